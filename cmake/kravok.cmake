@@ -1,0 +1,27 @@
+# kravok_library(NAME DIR <folder> LINKS <public targets...> PRIVATE_LINKS <...>)
+# One folder, one static library: its sources are the .cpp files in the folder
+# (not recursive) unless SOURCES lists them; its include root is src/.
+function(kravok_library name)
+    cmake_parse_arguments(ARG "" "DIR" "LINKS;PRIVATE_LINKS;SOURCES" ${ARGN})
+    if(ARG_SOURCES)
+        set(sources ${ARG_SOURCES})
+    else()
+        file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS} kravok_warnings)
+endfunction()
+
+# kravok_test(NAME DIR <folder> LINKS <targets...>)
+# One test binary per library, its sources the .cpp files of the mirrored folder
+# (recursive), registered with CTest test by test.
+function(kravok_test name)
+    cmake_parse_arguments(ARG "" "DIR" "LINKS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PRIVATE ${ARG_LINKS} kravok_test_support GTest::gtest GTest::gtest_main kravok_warnings)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "KRAVOK_ASSETS=${PROJECT_SOURCE_DIR}/assets;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()

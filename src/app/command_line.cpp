@@ -1,0 +1,83 @@
+#include "app/command_line.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+template <class T>
+bool parse_number(std::string_view text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool parse_size(std::string_view text, int& w, int& h) {
+    std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    return parse_number(text.substr(0, x), w) && parse_number(text.substr(x + 1), h) && w >= 160 &&
+           h >= 120 && w <= 16384 && h <= 16384;
+}
+
+}  // namespace
+
+std::string usage_text() {
+    return "usage: kravok [options]\n"
+           "\n"
+           "  --headless           run without a window or sound (virtual clock, 60 frames/s)\n"
+           "  --frames N           stop after N frames (headless runs print a JSON summary)\n"
+           "  --seed S             seed of the game's random numbers (default 0)\n"
+           "  --scene NAME         start in the scene NAME instead of the boot scene\n"
+           "  --data-dir DIR       keep saved progress in DIR\n"
+           "  --screenshot FILE    write a PNG of the frame given by --at-frame (default: the last)\n"
+           "  --at-frame N         the frame number for --screenshot\n"
+           "  --window WxH         window size (default 1280x720)\n"
+           "  --help               show this text\n"
+           "  --version            show the version\n";
+}
+
+ParseResult parse_command_line(std::span<const std::string_view> args) {
+    CommandLine o;
+    auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view a = args[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string_view v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--frames") {
+            if (!value(v) || !parse_number(v, o.frames) || o.frames < 0)
+                return fail("--frames needs a whole number of frames");
+        } else if (a == "--seed") {
+            if (!value(v) || !parse_number(v, o.seed)) return fail("--seed needs a whole number");
+            o.seed_given = true;
+        } else if (a == "--scene") {
+            if (!value(v) || v.empty()) return fail("--scene needs a scene name");
+            o.scene = std::string(v);
+        } else if (a == "--data-dir") {
+            if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
+            o.data_dir = std::string(v);
+        } else if (a == "--screenshot") {
+            if (!value(v) || v.empty()) return fail("--screenshot needs a file name");
+            o.screenshot = std::string(v);
+        } else if (a == "--at-frame") {
+            if (!value(v) || !parse_number(v, o.screenshot_frame) || o.screenshot_frame < 1)
+                return fail("--at-frame needs a frame number from 1");
+        } else if (a == "--window") {
+            if (!value(v) || !parse_size(v, o.window_width, o.window_height))
+                return fail("--window needs a size such as 1280x720");
+        } else {
+            return fail("unknown option '" + std::string(a) + "' (try --help)");
+        }
+    }
+    return {o, {}};
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+// The program's flags. Parsing never exits: main() decides what a usage
+// error or --help does.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    bool version = false;
+    int frames = -1;  // -1: until the player quits
+    std::uint64_t seed = 0;
+    bool seed_given = false;
+    std::string scene;     // empty: the start scene
+    std::string data_dir;  // empty: the player's data folder
+    std::string screenshot;
+    int screenshot_frame = -1;  // -1: the last frame
+    int window_width = 1280;
+    int window_height = 720;
+};
+
+struct ParseResult {
+    std::optional<CommandLine> options;
+    std::string error;  // one line, when options is empty
+};
+
+ParseResult parse_command_line(std::span<const std::string_view> args);
+
+// The text --help prints.
+std::string usage_text();
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#include "app/game_loop.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/frame_clock.h"
+#include "content/game_content.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+
+namespace app {
+namespace {
+
+// The one line of JSON a script reads to judge a headless run.
+std::string summary_json(engine::World& world, int frames) {
+    engine::RunReport summary;
+    summary.set("frames", frames);
+    summary.set("seconds", static_cast<double>(world.time().realtime_since_startup()));
+    summary.set("scene", world.scenes().active_name());
+    summary.merge(world.report());
+    return summary.to_json();
+}
+
+}  // namespace
+
+int run_game(const CommandLine& options) {
+    engine::World world(engine::WorldOptions{options.seed, {}});
+    content::register_game(world);
+
+    std::string start = options.scene.empty() ? content::start_scene_name() : options.scene;
+    if (!world.scenes().has_scene(start)) {
+        std::fprintf(stderr, "kravok: there is no scene named '%s'\n", start.c_str());
+        return 64;
+    }
+    world.scenes().load(start);
+
+    std::unique_ptr<FrameClock> clock;
+    if (options.headless) {
+        clock = std::make_unique<VirtualClock>();
+    } else {
+        clock = std::make_unique<WallClock>();
+    }
+
+    int frames = 0;
+    while (!world.quit_requested() && (options.frames < 0 || frames < options.frames)) {
+        float dt = clock->next_frame(options.headless ? -1 : world.time().target_frame_rate());
+        world.step(dt);
+        ++frames;
+    }
+
+    if (options.headless) std::printf("%s\n", summary_json(world, frames).c_str());
+    return 0;
+}
+
+}  // namespace app

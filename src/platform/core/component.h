@@ -1,0 +1,123 @@
+#pragma once
+// Component: a piece of behaviour attached to a game object. The world calls
+// its hooks in the frame order documented in world.h:
+//
+//   created --awake--> enabled (on_enable) --start (once, before the first
+//   update)--> update / fixed_update / late_update / on_gui each frame
+//   --on_disable--> ... --on_destroy--> gone
+//
+// `awake` runs when the object is first active in the hierarchy (for an
+// object built from a template or a scene: once the whole tree is built).
+// A component on an inactive object is created but neither awake nor
+// started. Sequences stop when the object is deactivated or destroyed;
+// timed calls stop when the component is destroyed.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/message.h"
+#include "platform/core/ref.h"
+#include "platform/core/sequence.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject& game_object() const { return *object_; }
+    Transform& transform() const;
+    World& world() const;
+    // The object's name.
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool enabled);
+    // Awake, enabled, on an active object and not destroyed.
+    bool is_active_and_enabled() const { return live_; }
+
+    // ---- lifecycle hooks ----
+    virtual void awake() {}
+    virtual void on_enable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void fixed_update() {}
+    virtual void late_update() {}
+    virtual void on_gui() {}
+    virtual void on_disable() {}
+    virtual void on_destroy() {}
+
+    // ---- physics contacts (after the physics step) ----
+    virtual void on_trigger_enter(Collider& /*other*/) {}
+    virtual void on_trigger_exit(Collider& /*other*/) {}
+    virtual void on_collision_enter(const Collision& /*collision*/) {}
+
+    // ---- finding, on the own object (see GameObject) ----
+    template <class T>
+    T* get_component() const;
+    template <class T>
+    std::vector<T*> get_components() const;
+    template <class T>
+    T* get_component_in_children(bool include_inactive = false) const;
+    template <class T>
+    std::vector<T*> get_components_in_children(bool include_inactive = false) const;
+    template <class T>
+    T* get_component_in_parent() const;
+
+    // ---- named operations ----
+    // Calls this component's own operation `op` (see MessageTable). Returns
+    // false when its class has no such operation.
+    bool call(std::string_view op, const MessageArg& arg = {});
+    const MessageTable& operations() const { return *operations_; }
+    // Sends a message to every component of the own object.
+    void send_message(std::string_view name, const MessageArg& arg = {},
+                      Receiver receiver = Receiver::Optional) const;
+
+    // ---- timed calls of own operations by name (scaled time) ----
+    void invoke(std::string op, float delay);
+    void invoke_repeating(std::string op, float delay, float rate);
+    void cancel_invoke();
+    void cancel_invoke(std::string_view op);
+    bool is_invoking() const;
+    bool is_invoking(std::string_view op) const;
+
+    // ---- sequences (coroutines owned by this component) ----
+    // Runs `sequence` at once up to its first wait. `name` lets it be
+    // stopped by name later.
+    void start_sequence(Sequence sequence, std::string name = {});
+    void stop_sequence(std::string_view name);
+    void stop_all_sequences();
+    bool is_sequence_running(std::string_view name) const;
+    int running_sequence_count() const { return static_cast<int>(sequences_.size()); }
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class Scheduler;
+
+    GameObject* object_ = nullptr;
+    const MessageTable* operations_ = nullptr;
+    std::uint64_t order_ = 0;  // creation order, for update order
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;
+    bool start_queued_ = false;
+    bool destroying_ = false;
+    // Scheduler bookkeeping: slots of this component's sequences and calls.
+    std::vector<std::uint32_t> sequences_;
+    std::vector<std::uint32_t> invokes_;
+};
+
+}  // namespace engine

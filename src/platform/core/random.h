@@ -1,0 +1,26 @@
+#pragma once
+// The world's random source: xoshiro256** seeded through splitmix64, so a
+// run is the same on every machine for the same seed.
+
+#include <cstdint>
+
+namespace engine {
+
+class Random {
+public:
+    explicit Random(std::uint64_t seed = 0) { set_seed(seed); }
+    void set_seed(std::uint64_t seed);
+
+    std::uint64_t next_u64();
+    // [min, max) for integers; min when max <= min.
+    int range(int min, int max);
+    // [min, max] for floats.
+    float range(float min, float max);
+    // [0, 1].
+    float value();
+
+private:
+    std::uint64_t s_[4];
+};
+
+}  // namespace engine

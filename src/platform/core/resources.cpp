@@ -1,0 +1,73 @@
+#include "platform/core/resources.h"
+
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "platform/core/log.h"
+
+namespace engine {
+
+void Resources::add_template(Template t) {
+    std::string name = t.name();
+    templates_[std::move(name)] = std::move(t);
+}
+
+Template Resources::find_template(std::string_view name) const {
+    auto it = templates_.find(name);
+    return it == templates_.end() ? Template() : it->second;
+}
+
+std::optional<std::string> Resources::read_text(std::string_view relative_name) const {
+    std::filesystem::path rel(relative_name);
+    bool escapes = rel.is_absolute();
+    for (const auto& part : rel) escapes = escapes || part == "..";
+    if (escapes) {
+        log_error("asset name '" + std::string(relative_name) + "' is outside the asset folder");
+        return std::nullopt;
+    }
+    std::filesystem::path full = root_ / rel;
+    std::ifstream in(full, std::ios::binary);
+    if (!in) {
+        log_error("cannot read asset '" + full.string() + "'");
+        return std::nullopt;
+    }
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::shared_ptr<const Data> Resources::data(std::string_view relative_name) {
+    auto it = data_.find(relative_name);
+    if (it != data_.end()) return it->second;
+    std::shared_ptr<const Data> result;
+    if (auto text = read_text(relative_name)) {
+        std::string error;
+        if (auto parsed = Data::parse(*text, &error)) {
+            result = std::make_shared<const Data>(std::move(*parsed));
+        } else {
+            log_error("asset '" + std::string(relative_name) + "' is not valid JSON: " + error);
+        }
+    }
+    data_.emplace(std::string(relative_name), result);
+    return result;
+}
+
+std::filesystem::path Resources::default_asset_root() {
+    if (const char* env = std::getenv("KRAVOK_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (auto candidate : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets",
+                               exe.parent_path().parent_path() / "share" / "kravok" / "assets"}) {
+            if (std::filesystem::is_directory(candidate, ec)) return candidate;
+        }
+    }
+#ifdef KRAVOK_SOURCE_ASSETS
+    return KRAVOK_SOURCE_ASSETS;
+#else
+    return "assets";
+#endif
+}
+
+}  // namespace engine

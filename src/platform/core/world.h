@@ -1,0 +1,189 @@
+#pragma once
+// The World: every object, the clocks, the scheduler, the scenes, the
+// resources and the engine services of one running game. Nothing in the
+// engine is global, so a test can build as many worlds as it likes.
+//
+// One frame (step) runs, in this order:
+//   1. services: begin_frame (input state, UI pointer events)
+//   2. the scene slot: a pending scene load or a finished background load
+//   3. physics, while scaled time allows, each step: start() of new
+//      components, fixed_update, sequences waiting for a physics step, the
+//      services' physics_step (the physics world moves; contact callbacks)
+//   4. start() of new components, then update, in creation order
+//   5. timed calls that are due, delayed actions, then sequences waiting
+//      for a frame or for seconds
+//   6. services: animate (animators advance; animation events fire)
+//   7. start() of new components, then late_update
+//   8. services: draw; begin_gui, on_gui of every component, end_gui
+//   9. services: end_frame; destroyed objects are reclaimed
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/game_object.h"
+#include "platform/core/random.h"
+#include "platform/core/resources.h"
+#include "platform/core/run_report.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/scheduler.h"
+#include "platform/core/service.h"
+#include "platform/core/time.h"
+
+namespace engine {
+
+struct WorldOptions {
+    std::uint64_t seed = 0;
+    // Empty: Resources::default_asset_root().
+    std::filesystem::path asset_root;
+};
+
+class World {
+public:
+    explicit World(WorldOptions options = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Scheduler& scheduler() { return scheduler_; }
+    SceneManager& scenes() { return scenes_; }
+    const SceneManager& scenes() const { return scenes_; }
+    Resources& resources() { return resources_; }
+    Random& random() { return random_; }
+    RunReport& report() { return report_; }
+
+    // ---- objects ----
+    GameObject& create_object(std::string name = "GameObject", Transform* parent = nullptr);
+    // Builds the template, places its root at a world pose (under `parent`
+    // when given, keeping that pose) and then wakes it. nullptr for an
+    // empty template.
+    GameObject* instantiate(const Template& t, Vec3 position, Quat rotation, Transform* parent = nullptr);
+    // Keeps the template's own pose, relative to `parent` when given.
+    GameObject* instantiate(const Template& t, Transform* parent = nullptr);
+    // The template registered under `name`; nullptr (logged) when none is.
+    GameObject* instantiate(std::string_view name, Vec3 position, Quat rotation, Transform* parent = nullptr);
+    // Destroys the object and its children now, or after `delay` scaled
+    // seconds. A destroyed object is gone for lookups and Refs at once.
+    void destroy(GameObject* object, float delay = 0);
+    void destroy(Component* component, float delay = 0);
+    // Keeps the object's whole tree when scenes change.
+    void dont_destroy_on_load(GameObject& object);
+
+    // ---- finding: objects that are active in the hierarchy, unless asked ----
+    GameObject* find(std::string_view name) const;
+    GameObject* find_with_tag(std::string_view tag) const;
+    std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
+    template <class T>
+    T* find_object_of_type(bool include_inactive = false) const {
+        for (Component* c : components_) {
+            if (!c->alive() || (!include_inactive && !c->object_->active_in_hierarchy())) continue;
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> find_objects_of_type(bool include_inactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : components_) {
+            if (!c->alive() || (!include_inactive && !c->object_->active_in_hierarchy())) continue;
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        }
+        return out;
+    }
+    // Live root objects of the loaded scenes, in creation order.
+    std::vector<GameObject*> root_objects() const;
+    std::size_t object_count() const;
+
+    // ---- services ----
+    template <class T, class... Args>
+    T& add_service(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *owned;
+        services_.push_back(std::move(owned));
+        service_index_[std::type_index(typeid(T))] = &added;
+        return added;
+    }
+    // Lets the service be found under an interface it implements as well.
+    template <class Interface, class T>
+    void expose_service_as(T& service) {
+        service_index_[std::type_index(typeid(Interface))] = static_cast<Interface*>(&service);
+    }
+    template <class T>
+    T* service() const {
+        auto it = service_index_.find(std::type_index(typeid(T)));
+        return it == service_index_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // ---- the frame ----
+    // Runs one frame; `real_delta` is the wall-clock (or virtual) time since
+    // the last frame.
+    void step(float real_delta);
+    // The platform's quit: the loop ends after the current frame.
+    void request_quit() { quit_requested_ = true; }
+    bool quit_requested() const { return quit_requested_; }
+
+    // While any scope is open, objects created in it are not woken; the
+    // outermost scope wakes them when it closes, in creation order.
+    class ConstructionScope {
+    public:
+        explicit ConstructionScope(World& world) : world_(world) { ++world_.construction_depth_; }
+        ~ConstructionScope() {
+            if (--world_.construction_depth_ == 0) world_.wake_pending();
+        }
+        ConstructionScope(const ConstructionScope&) = delete;
+        ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+    private:
+        World& world_;
+    };
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneManager;
+    friend class Transform;
+
+    void register_component(Component& c);
+    void awaken(Component& c);
+    void enable(Component& c);
+    void disable(Component& c);
+    void wake_pending();
+    void destroy_now(GameObject& object);
+    void destroy_now(Component& component);
+    void retag(GameObject& object, const std::string& old_tag, const std::string& new_tag);
+    void untag(GameObject& object);
+    void unload_scene_objects(int scene_handle);
+    void begin_level();
+    void run_starts();
+    void advance_clocks(float real_delta);
+    void reclaim();
+    void destroy_everything();
+
+    Time time_;
+    Scheduler scheduler_{time_};
+    SceneManager scenes_;
+    Resources resources_;
+    Random random_;
+    RunReport report_;
+
+    std::vector<std::unique_ptr<Service>> services_;
+    std::unordered_map<std::type_index, void*> service_index_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // creation order
+    std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
+    std::vector<Ref<Component>> start_queue_;
+    std::vector<Ref<Component>> pending_wake_;
+    int construction_depth_ = 0;
+    std::uint64_t next_order_ = 0;
+    std::size_t destroyed_since_reclaim_ = 0;
+    bool quit_requested_ = false;
+};
+
+}  // namespace engine
