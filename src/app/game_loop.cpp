@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/frame_clock.h"
+#include "app/platform_services.h"
 #include "content/game_content.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -25,6 +26,7 @@ std::string summary_json(engine::World& world, int frames) {
 
 int run_game(const CommandLine& options) {
     engine::World world(engine::WorldOptions{options.seed, {}});
+    install_services(world, options);
     content::register_game(world);
 
     std::string start = options.scene.empty() ? content::start_scene_name() : options.scene;

@@ -7,6 +7,7 @@
 #include "platform/core/layers.h"
 #include "platform/core/log.h"
 #include "platform/core/math/bounds.h"
+#include "platform/core/math/color.h"
 #include "platform/core/math/mat4.h"
 #include "platform/core/math/quat.h"
 #include "platform/core/math/vec.h"
