@@ -1,0 +1,59 @@
+#pragma once
+// The things the 3D renderer draws. Each is a component on the object whose
+// transform places it; its shape is given in that object's local space.
+// Switching a renderer's enabled flag shows or hides it (blinking units do).
+
+#include "platform/core/component.h"
+#include "platform/core/math/color.h"
+#include "platform/core/math/vec.h"
+
+namespace engine {
+
+class Renderer : public Component {
+public:
+    Color color = Color::white();
+};
+
+class BoxRenderer : public Renderer {
+public:
+    Vec3 center;
+    Vec3 size{1, 1, 1};
+};
+
+class SphereRenderer : public Renderer {
+public:
+    Vec3 center;
+    float radius = 0.5f;
+};
+
+// Upright along local y, like a capsule collider.
+class CapsuleRenderer : public Renderer {
+public:
+    Vec3 center;
+    float radius = 0.5f;
+    float height = 2.0f;
+};
+
+// A limb of a stickman: a rounded segment between two local points.
+class LimbRenderer : public Renderer {
+public:
+    Vec3 start;
+    Vec3 end{0, -0.3f, 0};
+    float radius = 0.05f;
+};
+
+// A flat rectangle in the local x-z plane (ground, floors).
+class GroundRenderer : public Renderer {
+public:
+    Vec3 center;
+    Vec2 size{10, 10};
+};
+
+// A soft dark disc on the ground under a unit.
+class BlobShadowRenderer : public Renderer {
+public:
+    float radius = 0.5f;
+    BlobShadowRenderer() { color = Color(0, 0, 0, 0.45f); }
+};
+
+}  // namespace engine
