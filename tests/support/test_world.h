@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/world.h"
+#include "platform/core/engine.h"
 
 namespace testing_support {
 

@@ -72,9 +72,10 @@ void SceneManager::process(World& world) {
         if (!scene || load.progress_ >= kLoadedProgress) continue;
         std::size_t total = scene->preparation.size();
         if (load.steps_done_ < total) scene->preparation[load.steps_done_++](world);
-        load.progress_ = total == 0 ? kLoadedProgress
-                                    : kLoadedProgress * static_cast<float>(load.steps_done_) /
-                                          static_cast<float>(total);
+        // The last step lands exactly on the loaded mark, never a rounding short.
+        load.progress_ = load.steps_done_ >= total
+                             ? kLoadedProgress
+                             : kLoadedProgress * static_cast<float>(load.steps_done_) / static_cast<float>(total);
     }
 }
 

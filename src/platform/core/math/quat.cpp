@@ -121,7 +121,7 @@ Quat slerp(Quat a, Quat b, float t) { return slerp_unclamped(a, b, clamp01(t)); 
 
 Quat rotate_towards(Quat from, Quat to, float max_degrees) {
     float angle = angle_degrees(from, to);
-    if (angle == 0.0f) return to;
+    if (angle <= max_degrees) return to;
     return slerp_unclamped(from, to, std::min(1.0f, max_degrees / angle));
 }
 

@@ -38,9 +38,10 @@ Vec3 rotate_towards(Vec3 current, Vec3 target, float max_radians, float max_leng
 
     Vec3 axis = cross(from, to);
     if (axis.length_squared() < 1e-12f) {
-        // Opposite directions: any axis at right angles will do; prefer up.
-        axis = cross(from, Vec3::up());
-        if (axis.length_squared() < 1e-12f) axis = cross(from, Vec3::right());
+        // Opposite directions: any axis at right angles will do; prefer up,
+        // so a unit that turns round stays upright.
+        axis = Vec3::up() - from * dot(Vec3::up(), from);
+        if (axis.length_squared() < 1e-12f) axis = Vec3::right() - from * dot(Vec3::right(), from);
     }
     Quat turn = Quat::angle_axis_radians(max_radians, axis.normalized());
     return (turn * from).normalized() * new_len;
