@@ -3,6 +3,7 @@
 // sequences, messages, resources, logging and the maths.
 
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/core/layers.h"
 #include "platform/core/log.h"
