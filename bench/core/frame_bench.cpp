@@ -59,12 +59,15 @@ BENCHMARK(BM_FrameWithPendingTimedCalls)->Arg(10000)->Unit(benchmark::kMicroseco
 void BM_FrameWithPendingSequences(benchmark::State& state) {
     engine::World world;
     std::vector<Pinger*> owners;
-    for (int i = 0; i < 100; ++i) owners.push_back(&world.create_object("p").add_component<Pinger>());
+    for (int i = 0; i < 100; ++i)
+        owners.push_back(&world.create_object("p").add_component<Pinger>());
     // Half wait on seconds, half resume every frame.
     for (int i = 0; i < state.range(0); ++i) {
         Pinger& o = *owners[i % owners.size()];
-        if (i % 2) o.start_sequence(o.wait_loop(0.5f + (i % 7) * 0.1f));
-        else o.start_sequence(o.frame_loop());
+        if (i % 2)
+            o.start_sequence(o.wait_loop(0.5f + (i % 7) * 0.1f));
+        else
+            o.start_sequence(o.frame_loop());
     }
     for (auto _ : state) world.step(1.0f / 60.0f);
 }

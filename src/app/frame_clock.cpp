@@ -9,7 +9,8 @@ WallClock::WallClock() : last_(std::chrono::steady_clock::now()), next_due_(last
 float WallClock::next_frame(int target_frame_rate) {
     using namespace std::chrono;
     if (target_frame_rate > 0) {
-        auto period = duration_cast<steady_clock::duration>(duration<double>(1.0 / target_frame_rate));
+        auto period =
+            duration_cast<steady_clock::duration>(duration<double>(1.0 / target_frame_rate));
         next_due_ += period;
         auto now = steady_clock::now();
         if (next_due_ > now) {

@@ -8,27 +8,27 @@
 namespace app {
 
 class FrameClock {
-public:
+  public:
     virtual ~FrameClock() = default;
     // Waits as needed and returns the seconds since the previous frame.
     virtual float next_frame(int target_frame_rate) = 0;
 };
 
 class VirtualClock final : public FrameClock {
-public:
+  public:
     explicit VirtualClock(float step = 1.0f / 60.0f) : step_(step) {}
     float next_frame(int) override { return step_; }
 
-private:
+  private:
     float step_;
 };
 
 class WallClock final : public FrameClock {
-public:
+  public:
     WallClock();
     float next_frame(int target_frame_rate) override;
 
-private:
+  private:
     std::chrono::steady_clock::time_point last_;
     std::chrono::steady_clock::time_point next_due_;
 };

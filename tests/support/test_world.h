@@ -12,7 +12,7 @@ namespace testing_support {
 inline constexpr float kFrame = 1.0f / 60.0f;
 
 class TestWorld : public engine::World {
-public:
+  public:
     explicit TestWorld(std::uint64_t seed = 1);
     void run_frames(int n, float dt = kFrame);
     // Runs frames until `seconds` of real time have passed.

@@ -4,9 +4,15 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return object_->transform(); }
-World& Component::world() const { return object_->world(); }
-const std::string& Component::name() const { return object_->name(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
+World& Component::world() const {
+    return object_->world();
+}
+const std::string& Component::name() const {
+    return object_->name();
+}
 
 void Component::set_enabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -20,22 +26,35 @@ void Component::set_enabled(bool enabled) {
     }
 }
 
-bool Component::call(std::string_view op, const MessageArg& arg) { return operations_->dispatch(*this, op, arg); }
+bool Component::call(std::string_view op, const MessageArg& arg) {
+    return operations_->dispatch(*this, op, arg);
+}
 
-void Component::send_message(std::string_view name, const MessageArg& arg, Receiver receiver) const {
+void Component::send_message(std::string_view name, const MessageArg& arg,
+                             Receiver receiver) const {
     object_->send_message(name, arg, receiver);
 }
 
-void Component::invoke(std::string op, float delay) { world().scheduler().invoke(*this, std::move(op), delay); }
+void Component::invoke(std::string op, float delay) {
+    world().scheduler().invoke(*this, std::move(op), delay);
+}
 
 void Component::invoke_repeating(std::string op, float delay, float rate) {
     world().scheduler().invoke(*this, std::move(op), delay, rate < 0 ? 0 : rate);
 }
 
-void Component::cancel_invoke() { world().scheduler().cancel_invokes(*this); }
-void Component::cancel_invoke(std::string_view op) { world().scheduler().cancel_invokes(*this, op); }
-bool Component::is_invoking() const { return world().scheduler().invoking(*this); }
-bool Component::is_invoking(std::string_view op) const { return world().scheduler().invoking(*this, op); }
+void Component::cancel_invoke() {
+    world().scheduler().cancel_invokes(*this);
+}
+void Component::cancel_invoke(std::string_view op) {
+    world().scheduler().cancel_invokes(*this, op);
+}
+bool Component::is_invoking() const {
+    return world().scheduler().invoking(*this);
+}
+bool Component::is_invoking(std::string_view op) const {
+    return world().scheduler().invoking(*this, op);
+}
 
 void Component::start_sequence(Sequence sequence, std::string name) {
     // A component that is not running cannot own sequences.
@@ -43,8 +62,12 @@ void Component::start_sequence(Sequence sequence, std::string name) {
     world().scheduler().start(*this, std::move(sequence), std::move(name));
 }
 
-void Component::stop_sequence(std::string_view name) { world().scheduler().stop(*this, name); }
-void Component::stop_all_sequences() { world().scheduler().stop_all(*this); }
+void Component::stop_sequence(std::string_view name) {
+    world().scheduler().stop(*this, name);
+}
+void Component::stop_all_sequences() {
+    world().scheduler().stop_all(*this);
+}
 bool Component::is_sequence_running(std::string_view name) const {
     return world().scheduler().running(*this, name);
 }

@@ -30,7 +30,7 @@ class Collider;
 struct Collision;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override = default;
 
     GameObject& game_object() const { return *object_; }
@@ -98,10 +98,10 @@ public:
     bool is_sequence_running(std::string_view name) const;
     int running_sequence_count() const { return static_cast<int>(sequences_.size()); }
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     friend class Scheduler;

@@ -9,11 +9,14 @@ namespace {
 
 Data convert(const nlohmann::json& j) {
     switch (j.type()) {
-        case nlohmann::json::value_t::boolean: return Data::make_bool(j.get<bool>());
+        case nlohmann::json::value_t::boolean:
+            return Data::make_bool(j.get<bool>());
         case nlohmann::json::value_t::number_integer:
         case nlohmann::json::value_t::number_unsigned:
-        case nlohmann::json::value_t::number_float: return Data::make_number(j.get<double>());
-        case nlohmann::json::value_t::string: return Data::make_string(j.get<std::string>());
+        case nlohmann::json::value_t::number_float:
+            return Data::make_number(j.get<double>());
+        case nlohmann::json::value_t::string:
+            return Data::make_string(j.get<std::string>());
         case nlohmann::json::value_t::array: {
             std::vector<Data> items;
             items.reserve(j.size());
@@ -23,10 +26,12 @@ Data convert(const nlohmann::json& j) {
         case nlohmann::json::value_t::object: {
             std::vector<std::pair<std::string, Data>> members;
             members.reserve(j.size());
-            for (auto it = j.begin(); it != j.end(); ++it) members.emplace_back(it.key(), convert(it.value()));
+            for (auto it = j.begin(); it != j.end(); ++it)
+                members.emplace_back(it.key(), convert(it.value()));
             return Data::make_object(std::move(members));
         }
-        default: return Data::make_null();
+        default:
+            return Data::make_null();
     }
 }
 
@@ -34,12 +39,18 @@ Data convert(const nlohmann::json& j) {
 
 const char* kind_name(Data::Kind kind) {
     switch (kind) {
-        case Data::Kind::Null: return "null";
-        case Data::Kind::Bool: return "a boolean";
-        case Data::Kind::Number: return "a number";
-        case Data::Kind::String: return "a string";
-        case Data::Kind::Array: return "a list";
-        case Data::Kind::Object: return "an object";
+        case Data::Kind::Null:
+            return "null";
+        case Data::Kind::Bool:
+            return "a boolean";
+        case Data::Kind::Number:
+            return "a number";
+        case Data::Kind::String:
+            return "a string";
+        case Data::Kind::Array:
+            return "a list";
+        case Data::Kind::Object:
+            return "an object";
     }
     return "?";
 }
@@ -115,7 +126,8 @@ DataReader::DataReader(const Data& node, std::string source)
     : node_(&node), shared_(std::make_shared<Shared>()) {
     shared_->source = std::move(source);
     if (node.kind() != Data::Kind::Object) {
-        shared_->error = shared_->source + ": expected an object at the top, found " + kind_name(node.kind());
+        shared_->error =
+            shared_->source + ": expected an object at the top, found " + kind_name(node.kind());
     }
 }
 
@@ -149,22 +161,31 @@ const Data* DataReader::field_of(std::string_view field, Data::Kind kind, bool r
     return d;
 }
 
-double DataReader::number(std::string_view field) { return read_number(field, 0.0, true); }
-double DataReader::number(std::string_view field, double fallback) { return read_number(field, fallback, false); }
+double DataReader::number(std::string_view field) {
+    return read_number(field, 0.0, true);
+}
+double DataReader::number(std::string_view field, double fallback) {
+    return read_number(field, fallback, false);
+}
 
 double DataReader::read_number(std::string_view field, double fallback, bool required) {
     const Data* d = field_of(field, Data::Kind::Number, required);
     return d ? d->as_number() : fallback;
 }
 
-int DataReader::integer(std::string_view field) { return read_integer(field, 0, true); }
-int DataReader::integer(std::string_view field, int fallback) { return read_integer(field, fallback, false); }
+int DataReader::integer(std::string_view field) {
+    return read_integer(field, 0, true);
+}
+int DataReader::integer(std::string_view field, int fallback) {
+    return read_integer(field, fallback, false);
+}
 
 int DataReader::read_integer(std::string_view field, int fallback, bool required) {
     const Data* d = field_of(field, Data::Kind::Number, required);
     if (!d) return fallback;
     double v = d->as_number();
-    if (v != std::floor(v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+    if (v != std::floor(v) || v < std::numeric_limits<int>::min() ||
+        v > std::numeric_limits<int>::max()) {
         fail(field, "expected a whole number");
         return fallback;
     }

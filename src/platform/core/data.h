@@ -17,7 +17,7 @@
 namespace engine {
 
 class Data {
-public:
+  public:
     enum class Kind { Null, Bool, Number, String, Array, Object };
 
     // The parsed tree, or nullopt with a message in `error`.
@@ -40,7 +40,7 @@ public:
     static Data make_array(std::vector<Data> items);
     static Data make_object(std::vector<std::pair<std::string, Data>> members);
 
-private:
+  private:
     Kind kind_ = Kind::Null;
     bool bool_ = false;
     double number_ = 0;
@@ -52,7 +52,7 @@ private:
 const char* kind_name(Data::Kind kind);
 
 class DataReader {
-public:
+  public:
     DataReader(const Data& node, std::string source);
 
     bool has(std::string_view field) const;
@@ -85,7 +85,7 @@ public:
     // Records an error of the caller's own (a value out of range, say).
     void fail(std::string_view field, std::string_view message);
 
-private:
+  private:
     struct Shared {
         std::string source;
         std::string error;

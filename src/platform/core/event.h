@@ -19,7 +19,7 @@ namespace engine {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     void subscribe(const void* owner, Handler handler) {
@@ -33,7 +33,8 @@ public:
         if (raising_ == 0) compact();
     }
     bool has_subscribers() const {
-        return std::any_of(handlers_.begin(), handlers_.end(), [](const Entry& e) { return e.live; });
+        return std::any_of(handlers_.begin(), handlers_.end(),
+                           [](const Entry& e) { return e.live; });
     }
     bool is_subscribed(const void* owner) const {
         return std::any_of(handlers_.begin(), handlers_.end(),
@@ -55,14 +56,15 @@ public:
         if (--raising_ == 0) compact();
     }
 
-private:
+  private:
     struct Entry {
         const void* owner;
         Handler handler;
         bool live;
     };
     void compact() {
-        handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(), [](const Entry& e) { return !e.live; }),
+        handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(),
+                                       [](const Entry& e) { return !e.live; }),
                         handlers_.end());
     }
 

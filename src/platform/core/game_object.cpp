@@ -84,7 +84,8 @@ bool GameObject::send_message(std::string_view name, const MessageArg& arg, Rece
     return answered;
 }
 
-bool GameObject::send_message_upwards(std::string_view name, const MessageArg& arg, Receiver receiver) {
+bool GameObject::send_message_upwards(std::string_view name, const MessageArg& arg,
+                                      Receiver receiver) {
     bool answered = false;
     Ref<GameObject> current(this);
     while (GameObject* o = current.get()) {
@@ -92,7 +93,8 @@ bool GameObject::send_message_upwards(std::string_view name, const MessageArg& a
         current = Ref<GameObject>(o->parent_object());
     }
     if (!answered && receiver == Receiver::Required) {
-        log_error("SendMessage " + std::string(name) + " has no receiver on '" + name_ + "' or its parents!");
+        log_error("SendMessage " + std::string(name) + " has no receiver on '" + name_ +
+                  "' or its parents!");
     }
     return answered;
 }

@@ -17,7 +17,7 @@ namespace engine {
 class World;
 
 class GameObject final : public Object {
-public:
+  public:
     GameObject(World& world, std::string name);
     ~GameObject() override;
 
@@ -75,7 +75,8 @@ public:
         if (!include_inactive && !active_in_hierarchy_) return nullptr;
         if (T* t = get_component<T>()) return t;
         for (Transform* child : transform_.children()) {
-            if (T* t = child->game_object().get_component_in_children<T>(include_inactive)) return t;
+            if (T* t = child->game_object().get_component_in_children<T>(include_inactive))
+                return t;
         }
         return nullptr;
     }
@@ -107,7 +108,7 @@ public:
     bool send_message_upwards(std::string_view name, const MessageArg& arg = {},
                               Receiver receiver = Receiver::Optional);
 
-private:
+  private:
     friend class World;
     friend class Transform;
 

@@ -31,11 +31,15 @@ struct LayerMask {
     std::uint32_t bits = 0;
 
     static constexpr LayerMask everything() { return {0xffffffffu}; }
-    static constexpr LayerMask of(int layer) { return {layer >= 0 && layer < 32 ? 1u << layer : 0u}; }
+    static constexpr LayerMask of(int layer) {
+        return {layer >= 0 && layer < 32 ? 1u << layer : 0u};
+    }
     // A mask of the named layers; unknown names are logged and left out.
     static LayerMask named(std::initializer_list<std::string_view> names);
 
-    constexpr bool contains(int layer) const { return layer >= 0 && layer < 32 && (bits >> layer) & 1u; }
+    constexpr bool contains(int layer) const {
+        return layer >= 0 && layer < 32 && (bits >> layer) & 1u;
+    }
     constexpr LayerMask operator|(LayerMask o) const { return {bits | o.bits}; }
     constexpr bool operator==(const LayerMask&) const = default;
 };

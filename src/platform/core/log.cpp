@@ -20,10 +20,14 @@ LogState& state() {
 
 const char* to_string(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -37,9 +41,13 @@ void log(LogLevel level, std::string_view text) {
     }
 }
 
-void set_log_print_level(LogLevel level) { state().print_level = level; }
+void set_log_print_level(LogLevel level) {
+    state().print_level = level;
+}
 
-LogCapture::LogCapture() { state().captures.push_back(this); }
+LogCapture::LogCapture() {
+    state().captures.push_back(this);
+}
 
 LogCapture::~LogCapture() {
     auto& v = state().captures;
@@ -47,15 +55,16 @@ LogCapture::~LogCapture() {
 }
 
 int LogCapture::count(std::string_view fragment) const {
-    return static_cast<int>(std::count_if(records_.begin(), records_.end(), [&](const LogRecord& r) {
-        return r.text.find(fragment) != std::string::npos;
-    }));
+    return static_cast<int>(std::count_if(
+        records_.begin(), records_.end(),
+        [&](const LogRecord& r) { return r.text.find(fragment) != std::string::npos; }));
 }
 
 int LogCapture::count(LogLevel level, std::string_view fragment) const {
-    return static_cast<int>(std::count_if(records_.begin(), records_.end(), [&](const LogRecord& r) {
-        return r.level == level && r.text.find(fragment) != std::string::npos;
-    }));
+    return static_cast<int>(
+        std::count_if(records_.begin(), records_.end(), [&](const LogRecord& r) {
+            return r.level == level && r.text.find(fragment) != std::string::npos;
+        }));
 }
 
 }  // namespace engine

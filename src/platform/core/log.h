@@ -16,10 +16,18 @@ struct LogRecord {
 };
 
 void log(LogLevel level, std::string_view text);
-inline void log_debug(std::string_view text) { log(LogLevel::Debug, text); }
-inline void log_info(std::string_view text) { log(LogLevel::Info, text); }
-inline void log_warning(std::string_view text) { log(LogLevel::Warning, text); }
-inline void log_error(std::string_view text) { log(LogLevel::Error, text); }
+inline void log_debug(std::string_view text) {
+    log(LogLevel::Debug, text);
+}
+inline void log_info(std::string_view text) {
+    log(LogLevel::Info, text);
+}
+inline void log_warning(std::string_view text) {
+    log(LogLevel::Warning, text);
+}
+inline void log_error(std::string_view text) {
+    log(LogLevel::Error, text);
+}
 
 // Lines below this level are not printed (they still reach captures).
 void set_log_print_level(LogLevel level);
@@ -27,7 +35,7 @@ void set_log_print_level(LogLevel level);
 // While alive, every record is also kept here. Captures nest; each sees all
 // records written during its life.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -40,7 +48,7 @@ public:
     bool contains(std::string_view fragment) const { return count(fragment) > 0; }
     void clear() { records_.clear(); }
 
-private:
+  private:
     friend void log(LogLevel, std::string_view);
     std::vector<LogRecord> records_;
 };

@@ -31,7 +31,7 @@ const char* arg_type_name(const MessageArg& arg);
 enum class Receiver { Optional, Required };
 
 class MessageTable {
-public:
+  public:
     using Handler = std::function<bool(Component&, const MessageArg&)>;
 
     template <class C>
@@ -60,10 +60,12 @@ public:
     bool dispatch(Component& target, std::string_view name, const MessageArg& arg) const;
     bool has(std::string_view name) const;
 
-private:
+  private:
     struct NameHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
     void add(std::string name, Handler handler);
 
@@ -90,7 +92,9 @@ private:
 
 namespace detail {
 template <class T>
-concept HasMessages = requires(MessageTable& t) { T::register_messages(t); };
+concept HasMessages = requires(MessageTable& t) {
+    T::register_messages(t);
+};
 
 // One table per concrete class, built on first use.
 template <class T>

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0) { set_seed(seed); }
     void set_seed(std::uint64_t seed);
 
@@ -19,7 +19,7 @@ public:
     // [0, 1].
     float value();
 
-private:
+  private:
     std::uint64_t s_[4];
 };
 

@@ -29,7 +29,7 @@ inline void release(LifeAnchor* a) {
 
 // Base of everything a Ref can point to.
 class Object {
-public:
+  public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
@@ -37,7 +37,7 @@ public:
     // be there until the end of the frame).
     bool alive() const { return anchor_->alive; }
 
-protected:
+  protected:
     Object() : anchor_(new detail::LifeAnchor) {}
     virtual ~Object() {
         anchor_->alive = false;
@@ -45,7 +45,7 @@ protected:
     }
     void mark_destroyed() { anchor_->alive = false; }
 
-private:
+  private:
     template <class T>
     friend class Ref;
     detail::LifeAnchor* anchor_;
@@ -53,7 +53,7 @@ private:
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : ptr_(target), anchor_(target ? anchor_of(target) : nullptr) {
@@ -66,8 +66,7 @@ public:
         o.anchor_ = nullptr;
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) : ptr_(o.ptr_), anchor_(o.anchor_) {
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) : ptr_(o.ptr_), anchor_(o.anchor_) {
         detail::retain(anchor_);
     }
     ~Ref() { detail::release(anchor_); }
@@ -96,7 +95,7 @@ public:
 
     std::size_t hash() const { return std::hash<const void*>{}(anchor_); }
 
-private:
+  private:
     template <class U>
     friend class Ref;
     template <class To, class From>

@@ -1,8 +1,8 @@
 #include "platform/core/resources.h"
 
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "platform/core/log.h"
 
@@ -58,8 +58,9 @@ std::filesystem::path Resources::default_asset_root() {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        for (auto candidate : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets",
-                               exe.parent_path().parent_path() / "share" / "kravok" / "assets"}) {
+        for (auto candidate :
+             {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets",
+              exe.parent_path().parent_path() / "share" / "kravok" / "assets"}) {
             if (std::filesystem::is_directory(candidate, ec)) return candidate;
         }
     }

@@ -19,20 +19,25 @@
 namespace engine {
 
 class Resources {
-public:
+  public:
     // ---- object templates ----
     void add_template(Template t);
-    void add_template(std::string name, Template::Build build) { add_template(Template(std::move(name), std::move(build))); }
+    void add_template(std::string name, Template::Build build) {
+        add_template(Template(std::move(name), std::move(build)));
+    }
     // An empty template when there is none of that name.
     Template find_template(std::string_view name) const;
-    bool has_template(std::string_view name) const { return static_cast<bool>(find_template(name)); }
+    bool has_template(std::string_view name) const {
+        return static_cast<bool>(find_template(name));
+    }
 
     // ---- typed assets ----
     // Registers how to make the asset `name`; it is made on the first get.
     template <class T>
     void add_asset(std::string name, std::function<std::shared_ptr<const T>()> make) {
         assets_[std::move(name)] = Asset{std::type_index(typeid(T)),
-                                         [make = std::move(make)]() -> std::any { return make(); }, {}};
+                                         [make = std::move(make)]() -> std::any { return make(); },
+                                         {}};
     }
     // The asset, or nullptr when there is none of that name and type (or
     // making it failed).
@@ -59,7 +64,7 @@ public:
     // else the source tree's.
     static std::filesystem::path default_asset_root();
 
-private:
+  private:
     struct Asset {
         std::type_index type;
         std::function<std::any()> make;

@@ -9,11 +9,21 @@ std::string json_quote(std::string_view text) {
     std::string out = "\"";
     for (unsigned char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -37,7 +47,9 @@ void RunReport::put(std::string_view key, std::string json) {
     entries_.emplace_back(std::string(key), std::move(json));
 }
 
-void RunReport::set(std::string_view key, long long value) { put(key, std::to_string(value)); }
+void RunReport::set(std::string_view key, long long value) {
+    put(key, std::to_string(value));
+}
 
 void RunReport::set(std::string_view key, double value) {
     if (!std::isfinite(value)) {
@@ -49,9 +61,13 @@ void RunReport::set(std::string_view key, double value) {
     put(key, buf);
 }
 
-void RunReport::set(std::string_view key, bool value) { put(key, value ? "true" : "false"); }
+void RunReport::set(std::string_view key, bool value) {
+    put(key, value ? "true" : "false");
+}
 
-void RunReport::set(std::string_view key, std::string_view value) { put(key, json_quote(value)); }
+void RunReport::set(std::string_view key, std::string_view value) {
+    put(key, json_quote(value));
+}
 
 void RunReport::merge(const RunReport& other) {
     for (const auto& [k, v] : other.entries_) put(k, v);

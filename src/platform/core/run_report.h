@@ -11,7 +11,7 @@
 namespace engine {
 
 class RunReport {
-public:
+  public:
     void set(std::string_view key, long long value);
     void set(std::string_view key, int value) { set(key, static_cast<long long>(value)); }
     void set(std::string_view key, double value);
@@ -27,7 +27,7 @@ public:
     // The JSON text of an entry, or "" when absent.
     std::string raw(std::string_view key) const;
 
-private:
+  private:
     void put(std::string_view key, std::string json);
     std::vector<std::pair<std::string, std::string>> entries_;
 };

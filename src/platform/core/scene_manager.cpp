@@ -30,7 +30,8 @@ const SceneDefinition* SceneManager::find(std::string_view name) const {
 
 void SceneManager::load(std::string_view name) {
     if (!has_scene(name)) {
-        log_error("Scene '" + std::string(name) + "' couldn't be loaded because it has not been registered");
+        log_error("Scene '" + std::string(name) +
+                  "' couldn't be loaded because it has not been registered");
         return;
     }
     pending_ = std::string(name);
@@ -40,7 +41,8 @@ std::shared_ptr<AsyncLoad> SceneManager::load_async(std::string_view name) {
     auto load = std::make_shared<AsyncLoad>();
     load->scene_ = std::string(name);
     if (!has_scene(name)) {
-        log_error("Scene '" + std::string(name) + "' couldn't be loaded because it has not been registered");
+        log_error("Scene '" + std::string(name) +
+                  "' couldn't be loaded because it has not been registered");
         load->valid_ = false;
         return load;
     }
@@ -75,7 +77,8 @@ void SceneManager::process(World& world) {
         // The last step lands exactly on the loaded mark, never a rounding short.
         load.progress_ = load.steps_done_ >= total
                              ? kLoadedProgress
-                             : kLoadedProgress * static_cast<float>(load.steps_done_) / static_cast<float>(total);
+                             : kLoadedProgress * static_cast<float>(load.steps_done_) /
+                                   static_cast<float>(total);
     }
 }
 

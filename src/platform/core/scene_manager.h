@@ -29,7 +29,7 @@ struct SceneDefinition {
 };
 
 class AsyncLoad {
-public:
+  public:
     float progress() const { return progress_; }
     bool is_done() const { return done_; }
     // False when the scene does not exist; such a load never progresses.
@@ -37,7 +37,7 @@ public:
     bool allow_scene_activation() const { return allow_activation_; }
     void set_allow_scene_activation(bool allow) { allow_activation_ = allow; }
 
-private:
+  private:
     friend class SceneManager;
     std::string scene_;
     std::size_t steps_done_ = 0;
@@ -51,7 +51,7 @@ private:
 inline constexpr int kPersistentScene = -1;
 
 class SceneManager {
-public:
+  public:
     void register_scene(SceneDefinition scene);
     bool has_scene(std::string_view name) const { return find(name) != nullptr; }
     const SceneDefinition* find(std::string_view name) const;
@@ -71,7 +71,7 @@ public:
     void process(World& world);
     bool busy() const { return !pending_.empty() || !loads_.empty(); }
 
-private:
+  private:
     void activate(World& world, const SceneDefinition& scene);
 
     std::vector<SceneDefinition> scenes_;

@@ -121,7 +121,8 @@ bool Scheduler::running(const Component& owner, std::string_view name) const {
     return false;
 }
 
-void Scheduler::wait(SequenceTask& task, WaitKind kind, float seconds, std::coroutine_handle<> leaf) {
+void Scheduler::wait(SequenceTask& task, WaitKind kind, float seconds,
+                     std::coroutine_handle<> leaf) {
     task.leaf = leaf;
     std::uint32_t slot = task.slot;
     Waiter w{0, time_.frame_index() + 1, next_order_++, slot, task.generation};
@@ -202,7 +203,8 @@ void Scheduler::run_frame() {
     }
     take_due(seconds_heap_, time_.frame_time_precise(), frame, cutoff, due);
     take_due(realtime_heap_, time_.realtime_precise(), frame, cutoff, due);
-    std::sort(due.begin(), due.end(), [](const Waiter& a, const Waiter& b) { return a.order < b.order; });
+    std::sort(due.begin(), due.end(),
+              [](const Waiter& a, const Waiter& b) { return a.order < b.order; });
     for (const Waiter& w : due) {
         const SequenceTask& t = tasks_[w.slot];
         if (t.in_use && t.generation == w.generation && !t.stop_requested) resume(w.slot);
@@ -240,8 +242,8 @@ void Scheduler::invoke(Component& owner, std::string op, double delay, double ra
     inv.in_use = true;
     owner.invokes_.push_back(slot);
     ++live_invokes_;
-    invoke_heap_.push_back({time_.frame_time_precise() + std::max(0.0, delay), next_order_++, slot,
-                            inv.generation});
+    invoke_heap_.push_back(
+        {time_.frame_time_precise() + std::max(0.0, delay), next_order_++, slot, inv.generation});
     std::push_heap(invoke_heap_.begin(), invoke_heap_.end(), later<InvokeDue>);
 }
 
@@ -269,7 +271,9 @@ void Scheduler::cancel_invokes(Component& owner, std::string_view op) {
     }
 }
 
-bool Scheduler::invoking(const Component& owner) const { return !owner.invokes_.empty(); }
+bool Scheduler::invoking(const Component& owner) const {
+    return !owner.invokes_.empty();
+}
 
 bool Scheduler::invoking(const Component& owner, std::string_view op) const {
     for (std::uint32_t slot : owner.invokes_) {
@@ -313,7 +317,8 @@ void Scheduler::run_invokes() {
 // ---------------------------------------------------------------- actions
 
 void Scheduler::after(double delay, std::function<void()> action) {
-    actions_.push_back({time_.frame_time_precise() + std::max(0.0, delay), next_order_++, std::move(action)});
+    actions_.push_back(
+        {time_.frame_time_precise() + std::max(0.0, delay), next_order_++, std::move(action)});
     std::push_heap(actions_.begin(), actions_.end(), later<Action>);
 }
 

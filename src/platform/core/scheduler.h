@@ -35,7 +35,7 @@ struct SequenceTask {
 };
 
 class Scheduler {
-public:
+  public:
     explicit Scheduler(const Time& time) : time_(time) {}
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -68,9 +68,9 @@ public:
     // Called from inside a sequence's wait.
     void wait(SequenceTask& task, WaitKind kind, float seconds, std::coroutine_handle<> leaf);
 
-private:
+  private:
     struct Waiter {
-        double until;  // Seconds/Realtime waits
+        double until;              // Seconds/Realtime waits
         std::uint64_t not_before;  // frame or physics step it may resume in
         std::uint64_t order;
         std::uint32_t slot;

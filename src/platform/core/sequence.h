@@ -25,7 +25,7 @@ class Scheduler;
 struct SequenceTask;
 
 class [[nodiscard]] Sequence {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -73,7 +73,7 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     friend class Scheduler;
     explicit Sequence(Handle h) : handle_(h) {}
     Handle release() { return std::exchange(handle_, {}); }
@@ -93,13 +93,21 @@ struct WaitRequest {
 };
 
 // Scaled seconds: stands still while the time scale is 0.
-inline WaitRequest wait_seconds(float seconds) { return {WaitKind::Seconds, seconds}; }
+inline WaitRequest wait_seconds(float seconds) {
+    return {WaitKind::Seconds, seconds};
+}
 // Real seconds, whatever the time scale.
-inline WaitRequest wait_realtime(float seconds) { return {WaitKind::Realtime, seconds}; }
+inline WaitRequest wait_realtime(float seconds) {
+    return {WaitKind::Realtime, seconds};
+}
 // Resumes in the next frame, after the frame callbacks.
-inline WaitRequest next_frame() { return {WaitKind::Frame}; }
+inline WaitRequest next_frame() {
+    return {WaitKind::Frame};
+}
 // Resumes in the next physics step, after the fixed callbacks and before the
 // physics world moves.
-inline WaitRequest next_fixed_step() { return {WaitKind::FixedStep}; }
+inline WaitRequest next_fixed_step() {
+    return {WaitKind::FixedStep};
+}
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 class World;
 
 class Service {
-public:
+  public:
     virtual ~Service() = default;
 
     // 1. Platform events become this frame's input; UI pointer events.

@@ -14,7 +14,7 @@ class GameObject;
 class World;
 
 class Template {
-public:
+  public:
     using Build = std::function<GameObject&(World&)>;
 
     Template() = default;
@@ -25,7 +25,7 @@ public:
     explicit operator bool() const { return build_ != nullptr; }
     bool operator==(const Template& o) const { return build_ == o.build_; }
 
-private:
+  private:
     friend class World;
     std::string name_;
     std::shared_ptr<const Build> build_;

@@ -9,14 +9,16 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     float time_scale() const { return time_scale_; }
     void set_time_scale(float scale) { time_scale_ = scale < 0 ? 0 : scale; }
 
     float delta_time() const { return in_fixed_step_ ? fixed_delta_time_ : delta_time_; }
     float unscaled_delta_time() const { return unscaled_delta_time_; }
     float fixed_delta_time() const { return fixed_delta_time_; }
-    void set_fixed_delta_time(float step) { fixed_delta_time_ = step > 0 ? step : fixed_delta_time_; }
+    void set_fixed_delta_time(float step) {
+        fixed_delta_time_ = step > 0 ? step : fixed_delta_time_;
+    }
     // Longest frame step that scaled time and physics will take in one frame.
     float maximum_delta_time() const { return maximum_delta_time_; }
     void set_maximum_delta_time(float t) { maximum_delta_time_ = t; }
@@ -41,7 +43,7 @@ public:
     int target_frame_rate() const { return target_frame_rate_; }
     void set_target_frame_rate(int fps) { target_frame_rate_ = fps; }
 
-private:
+  private:
     friend class World;
 
     float time_scale_ = 1.0f;

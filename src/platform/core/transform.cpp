@@ -147,7 +147,8 @@ void Transform::detach_from_parent() {
 void Transform::set_parent(Transform* parent, bool keep_world_pose) {
     if (parent == parent_) return;
     if (parent && (parent->is_child_of(*this) || !parent->game_object().alive())) {
-        log_error("cannot parent '" + owner_->name() + "' under '" + parent->game_object().name() + "'");
+        log_error("cannot parent '" + owner_->name() + "' under '" + parent->game_object().name() +
+                  "'");
         return;
     }
     Vec3 world_pos = position();

@@ -13,7 +13,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -52,7 +52,9 @@ public:
     const Mat4& local_to_world() const;
     Mat4 world_to_local() const { return local_to_world().affine_inverse(); }
     Vec3 transform_point(Vec3 local) const { return local_to_world().transform_point(local); }
-    Vec3 inverse_transform_point(Vec3 world) const { return world_to_local().transform_point(world); }
+    Vec3 inverse_transform_point(Vec3 world) const {
+        return world_to_local().transform_point(world);
+    }
     Vec3 transform_direction(Vec3 local) const { return rotation() * local; }
     Vec3 inverse_transform_direction(Vec3 world) const { return rotation().inverse() * world; }
 
@@ -77,7 +79,7 @@ public:
     // parent, so a system that mirrors poses can tell what moved.
     std::uint32_t version() const { return version_; }
 
-private:
+  private:
     friend class GameObject;
     friend class World;
 

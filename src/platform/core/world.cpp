@@ -60,7 +60,8 @@ GameObject* World::instantiate(const Template& t, Transform* parent) {
     return root;
 }
 
-GameObject* World::instantiate(std::string_view name, Vec3 position, Quat rotation, Transform* parent) {
+GameObject* World::instantiate(std::string_view name, Vec3 position, Quat rotation,
+                               Transform* parent) {
     Template t = resources_.find_template(name);
     if (!t) {
         log_warning("no resource named '" + std::string(name) + "' to instantiate");
@@ -215,7 +216,9 @@ void World::unload_scene_objects(int scene_handle) {
     }
 }
 
-void World::begin_level() { time_.level_load_time_ = time_.time_; }
+void World::begin_level() {
+    time_.level_load_time_ = time_.time_;
+}
 
 void World::reclaim() {
     if (destroyed_since_reclaim_ == 0) return;

@@ -43,7 +43,7 @@ struct WorldOptions {
 };
 
 class World {
-public:
+  public:
     explicit World(WorldOptions options = {});
     ~World();
     World(const World&) = delete;
@@ -63,11 +63,13 @@ public:
     // Builds the template, places its root at a world pose (under `parent`
     // when given, keeping that pose) and then wakes it. nullptr for an
     // empty template.
-    GameObject* instantiate(const Template& t, Vec3 position, Quat rotation, Transform* parent = nullptr);
+    GameObject* instantiate(const Template& t, Vec3 position, Quat rotation,
+                            Transform* parent = nullptr);
     // Keeps the template's own pose, relative to `parent` when given.
     GameObject* instantiate(const Template& t, Transform* parent = nullptr);
     // The template registered under `name`; nullptr (logged) when none is.
-    GameObject* instantiate(std::string_view name, Vec3 position, Quat rotation, Transform* parent = nullptr);
+    GameObject* instantiate(std::string_view name, Vec3 position, Quat rotation,
+                            Transform* parent = nullptr);
     // Destroys the object and its children now, or after `delay` scaled
     // seconds. A destroyed object is gone for lookups and Refs at once.
     void destroy(GameObject* object, float delay = 0);
@@ -131,7 +133,7 @@ public:
     // While any scope is open, objects created in it are not woken; the
     // outermost scope wakes them when it closes, in creation order.
     class ConstructionScope {
-    public:
+      public:
         explicit ConstructionScope(World& world) : world_(world) { ++world_.construction_depth_; }
         ~ConstructionScope() {
             if (--world_.construction_depth_ == 0) world_.wake_pending();
@@ -139,11 +141,11 @@ public:
         ConstructionScope(const ConstructionScope&) = delete;
         ConstructionScope& operator=(const ConstructionScope&) = delete;
 
-    private:
+      private:
         World& world_;
     };
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class SceneManager;

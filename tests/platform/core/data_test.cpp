@@ -6,7 +6,13 @@
 namespace {
 
 TEST(DataTest, MalformedTextIsRefusedWithAMessage) {
-    const char* cases[] = {"", "{", "{\"a\": }", "[1, 2", "{\"a\": 1,}", "nul", "\"unterminated",
+    const char* cases[] = {"",
+                           "{",
+                           "{\"a\": }",
+                           "[1, 2",
+                           "{\"a\": 1,}",
+                           "nul",
+                           "\"unterminated",
                            "{\"a\": 1} trailing"};
     for (const char* text : cases) {
         std::string error;
@@ -27,7 +33,8 @@ TEST(DataTest, ReaderNamesFileFieldAndExpectation) {
         {R"({"damage": "ten"})", "enemy.json: damage: expected a number, found a string"},
         {R"({})", "enemy.json: damage: missing, expected a number"},
         {R"({"damage": 2.5})", "enemy.json: damage: expected a whole number"},
-        {R"({"damage": 3, "attacks": [{"name": 1}]})", "enemy.json: attacks[0].name: expected a string, found a number"},
+        {R"({"damage": 3, "attacks": [{"name": 1}]})",
+         "enemy.json: attacks[0].name: expected a string, found a number"},
         {R"([1, 2])", "enemy.json: expected an object at the top, found a list"},
     };
     for (const Case& c : cases) {

@@ -10,7 +10,7 @@ using testing_support::TestWorld;
 
 // Writes "<tag>.<hook>" for every hook the world calls.
 class Probe : public engine::Component {
-public:
+  public:
     Probe(CallLog& log, std::string tag) : log_(log), tag_(std::move(tag)) {}
     void awake() override { log_.add(tag_ + ".awake"); }
     void on_enable() override { log_.add(tag_ + ".enable"); }
@@ -21,7 +21,7 @@ public:
     void on_disable() override { log_.add(tag_ + ".disable"); }
     void on_destroy() override { log_.add(tag_ + ".destroy"); }
 
-private:
+  private:
     CallLog& log_;
     std::string tag_;
 };
@@ -135,7 +135,8 @@ TEST(Lifecycle, TemplateIsWiredBeforeAnyComponentWakes) {
 TEST(Lifecycle, UpdatesRunInCreationOrder) {
     CallLog log;
     TestWorld world;
-    for (const char* name : {"first", "second", "third"}) world.create_object(name).add_component<Probe>(log, name);
+    for (const char* name : {"first", "second", "third"})
+        world.create_object(name).add_component<Probe>(log, name);
     world.step(testing_support::kFrame);
     log.clear();
     world.step(testing_support::kFrame);

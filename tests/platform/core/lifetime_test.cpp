@@ -107,8 +107,10 @@ TEST(Lifetime, DestroyingAComponentLeavesItsObject) {
 
 TEST(Lifetime, SurvivorsKeepAcrossSceneLoadsOthersGo) {
     TestWorld world;
-    world.scenes().register_scene({"one", 1, [](engine::World& w) { w.create_object("in one"); }, {}});
-    world.scenes().register_scene({"two", 2, [](engine::World& w) { w.create_object("in two"); }, {}});
+    world.scenes().register_scene(
+        {"one", 1, [](engine::World& w) { w.create_object("in one"); }, {}});
+    world.scenes().register_scene(
+        {"two", 2, [](engine::World& w) { w.create_object("in two"); }, {}});
     world.scenes().load("one");
     world.step(kFrame);
     auto& keeper = world.create_object("keeper");

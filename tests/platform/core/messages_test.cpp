@@ -9,7 +9,7 @@ using testing_support::CallLog;
 using testing_support::TestWorld;
 
 class Listener : public engine::Component {
-public:
+  public:
     CallLog* log = nullptr;
     std::string tag;
     static void register_messages(engine::MessageTable& t) {
@@ -59,10 +59,12 @@ TEST(Messages, EveryComponentOfTheObjectAnswersWithItsArgument) {
     const Case cases[] = {
         {"Death", {}, "child1.Death,child2.Death"},
         {"game_ended", true, "child1.game_ended:won,child2.game_ended:won"},
-        {"start_loading", std::string("main_menu"), "child1.start_loading:main_menu,child2.start_loading:main_menu"},
+        {"start_loading", std::string("main_menu"),
+         "child1.start_loading:main_menu,child2.start_loading:main_menu"},
         {"Shake", 0.5f, "child1.Shake:5,child2.Shake:5"},
         {"Shake", 2, "child1.Shake:20,child2.Shake:20"},  // whole numbers widen
-        {"Target", engine::Ref<engine::GameObject>(s.root), "child1.Target:root,child2.Target:root"},
+        {"Target", engine::Ref<engine::GameObject>(s.root),
+         "child1.Target:root,child2.Target:root"},
     };
     for (const Case& c : cases) {
         s.log.clear();
@@ -83,7 +85,8 @@ TEST(Messages, ReceiverIsOptionalUnlessRequired) {
     EXPECT_FALSE(s.child->send_message("NoSuchOperation"));
     EXPECT_EQ(logs.count(engine::LogLevel::Error, "NoSuchOperation"), 0);
     EXPECT_FALSE(s.child->send_message("NoSuchOperation", {}, engine::Receiver::Required));
-    EXPECT_EQ(logs.count(engine::LogLevel::Error, "SendMessage NoSuchOperation has no receiver"), 1);
+    EXPECT_EQ(logs.count(engine::LogLevel::Error, "SendMessage NoSuchOperation has no receiver"),
+              1);
 }
 
 TEST(Messages, WrongArgumentTypeIsLoggedNotCalled) {
@@ -91,7 +94,9 @@ TEST(Messages, WrongArgumentTypeIsLoggedNotCalled) {
     engine::LogCapture logs;
     EXPECT_TRUE(s.child->send_message("game_ended", std::string("yes")));
     EXPECT_TRUE(s.log.entries.empty());
-    EXPECT_EQ(logs.count(engine::LogLevel::Error, "'game_ended' cannot take an argument of type string"), 2);
+    EXPECT_EQ(
+        logs.count(engine::LogLevel::Error, "'game_ended' cannot take an argument of type string"),
+        2);
 }
 
 TEST(Messages, DestroyedComponentsDoNotAnswer) {

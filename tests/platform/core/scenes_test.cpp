@@ -9,9 +9,12 @@ using testing_support::kFrame;
 using testing_support::TestWorld;
 
 void register_scenes(engine::World& world, int* prepared) {
-    world.scenes().register_scene({"menu", 1, [](engine::World& w) { w.create_object("menu thing"); }, {}});
-    engine::SceneDefinition level{"level", 2, [](engine::World& w) { w.create_object("level thing"); }, {}};
-    for (int i = 0; i < 3; ++i) level.preparation.push_back([prepared](engine::World&) { ++*prepared; });
+    world.scenes().register_scene(
+        {"menu", 1, [](engine::World& w) { w.create_object("menu thing"); }, {}});
+    engine::SceneDefinition level{
+        "level", 2, [](engine::World& w) { w.create_object("level thing"); }, {}};
+    for (int i = 0; i < 3; ++i)
+        level.preparation.push_back([prepared](engine::World&) { ++*prepared; });
     world.scenes().register_scene(std::move(level));
 }
 
@@ -66,10 +69,13 @@ TEST(Scenes, LoadTakesEffectInTheNextFrameAndRestartsTheLevelClock) {
 TEST(Scenes, ReloadingTheActiveSceneBuildsItAfresh) {
     TestWorld world;
     int builds = 0;
-    world.scenes().register_scene({"1", 3, [&builds](engine::World& w) {
+    world.scenes().register_scene({"1",
+                                   3,
+                                   [&builds](engine::World& w) {
                                        ++builds;
                                        w.create_object("level root");
-                                   }, {}});
+                                   },
+                                   {}});
     world.scenes().load("1");
     world.step(kFrame);
     int first_handle = world.scenes().active_handle();

@@ -10,7 +10,7 @@ using testing_support::kFrame;
 using testing_support::TestWorld;
 
 class Timed : public engine::Component {
-public:
+  public:
     CallLog* log = nullptr;
     static void register_messages(engine::MessageTable& t) {
         t.on("Ping", &Timed::Ping);
@@ -270,8 +270,10 @@ TEST(Sequences, ThousandsWaitingResumeInTheOrderTheyBeganWaiting) {
     // Same delay: first come, first served; shorter delays first.
     for (std::size_t i = 1; i < order.size(); ++i) {
         int a = order[i - 1], b = order[i];
-        if (a % 3 == b % 3) EXPECT_LT(a, b);
-        else EXPECT_LT(a % 3, b % 3);
+        if (a % 3 == b % 3)
+            EXPECT_LT(a, b);
+        else
+            EXPECT_LT(a % 3, b % 3);
     }
 }
 

@@ -16,7 +16,8 @@ void expect_near(Vec3 a, Vec3 b, float eps = 1e-4f) {
 }
 
 TEST(Rotation, EulerAnglesRoundTrip) {
-    const Vec3 cases[] = {{0, 0, 0}, {30, 0, 0}, {0, 90, 0}, {0, 0, 45}, {10, 200, 30}, {80, 10, 350}};
+    const Vec3 cases[] = {{0, 0, 0},  {30, 0, 0},    {0, 90, 0},
+                          {0, 0, 45}, {10, 200, 30}, {80, 10, 350}};
     for (Vec3 e : cases) {
         Quat q = Quat::euler(e);
         Quat back = Quat::euler(q.euler_angles());
@@ -110,7 +111,8 @@ TEST(ViewVolume, BoxTestAgainstPlanes) {
                                  engine::Plane{{0, 1, 0}, 1}, engine::Plane{{0, -1, 0}, 1},
                                  engine::Plane{{0, 0, 1}, 1}, engine::Plane{{0, 0, -1}, 1}};
     EXPECT_TRUE(engine::test_planes_aabb(planes, {{0, 0, 0}, {0.1f, 0.1f, 0.1f}}));
-    EXPECT_TRUE(engine::test_planes_aabb(planes, {{1.05f, 0, 0}, {0.1f, 0.1f, 0.1f}}));  // partly in
+    EXPECT_TRUE(
+        engine::test_planes_aabb(planes, {{1.05f, 0, 0}, {0.1f, 0.1f, 0.1f}}));  // partly in
     EXPECT_FALSE(engine::test_planes_aabb(planes, {{1.2f, 0, 0}, {0.1f, 0.1f, 0.1f}}));
 }
 

@@ -90,7 +90,8 @@ Vec3 Quat::euler_angles() const {
         ay = std::atan2(-c0.z, c0.x);
         az = 0.0f;
     }
-    return {wrap_degrees(ax * kRadToDeg), wrap_degrees(ay * kRadToDeg), wrap_degrees(az * kRadToDeg)};
+    return {wrap_degrees(ax * kRadToDeg), wrap_degrees(ay * kRadToDeg),
+            wrap_degrees(az * kRadToDeg)};
 }
 
 float angle_degrees(Quat a, Quat b) {
@@ -117,7 +118,9 @@ Quat slerp_unclamped(Quat a, Quat b, float t) {
         .normalized();
 }
 
-Quat slerp(Quat a, Quat b, float t) { return slerp_unclamped(a, b, clamp01(t)); }
+Quat slerp(Quat a, Quat b, float t) {
+    return slerp_unclamped(a, b, clamp01(t));
+}
 
 Quat rotate_towards(Quat from, Quat to, float max_degrees) {
     float angle = angle_degrees(from, to);

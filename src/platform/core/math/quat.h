@@ -43,7 +43,9 @@ struct Quat {
     Vec3 up() const { return *this * Vec3::up(); }
 };
 
-inline float dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+inline float dot(Quat a, Quat b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
 // Angle between two rotations in degrees.
 float angle_degrees(Quat a, Quat b);
 Quat slerp(Quat a, Quat b, float t);  // t clamped to [0, 1]
