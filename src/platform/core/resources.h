@@ -35,9 +35,10 @@ class Resources {
     // Registers how to make the asset `name`; it is made on the first get.
     template <class T>
     void add_asset(std::string name, std::function<std::shared_ptr<const T>()> make) {
-        assets_[std::move(name)] = Asset{std::type_index(typeid(T)),
-                                         [make = std::move(make)]() -> std::any { return make(); },
-                                         {}};
+        // insert_or_assign: an Asset has no default to build in place.
+        assets_.insert_or_assign(std::move(name), Asset{std::type_index(typeid(T)),
+                                                        [make = std::move(make)]() -> std::any { return make(); },
+                                                        {}});
     }
     // The asset, or nullptr when there is none of that name and type (or
     // making it failed).
