@@ -78,6 +78,10 @@ struct Physics::Bullet {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
+// Contact points closer than this count as touching: shapes that meet face
+// to face come out a hair apart in floating point.
+inline constexpr float kTouchSlop = 1e-4f;
+
 // The collider behind a Bullet object and, for compound shapes, the child
 // index Bullet reports; nullptr for objects that are not ours.
 Collider* collider_of(const btCollisionObject* object, int child_index);

@@ -61,7 +61,7 @@ void Physics::ContactTracker::gather(btCollisionDispatcher& dispatcher, std::vec
         pair.trigger = a->is_trigger() || b->is_trigger();
         pair.first = a;
         pair.second = b;
-        pair.touching = pt.getDistance() <= 0;
+        pair.touching = pt.getDistance() <= kTouchSlop;
         pair.contact.collider = b;
         pair.contact.this_collider = a;
         pair.contact.point = from_bt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);

@@ -3,7 +3,7 @@
 // step into enter and exit callbacks, once per pair of colliders.
 //
 // A pair starts when its colliders touch (a contact point at distance
-// <= 0) and lasts while Bullet keeps a contact point for it, which it does
+// <= kTouchSlop) and lasts while Bullet keeps a contact point for it, which it does
 // until they are apart by its breaking threshold. That gap keeps a body
 // resting on the ground from entering again on every step.
 
@@ -26,7 +26,7 @@ private:
         std::uint64_t first_id = 0, second_id = 0;
         bool trigger = false;
         Ref<Collider> first, second;
-        bool touching = false;  // a point at distance <= 0 in this step
+        bool touching = false;  // a touching point in this step
         Collision contact;      // as seen by `first`
         bool same(const Pair& o) const {
             return first_id == o.first_id && second_id == o.second_id && trigger == o.trigger;

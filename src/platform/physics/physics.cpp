@@ -58,6 +58,9 @@ Physics::Physics() : bullet_(std::make_unique<Bullet>()), contacts_(std::make_un
     bullet_->world.setGravity(to_bt(gravity_));
     // Static pieces are re-boxed by hand when they move; only bodies every step.
     bullet_->world.setForceUpdateAllAabbs(false);
+    // With one friction direction a resting capsule creeps sideways along
+    // the unconstrained one (a millimetre every few seconds); two hold it.
+    bullet_->world.getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
 }
 
 Physics::~Physics() {

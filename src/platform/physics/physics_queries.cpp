@@ -40,8 +40,8 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int index_a,
                              const btCollisionObjectWrapper* b, int, int index_b) override {
-        // Points a little apart come too; only touching counts as overlap.
-        if (point.getDistance() > 0) return 0;
+        // Touching counts as overlapping; anything further apart does not.
+        if (point.getDistance() > kTouchSlop) return 0;
         const bool a_is_probe = a->getCollisionObject() == probe;
         const btCollisionObjectWrapper* other = a_is_probe ? b : a;
         Collider* c = collider_of_shape(other->getCollisionShape());
