@@ -10,25 +10,25 @@
 namespace engine {
 
 class Renderer : public Component {
-public:
+  public:
     Color color = Color::white();
 };
 
 class BoxRenderer : public Renderer {
-public:
+  public:
     Vec3 center;
     Vec3 size{1, 1, 1};
 };
 
 class SphereRenderer : public Renderer {
-public:
+  public:
     Vec3 center;
     float radius = 0.5f;
 };
 
 // Upright along local y, like a capsule collider.
 class CapsuleRenderer : public Renderer {
-public:
+  public:
     Vec3 center;
     float radius = 0.5f;
     float height = 2.0f;
@@ -36,7 +36,7 @@ public:
 
 // A limb of a stickman: a rounded segment between two local points.
 class LimbRenderer : public Renderer {
-public:
+  public:
     Vec3 start;
     Vec3 end{0, -0.3f, 0};
     float radius = 0.05f;
@@ -44,14 +44,19 @@ public:
 
 // A flat rectangle in the local x-z plane (ground, floors).
 class GroundRenderer : public Renderer {
-public:
+  public:
     Vec3 center;
     Vec2 size{10, 10};
+    // With tile_size > 0 the ground is a checkerboard of `color` and
+    // `tile_color` squares (it shows movement along a long fight line).
+    float tile_size = 0;
+    Color tile_color = Color::clear();
 };
 
-// A soft dark disc on the ground under a unit.
+// A soft dark disc on the ground under a unit: it lies on the highest
+// ground below the object and fades as the object rises above it.
 class BlobShadowRenderer : public Renderer {
-public:
+  public:
     float radius = 0.5f;
     BlobShadowRenderer() { color = Color(0, 0, 0, 0.45f); }
 };

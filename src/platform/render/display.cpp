@@ -1,0 +1,188 @@
+#include "platform/render/display.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+
+namespace engine {
+namespace {
+
+// A render node under /dev/dri is the cheapest sign that a GPU driver is there.
+bool gpu_device_present() {
+    std::error_code ec;
+    std::filesystem::directory_iterator it("/dev/dri", ec), end;
+    for (; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
+}
+
+// True when the OpenGL renderer SDL picked rasterises on the CPU.
+bool gl_runs_on_cpu() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!get) return false;
+    const char* name = reinterpret_cast<const char*>(get(0x1F01 /* GL_RENDERER */));
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (std::strstr(name, soft)) return true;
+    return false;
+}
+
+}  // namespace
+
+void Display::prepare_video(bool headless) {
+    if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+}
+
+Display::Display(DisplayOptions options) : options_(std::move(options)) {
+    prepare_video(options_.headless);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log_error(std::string("cannot start the video: ") + SDL_GetError());
+        return;
+    }
+    video_started_ = true;
+    if (!create_renderer()) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    painter_ = std::make_unique<Painter>(renderer_, options_.fonts);
+    log_info("drawing with the " + renderer_name_ + " renderer");
+}
+
+bool Display::create_renderer() {
+    Uint32 flags =
+        SDL_WINDOW_RESIZABLE | (options_.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    auto open_window = [&] {
+        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, options_.width, options_.height, flags);
+        if (!window_) log_error(std::string("cannot open a window: ") + SDL_GetError());
+        return window_ != nullptr;
+    };
+    auto software = [&] {
+        // The window's own framebuffer, not one copied through OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    };
+    if (!open_window()) return false;
+
+    bool chosen_by_user = std::getenv("SDL_RENDER_DRIVER") != nullptr;
+    if (options_.headless) {
+        software();
+    } else if (chosen_by_user || gpu_device_present()) {
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        SDL_RendererInfo info{};
+        if (renderer_ && !chosen_by_user && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+            std::strncmp(info.name, "opengl", 6) == 0 && gl_runs_on_cpu()) {
+            // A GPU node without a GPU driver: start over on the direct path.
+            SDL_DestroyRenderer(renderer_);
+            SDL_DestroyWindow(window_);
+            renderer_ = nullptr;
+            if (!open_window()) return false;
+            software();
+        }
+        if (!renderer_) software();
+    } else {
+        software();
+    }
+    if (!renderer_) {
+        log_error(std::string("cannot make a renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) renderer_name_ = info.name;
+    return true;
+}
+
+Display::~Display() {
+    painter_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 Display::size() const {
+    if (!window_) return {static_cast<float>(options_.width), static_cast<float>(options_.height)};
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Display::set_fullscreen(bool on) {
+    if (!window_ || options_.headless) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+        fullscreen_ = on;
+    } else {
+        log_warning(std::string("cannot switch fullscreen: ") + SDL_GetError());
+    }
+}
+
+void Display::request_screenshot(std::filesystem::path path) {
+    pending_screenshot_ = std::move(path);
+}
+
+bool Display::screenshot_due(const World& world) const {
+    if (!pending_screenshot_.empty()) return true;
+    if (options_.screenshot_path.empty() || screenshot_written_ || screenshot_failed_) return false;
+    if (options_.screenshot_frame < 0) return world.quit_requested() || options_.draw_every_frame;
+    return world.time().frame_count() == options_.screenshot_frame;
+}
+
+void Display::begin_frame(World& world) {
+    if (Input* input = world.service<Input>(); input && input->key_down(Key::F11))
+        set_fullscreen(!fullscreen_);
+    // A screenshot of "the last frame" of a run of unknown length needs
+    // every frame drawn: any of them may be the last.
+    bool last_unknown = !options_.screenshot_path.empty() && options_.screenshot_frame < 0;
+    drawing_ = ok() && (!options_.headless || options_.draw_every_frame || last_unknown ||
+                        screenshot_due(world));
+}
+
+void Display::draw(World& world) {
+    if (!drawing_) return;
+    scene_.draw(world, *painter_, drawing_camera(world));
+}
+
+bool Display::write_screenshot(const std::filesystem::path& path) {
+    if (!last_frame_ || !save_png(*last_frame_, path)) return false;
+    log_info("screenshot written to " + path.string());
+    return true;
+}
+
+void Display::end_frame(World& world) {
+    if (!drawing_) return;
+    ++frames_drawn_;
+    bool due = screenshot_due(world);
+    bool last_unknown =
+        !options_.screenshot_path.empty() && options_.screenshot_frame < 0 && !screenshot_written_;
+    if (keep_frames_ || due || last_unknown) last_frame_ = painter_->read_pixels();
+    if (!pending_screenshot_.empty()) {
+        write_screenshot(pending_screenshot_);
+        pending_screenshot_.clear();
+    } else if (due && options_.screenshot_frame >= 0) {
+        screenshot_written_ = write_screenshot(options_.screenshot_path);
+        screenshot_failed_ = !screenshot_written_;
+    }
+    SDL_RenderPresent(renderer_);
+    painter_->end_frame();
+}
+
+bool Display::finish() {
+    if (options_.screenshot_path.empty() || screenshot_written_) return true;
+    if (options_.screenshot_frame < 0 && last_frame_ && !screenshot_failed_) {
+        screenshot_written_ = write_screenshot(options_.screenshot_path);
+        return screenshot_written_;
+    }
+    if (!screenshot_failed_) {
+        log_error("no screenshot written: " +
+                  (ok() ? "the run ended before frame " + std::to_string(options_.screenshot_frame)
+                        : std::string("nothing could be drawn")));
+    }
+    return false;
+}
+
+}  // namespace engine

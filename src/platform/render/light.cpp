@@ -1,0 +1,13 @@
+#include "platform/render/light.h"
+
+#include "platform/core/world.h"
+
+namespace engine {
+
+Light* Light::first(World& world) {
+    for (Light* l : world.find_objects_of_type<Light>())
+        if (l->is_active_and_enabled()) return l;
+    return nullptr;
+}
+
+}  // namespace engine

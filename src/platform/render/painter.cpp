@@ -1,0 +1,175 @@
+#include "platform/render/painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+
+namespace engine {
+namespace {
+
+Uint8 byte(float v) {
+    return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f));
+}
+SDL_Color sdl_color(Color c) {
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, TextCache::Options fonts)
+    : renderer_(renderer), text_(std::make_unique<TextCache>(renderer, std::move(fonts))) {}
+
+Painter::~Painter() {
+    text_.reset();
+    for (auto& [weak, tex] : textures_) SDL_DestroyTexture(tex);
+}
+
+Vec2 Painter::size() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Painter::set_blend(bool blend) {
+    SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+void Painter::clear(Color color) {
+    SDL_Color c = sdl_color(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+    stats_ = {};
+}
+
+void Painter::fill_rect(Rect area, Color color) {
+    if (color.a <= 0 || area.width <= 0 || area.height <= 0) return;
+    SDL_Color c = sdl_color(color);
+    set_blend(c.a < 255);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_FRect r{area.x, area.y, area.width, area.height};
+    SDL_RenderFillRectF(renderer_, &r);
+    ++stats_.rectangles;
+}
+
+void Painter::fill_vertical_gradient(Rect area, Color top, Color bottom, int bands) {
+    bands = std::clamp(bands, 1, 512);
+    float step = area.height / bands;
+    for (int i = 0; i < bands; ++i) {
+        float t = bands > 1 ? static_cast<float>(i) / (bands - 1) : 0;
+        // Bands meet on whole pixels, so no seam shows between them.
+        float y0 = std::round(area.y + step * i), y1 = std::round(area.y + step * (i + 1));
+        fill_rect({area.x, y0, area.width, y1 - y0}, lerp(top, bottom, t));
+    }
+}
+
+SDL_Texture* Painter::texture_for(const std::shared_ptr<const Picture>& picture) {
+    if (!picture || picture->empty()) return nullptr;
+    std::owner_less<> same;
+    for (auto& [weak, tex] : textures_)
+        if (!same(weak, picture) && !same(picture, weak)) return tex;
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                         SDL_TEXTUREACCESS_STATIC, picture->width, picture->height);
+    if (!tex) {
+        log_error(std::string("cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(tex, nullptr, picture->pixels.data(), picture->width * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    textures_.emplace_back(picture, tex);
+    return tex;
+}
+
+void Painter::draw_picture(const std::shared_ptr<const Picture>& picture, Rect area, Color tint,
+                           Rect source) {
+    if (tint.a <= 0 || area.width <= 0 || area.height <= 0) return;
+    SDL_Texture* tex = texture_for(picture);
+    if (!tex) return;
+    SDL_Color c = sdl_color(tint);
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_Rect src{static_cast<int>(std::lround(source.x * picture->width)),
+                 static_cast<int>(std::lround(source.y * picture->height)),
+                 static_cast<int>(std::lround(source.width * picture->width)),
+                 static_cast<int>(std::lround(source.height * picture->height))};
+    if (src.w <= 0 || src.h <= 0) return;
+    SDL_FRect dst{area.x, area.y, area.width, area.height};
+    SDL_RenderCopyF(renderer_, tex, &src, &dst);
+    ++stats_.pictures;
+}
+
+void Painter::draw_triangles(std::span<const Vertex2D> vertices,
+                             const std::shared_ptr<const Picture>& picture) {
+    std::size_t n = vertices.size() / 3 * 3;
+    if (n == 0) return;
+    SDL_Texture* tex = nullptr;
+    if (picture) {
+        tex = texture_for(picture);
+        if (!tex) return;
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+    vertex_scratch_.resize(n * sizeof(SDL_Vertex));
+    auto* out = reinterpret_cast<SDL_Vertex*>(vertex_scratch_.data());
+    bool blend = tex != nullptr;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vertex2D& v = vertices[i];
+        out[i] = SDL_Vertex{{v.position.x, v.position.y}, sdl_color(v.color), {v.uv.x, v.uv.y}};
+        blend = blend || out[i].color.a < 255;
+    }
+    set_blend(blend);
+    SDL_RenderGeometry(renderer_, tex, out, static_cast<int>(n), nullptr, 0);
+    stats_.triangles += static_cast<int>(n / 3);
+}
+
+void Painter::draw_text(std::string_view text, Rect area, const TextLook& look) {
+    if (text.empty() || look.color.a <= 0) return;
+    int wrap = look.wrap ? std::max(1, static_cast<int>(std::ceil(area.width))) : 0;
+    const RenderedText& t = text_->get(text, look.pixel_size, look.bold, wrap, look.alignment);
+    if (!t.texture) return;
+    int a = static_cast<int>(look.alignment);
+    int column = a % 3, row = a / 3;
+    float x = area.x + (area.width - t.width) * 0.5f * column;
+    float y = area.y + (area.height - t.height) * 0.5f * row;
+    SDL_Color c = sdl_color(look.color);
+    SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t.texture, c.a);
+    // Whole pixels keep the glyphs crisp (an unscaled copy).
+    SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(t.width),
+                  static_cast<float>(t.height)};
+    SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+    ++stats_.texts;
+}
+
+Vec2 Painter::measure_text(std::string_view text, const TextLook& look, float wrap_width) {
+    int wrap = look.wrap && wrap_width > 0 ? static_cast<int>(std::ceil(wrap_width)) : 0;
+    const RenderedText& t = text_->get(text, look.pixel_size, look.bold, wrap, look.alignment);
+    return {static_cast<float>(t.width), static_cast<float>(t.height)};
+}
+
+void Painter::end_frame() {
+    text_->end_frame();
+    if (++frames_ % 60 == 0) {
+        std::erase_if(textures_, [](auto& entry) {
+            if (!entry.first.expired()) return false;
+            SDL_DestroyTexture(entry.second);
+            return true;
+        });
+    }
+}
+
+std::shared_ptr<Picture> Painter::read_pixels() const {
+    Vec2 s = size();
+    auto picture = std::make_shared<Picture>(static_cast<int>(s.x), static_cast<int>(s.y));
+    if (picture->empty()) return picture;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels.data(),
+                             picture->width * 4) != 0) {
+        log_error(std::string("cannot read the frame: ") + SDL_GetError());
+        return nullptr;
+    }
+    return picture;
+}
+
+}  // namespace engine

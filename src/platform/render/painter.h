@@ -1,0 +1,85 @@
+#pragma once
+// 2D drawing on the frame: filled rectangles, pictures, text and triangle
+// lists, in output pixels (origin top left, y down). The 3D scene, the
+// retained UI and the immediate-mode passes all draw through one Painter,
+// which owns the textures made from pictures and the rendered text.
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math/color.h"
+#include "platform/render/picture.h"
+#include "platform/render/rect.h"
+#include "platform/render/text_cache.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+struct Vertex2D {
+    Vec2 position;
+    Color color;
+    Vec2 uv;  // texture coordinates, 0..1; unused without a picture
+};
+
+struct PainterStats {
+    int triangles = 0;
+    int pictures = 0;
+    int texts = 0;
+    int rectangles = 0;
+};
+
+class Painter {
+  public:
+    // Draws with `renderer`, which the caller keeps alive longer than this.
+    explicit Painter(SDL_Renderer* renderer, TextCache::Options fonts = {});
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    Vec2 size() const;  // output pixels
+
+    void clear(Color color);
+    void fill_rect(Rect area, Color color);
+    // Horizontal bands from `top` to `bottom`: banded fills cost far less
+    // than a per-pixel gradient in the software renderer.
+    void fill_vertical_gradient(Rect area, Color top, Color bottom, int bands = 48);
+    // `source` is the part of the picture to show, in 0..1 texture units.
+    void draw_picture(const std::shared_ptr<const Picture>& picture, Rect area,
+                      Color tint = Color::white(), Rect source = {0, 0, 1, 1});
+    // Triangles, three vertices each; with a picture they are textured.
+    void draw_triangles(std::span<const Vertex2D> vertices,
+                        const std::shared_ptr<const Picture>& picture = nullptr);
+
+    // Text laid out in `area`: wrapped to its width when look.wrap, placed
+    // by look.alignment, clipped by nothing (overflow shows, as labels do).
+    void draw_text(std::string_view text, Rect area, const TextLook& look);
+    // The size the text would take.
+    Vec2 measure_text(std::string_view text, const TextLook& look, float wrap_width = 0);
+
+    // Called once a frame after presenting: ages the caches.
+    void end_frame();
+    // The pixels drawn so far this frame.
+    std::shared_ptr<Picture> read_pixels() const;
+
+    const PainterStats& stats() const { return stats_; }
+    TextCache& text_cache() { return *text_; }
+
+  private:
+    SDL_Texture* texture_for(const std::shared_ptr<const Picture>& picture);
+    void set_blend(bool blend);
+
+    SDL_Renderer* renderer_;
+    std::unique_ptr<TextCache> text_;
+    std::vector<std::pair<std::weak_ptr<const Picture>, SDL_Texture*>> textures_;
+    std::vector<int> index_scratch_;
+    std::vector<char> vertex_scratch_;
+    PainterStats stats_;
+    int frames_ = 0;
+};
+
+}  // namespace engine

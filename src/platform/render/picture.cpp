@@ -1,0 +1,129 @@
+#include "platform/render/picture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <system_error>
+
+#include "platform/core/log.h"
+#include "platform/render/picture_header.h"
+
+namespace engine {
+
+Picture::Picture(int w, int h)
+    : width(std::max(w, 0)),
+      height(std::max(h, 0)),
+      pixels(static_cast<std::size_t>(width) * height * 4, 0) {}
+
+Color Picture::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return Color::clear();
+    const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+static std::uint8_t to_byte(float v) {
+    return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255.0f));
+}
+
+void Picture::set_pixel(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+    p[0] = to_byte(c.r);
+    p[1] = to_byte(c.g);
+    p[2] = to_byte(c.b);
+    p[3] = to_byte(c.a);
+}
+
+std::uint32_t Picture::rgba(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           p[3];
+}
+
+namespace {
+
+std::shared_ptr<const Picture> refuse(const std::string& why) {
+    log_warning("picture refused: " + why);
+    return nullptr;
+}
+
+bool too_large(int w, int h) {
+    return w > kMaxPictureSide || h > kMaxPictureSide;
+}
+
+std::string size_text(int w, int h) {
+    return std::to_string(w) + "x" + std::to_string(h);
+}
+
+}  // namespace
+
+std::shared_ptr<const Picture> decode_picture(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() > kMaxPictureBytes)
+        return refuse(std::to_string(bytes.size()) + " bytes is more than the 16 MiB limit");
+    // The header first: a picture of 60000 x 60000 pixels fits in a few
+    // kilobytes and would take gigabytes once decoded.
+    PictureHeader header = read_picture_header(bytes);
+    if (!header.ok()) return refuse(header.error);
+    if (too_large(header.width, header.height))
+        return refuse(size_text(header.width, header.height) +
+                      " is larger than 4096 pixels a side");
+
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return refuse(SDL_GetError());
+    const char* type = header.format == PictureFormat::Png ? "PNG" : "JPG";
+    SDL_Surface* decoded = IMG_LoadTyped_RW(rw, 1, type);
+    if (!decoded) return refuse(std::string("cannot decode: ") + IMG_GetError());
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> owned(decoded, SDL_FreeSurface);
+    if (too_large(decoded->w, decoded->h) || decoded->w <= 0 || decoded->h <= 0)
+        return refuse(size_text(decoded->w, decoded->h) + " is not a picture size we take");
+
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
+        SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) return refuse(std::string("cannot convert: ") + SDL_GetError());
+
+    auto picture = std::make_shared<Picture>(rgba->w, rgba->h);
+    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
+    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&picture->pixels[y * row], src + static_cast<std::size_t>(y) * rgba->pitch,
+                    row);
+    return picture;
+}
+
+bool save_png(const Picture& picture, const std::filesystem::path& path) {
+    if (picture.empty()) {
+        log_error("cannot write " + path.string() + ": the picture is empty");
+        return false;
+    }
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.pixels.data()),
+                                           picture.width, picture.height, 32, picture.width * 4,
+                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface) {
+        log_error("cannot write " + path.string() + ": " + SDL_GetError());
+        return false;
+    }
+    std::filesystem::path partial = path;
+    partial += ".partial";
+    if (IMG_SavePNG(surface.get(), partial.string().c_str()) != 0) {
+        log_error("cannot write " + path.string() + ": " + IMG_GetError());
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(partial, path, ec);
+    if (ec) {
+        log_error("cannot write " + path.string() + ": " + ec.message());
+        std::filesystem::remove(partial, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

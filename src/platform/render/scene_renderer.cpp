@@ -1,0 +1,174 @@
+#include "platform/render/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/renderers.h"
+
+namespace engine {
+namespace {
+
+struct GroundArea {
+    float min_x, max_x, min_z, max_z, y;
+};
+
+float max_scale(const Mat4& m) {
+    Vec3 x{m.m[0], m.m[1], m.m[2]}, y{m.m[4], m.m[5], m.m[6]}, z{m.m[8], m.m[9], m.m[10]};
+    return std::max({x.length(), y.length(), z.length()});
+}
+
+Bounds bounds_of_points(std::span<const Vec3> points, float pad) {
+    Vec3 lo = points[0], hi = points[0];
+    for (Vec3 p : points) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    return {(lo + hi) * 0.5f, (hi - lo) * 0.5f + Vec3{pad, pad, pad}};
+}
+
+Bounds box_bounds(const Mat4& model, Vec3 c, Vec3 half) {
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < 8; ++i)
+        corners[i] = model.transform_point({c.x + (i & 1 ? half.x : -half.x),
+                                            c.y + (i & 2 ? half.y : -half.y),
+                                            c.z + (i & 4 ? half.z : -half.z)});
+    return bounds_of_points(corners, 0);
+}
+
+// Where a shadow at `p` lands: the highest ground under it that is not above it.
+float ground_height_under(const std::vector<GroundArea>& grounds, Vec3 p, bool& found) {
+    float best = p.y;
+    found = false;
+    for (const GroundArea& g : grounds) {
+        if (p.x < g.min_x || p.x > g.max_x || p.z < g.min_z || p.z > g.max_z || g.y > p.y + 0.05f)
+            continue;
+        if (!found || g.y > best) best = g.y;
+        found = true;
+    }
+    return best;
+}
+
+}  // namespace
+
+Camera* drawing_camera(World& world) {
+    if (Camera* c = Camera::main(world)) return c;
+    for (Camera* c : world.find_objects_of_type<Camera>())
+        if (c->is_active_and_enabled()) return c;
+    return nullptr;
+}
+
+void SceneRenderer::draw(World& world, Painter& painter, Camera* camera) {
+    stats_ = {};
+    Vec2 screen = painter.size();
+    if (!camera) {
+        painter.clear(Color::hex(0x101418));
+        return;
+    }
+    camera->set_pixel_size(screen);
+    if (camera->draw_sky) {
+        painter.fill_vertical_gradient({0, 0, screen.x, screen.y}, camera->sky_top,
+                                       camera->sky_horizon);
+    } else {
+        painter.clear(camera->background);
+    }
+
+    SceneView view;
+    view.view = camera->view_matrix();
+    view.projection = camera->projection_matrix();
+    view.screen = screen;
+    view.camera_position = camera->transform().position();
+    view.near_plane = std::max(camera->near_clip_plane, 1e-3f);
+    view.far_plane = std::max(camera->far_clip_plane, view.near_plane + 1e-3f);
+    view.focal_pixels =
+        screen.y * 0.5f /
+        std::tan(std::clamp(camera->field_of_view, 1.0f, 179.0f) * kDegToRad * 0.5f);
+    if (Light* light = Light::first(world)) {
+        view.to_light = -light->transform().forward().normalized();
+        view.light = light->color * light->intensity;
+        view.ambient = clamp01(light->ambient);
+    } else {
+        view.to_light = -default_light_direction();
+    }
+    const ViewVolume volume = camera->view_volume();
+    SceneGeometry geometry(view);
+
+    auto visible = [&](const Bounds& b) {
+        if (test_planes_aabb(volume, b)) return true;
+        ++stats_.renderers_culled;
+        return false;
+    };
+
+    // Grounds first: shadows need to know where they lie.
+    std::vector<GroundArea> grounds;
+    for (GroundRenderer* g : world.find_objects_of_type<GroundRenderer>()) {
+        if (!g->is_active_and_enabled()) continue;
+        const Mat4& m = g->transform().local_to_world();
+        Bounds b = box_bounds(m, g->center, {g->size.x * 0.5f, 0, g->size.y * 0.5f});
+        grounds.push_back(
+            {b.min().x, b.max().x, b.min().z, b.max().z, m.transform_point(g->center).y});
+        if (g->color.a <= 0 || !visible(b)) continue;
+        geometry.add_ground(m, g->center, g->size, g->color, g->tile_size, g->tile_color);
+        ++stats_.renderers_drawn;
+    }
+
+    for (Renderer* r : world.find_objects_of_type<Renderer>()) {
+        if (!r->is_active_and_enabled() || r->color.a <= 0) continue;
+        const Mat4& m = r->transform().local_to_world();
+        if (auto* box = dynamic_cast<BoxRenderer*>(r)) {
+            if (!visible(box_bounds(m, box->center, box->size * 0.5f))) continue;
+            geometry.add_box(m, box->center, box->size, box->color);
+        } else if (auto* sphere = dynamic_cast<SphereRenderer*>(r)) {
+            float radius = sphere->radius * max_scale(m);
+            Vec3 c = m.transform_point(sphere->center);
+            if (!visible({c, {radius, radius, radius}})) continue;
+            geometry.add_sphere(m, sphere->center, sphere->radius, sphere->color);
+        } else if (auto* capsule = dynamic_cast<CapsuleRenderer*>(r)) {
+            float reach = std::max(capsule->height * 0.5f, capsule->radius);
+            if (!visible(box_bounds(m, capsule->center, {capsule->radius, reach, capsule->radius})))
+                continue;
+            geometry.add_capsule(m, capsule->center, capsule->radius, capsule->height,
+                                 capsule->color);
+        } else if (auto* limb = dynamic_cast<LimbRenderer*>(r)) {
+            std::array<Vec3, 2> ends = {m.transform_point(limb->start),
+                                        m.transform_point(limb->end)};
+            float radius = limb->radius * max_scale(m);
+            if (!visible(bounds_of_points(ends, radius))) continue;
+            geometry.add_limb(ends[0], ends[1], radius, limb->color);
+        } else if (auto* shadow = dynamic_cast<BlobShadowRenderer*>(r)) {
+            Vec3 p = r->transform().position();
+            bool on_ground = false;
+            float y = ground_height_under(grounds, p, on_ground);
+            float rise = clamp01((p.y - y) / 3.0f);
+            float radius = shadow->radius * max_scale(m) * (1 - 0.3f * rise);
+            Vec3 c{p.x, y + 0.01f, p.z};
+            if (!visible({c, {radius, 0.01f, radius}})) continue;
+            Color col = shadow->color;
+            col.a *= 1 - rise;
+            geometry.add_ground_disc(c, radius, col);
+        } else {
+            continue;  // grounds are drawn above; other kinds are not ours
+        }
+        ++stats_.renderers_drawn;
+    }
+
+    geometry.sort();
+    auto& tris = geometry.triangles();
+    stats_.triangles = static_cast<int>(tris.size());
+    // Opaque runs are drawn without blending, which is three times cheaper
+    // in the software renderer; translucent runs keep their place in the order.
+    std::size_t i = 0;
+    while (i < tris.size()) {
+        bool translucent = tris[i].color.a < 1;
+        vertices_.clear();
+        for (; i < tris.size() && (tris[i].color.a < 1) == translucent; ++i) {
+            for (Vec2 p : tris[i].points) vertices_.push_back({p, tris[i].color, {}});
+        }
+        painter.draw_triangles(vertices_);
+    }
+}
+
+}  // namespace engine

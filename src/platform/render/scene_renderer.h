@@ -1,0 +1,37 @@
+#pragma once
+// Draws a world's renderer components as seen by a camera: the sky, then
+// every enabled renderer on an active object that the camera can see,
+// flat-shaded by the scene's light and drawn back to front.
+
+#include <vector>
+
+#include "platform/render/painter.h"
+#include "platform/render/scene_geometry.h"
+
+namespace engine {
+
+class Camera;
+class World;
+
+struct SceneStats {
+    int renderers_drawn = 0;
+    int renderers_culled = 0;  // outside the view volume
+    int triangles = 0;
+};
+
+class SceneRenderer {
+  public:
+    // Without a camera only the background is drawn.
+    void draw(World& world, Painter& painter, Camera* camera);
+    const SceneStats& stats() const { return stats_; }
+
+  private:
+    SceneStats stats_;
+    std::vector<Vertex2D> vertices_;
+};
+
+// The camera the frame is drawn with: the main camera, else the first
+// enabled camera of the world.
+Camera* drawing_camera(World& world);
+
+}  // namespace engine

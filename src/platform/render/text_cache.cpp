@@ -1,0 +1,142 @@
+#include "platform/render/text_cache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/core/log.h"
+
+namespace engine {
+namespace {
+
+// Longer strings are cut: no label of the game is near this, and a stray
+// download shown as text must not make a texture wider than any screen.
+constexpr std::size_t kMaxTextBytes = 4096;
+
+int horizontal_align(TextAnchor a) {
+    switch (a) {
+        case TextAnchor::UpperCenter:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::LowerCenter:
+            return TTF_WRAPPED_ALIGN_CENTER;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        default:
+            return TTF_WRAPPED_ALIGN_LEFT;
+    }
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, Options options)
+    : renderer_(renderer), options_(std::move(options)) {
+    if (TTF_Init() == 0) {
+        ttf_ready_ = true;
+    } else {
+        log_error(std::string("text cannot be drawn: ") + TTF_GetError());
+    }
+}
+
+TextCache::~TextCache() {
+    for (auto& [key, e] : entries_)
+        if (e.rendered.texture) SDL_DestroyTexture(e.rendered.texture);
+    for (auto& [key, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    if (ttf_ready_) TTF_Quit();
+}
+
+bool TextCache::fonts_available() {
+    if (!looked_for_fonts_) {
+        looked_for_fonts_ = true;
+        std::vector<std::filesystem::path> folders;
+        if (!options_.font_folder.empty()) folders.push_back(options_.font_folder);
+        if (const char* env = std::getenv("KRAVOK_ASSETS"))
+            folders.push_back(std::filesystem::path(env) / "fonts");
+        folders.push_back("/usr/share/fonts/truetype/dejavu");
+        for (const auto& f : folders) {
+            std::error_code ec;
+            if (std::filesystem::exists(f / "DejaVuSans.ttf", ec)) {
+                regular_ = f / "DejaVuSans.ttf";
+                bold_ = std::filesystem::exists(f / "DejaVuSans-Bold.ttf", ec)
+                            ? f / "DejaVuSans-Bold.ttf"
+                            : regular_;
+                break;
+            }
+        }
+    }
+    if (regular_.empty() && !reported_missing_) {
+        reported_missing_ = true;
+        log_error("no font found: labels stay empty (install fonts-dejavu-core)");
+    }
+    return ttf_ready_ && !regular_.empty();
+}
+
+TTF_Font* TextCache::font(int pixel_size, bool bold) {
+    int key = pixel_size * 2 + (bold ? 1 : 0);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont((bold ? bold_ : regular_).string().c_str(), pixel_size);
+    if (!f) log_error(std::string("cannot open the font: ") + TTF_GetError());
+    fonts_[key] = f;
+    return f;
+}
+
+RenderedText TextCache::render(const std::string& text, int pixel_size, bool bold, int wrap_width,
+                               TextAnchor alignment) {
+    RenderedText out;
+    if (text.empty() || !fonts_available()) return out;
+    TTF_Font* f = font(pixel_size, bold);
+    if (!f) return out;
+    TTF_SetFontWrappedAlign(f, horizontal_align(alignment));
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                    static_cast<Uint32>(std::max(wrap_width, 0)));
+    ++renders_;
+    if (!s) return out;  // only blank text, or text no font can show
+    out.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    out.width = s->w;
+    out.height = s->h;
+    SDL_FreeSurface(s);
+    if (out.texture) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+    return out;
+}
+
+const RenderedText& TextCache::get(std::string_view text, int pixel_size, bool bold, int wrap_width,
+                                   TextAnchor alignment) {
+    pixel_size = std::clamp(pixel_size, 4, 256);
+    wrap_width = std::clamp(wrap_width, 0, 16384);
+    if (text.size() > kMaxTextBytes) text = text.substr(0, kMaxTextBytes);
+    int align = horizontal_align(alignment);
+    std::string key;
+    key.reserve(text.size() + 24);
+    key += std::to_string(pixel_size);
+    key += bold ? 'b' : 'r';
+    key += std::to_string(wrap_width);
+    key += static_cast<char>('0' + align);
+    key += '|';
+    key += text;
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        Entry e;
+        e.rendered = render(std::string(text), pixel_size, bold, wrap_width, alignment);
+        it = entries_.emplace(std::move(key), e).first;
+    }
+    it->second.last_used = frame_;
+    return it->second.rendered;
+}
+
+void TextCache::end_frame() {
+    ++frame_;
+    if (frame_ % 30 != 0) return;
+    std::erase_if(entries_, [&](const auto& kv) {
+        const Entry& e = kv.second;
+        if (frame_ - e.last_used <= static_cast<std::uint64_t>(options_.keep_frames)) return false;
+        if (e.rendered.texture) SDL_DestroyTexture(e.rendered.texture);
+        return true;
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// The root of a screen-space UI tree. Everything under it is laid out in
+// canvas units: the reference resolution (1280x720 unless set otherwise)
+// scaled to the window, so a panel designed for 1280x720 keeps its place and
+// proportions on any window. Canvas units have y up and the origin at the
+// lower left; screen points are window pixels with y down, as the input's
+// pointers are.
+//
+// The canvas object's own transform is placed by the canvas: a child's
+// world position is its position in canvas units (what position-moving
+// effects and the joystick work with).
+
+#include "platform/core/component.h"
+#include "platform/core/math/vec.h"
+
+namespace engine {
+
+class RectTransform;
+
+class Canvas : public Component {
+  public:
+    Vec2 reference_resolution{1280, 720};
+    // 0: scale with the window's width, 1: with its height, between: a
+    // blend of both (logarithmic, so halving one and doubling the other
+    // keeps the scale).
+    float match_width_or_height = 0.5f;
+    // Canvases are drawn by ascending sort order, then in creation order.
+    int sort_order = 0;
+
+    void awake() override;
+
+    // Pixels per canvas unit.
+    float scale_factor() const;
+    // The canvas in canvas units: the window's size over the scale factor.
+    Vec2 size() const;
+    Vec2 screen_size() const { return screen_size_; }
+    // The UI system keeps it at the window's size; tests may set it.
+    void set_screen_size(Vec2 size);
+
+    // World (canvas-unit) points to and from screen pixels.
+    Vec2 world_to_screen(Vec3 world) const;
+    Vec3 screen_to_world(Vec2 screen) const;
+
+    // Lays out every rectangle under the canvas now (the UI system does it
+    // at the start of every frame and before drawing).
+    void update_layout();
+
+  private:
+    Vec2 screen_size_{1280, 720};
+};
+
+}  // namespace engine

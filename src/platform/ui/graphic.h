@@ -1,0 +1,47 @@
+#pragma once
+// The base of everything the UI draws (images, raw images, text): a colour,
+// whether it catches pointers, and how to paint itself. A graphic needs a
+// RectTransform on its object and adds one when it wakes without it.
+
+#include <memory>
+#include <span>
+
+#include "platform/core/component.h"
+#include "platform/core/math/color.h"
+#include "platform/render/picture.h"
+#include "platform/render/rect.h"
+
+namespace engine {
+
+class Canvas;
+class Painter;
+class RectTransform;
+
+class Graphic : public Component {
+  public:
+    Color color = Color::white();
+    // Whether pointers over it reach its object's handlers (and stop there).
+    // Invisible graphics still catch pointers: a clear image is a hit area.
+    bool raycast_target = true;
+    // Multiplied into the colour; buttons tint their graphic by state.
+    Color state_tint = Color::white();
+
+    void awake() override;
+    RectTransform* rect_transform() const;
+    Color drawn_color() const { return color * state_tint; }
+
+    virtual void paint(Painter& painter, const Canvas& canvas) const = 0;
+
+  protected:
+    // Draws a convex polygon given in the element's local units, textured
+    // with `picture` (mapped over the element's rectangle) or flat.
+    void paint_local_polygon(Painter& painter, const Canvas& canvas, std::span<const Vec2> points,
+                             const std::shared_ptr<const Picture>& picture, Color color,
+                             Rect uv = {0, 0, 1, 1}) const;
+    // The element's rectangle (or a part of it, in local units) as drawn.
+    void paint_local_rect(Painter& painter, const Canvas& canvas, Rect local,
+                          const std::shared_ptr<const Picture>& picture, Color color,
+                          Rect uv = {0, 0, 1, 1}) const;
+};
+
+}  // namespace engine

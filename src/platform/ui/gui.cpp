@@ -1,0 +1,136 @@
+#include "platform/ui/gui.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/render/display.h"
+
+namespace engine {
+
+GuiStyle GuiStyle::button_style() {
+    GuiStyle s;
+    s.background_color = Color(0.25f, 0.27f, 0.3f, 0.92f);
+    s.font_size = 18;
+    return s;
+}
+
+Gui* Gui::of(World& world) {
+    return world.service<Gui>();
+}
+
+Mat4 Gui::scale_to(Vec2 reference) const {
+    if (reference.x <= 0 || reference.y <= 0) return Mat4::identity();
+    return scale_matrix(screen_.x / reference.x, screen_.y / reference.y);
+}
+
+void Gui::begin_gui(World& world) {
+    matrix_ = Mat4::identity();
+    color = Color::white();
+    enabled = true;
+    Display* display = world.service<Display>();
+    painter_ = display && display->drawing() ? display->painter() : nullptr;
+    if (display && display->ok()) {
+        screen_ = display->size();
+    } else if (Input* in = world.service<Input>()) {
+        screen_ = in->screen_size();
+    }
+    presses_.clear();
+    held_.clear();
+    if (Input* in = world.service<Input>()) {
+        for (const Pointer& p : in->pointers()) {
+            if (p.pressed) presses_.push_back({p.position});
+            if (p.down) held_.push_back(p.position);
+        }
+    }
+}
+
+void Gui::end_gui(World&) {
+    painter_ = nullptr;
+    matrix_ = Mat4::identity();
+}
+
+Rect Gui::to_screen(Rect r) const {
+    Vec3 a = matrix_.transform_point({r.x, r.y, 0});
+    Vec3 b = matrix_.transform_point({r.x + r.width, r.y + r.height, 0});
+    return Rect::from_min_max({std::min(a.x, b.x), std::min(a.y, b.y)},
+                              {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
+
+bool Gui::take_press(Rect rect) {
+    if (!enabled) return false;
+    Rect screen = to_screen(rect);
+    for (Press& p : presses_) {
+        if (!p.taken && screen.contains(p.position)) {
+            p.taken = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Gui::held(Rect rect) const {
+    Rect screen = to_screen(rect);
+    return std::any_of(held_.begin(), held_.end(), [&](Vec2 p) { return screen.contains(p); });
+}
+
+void Gui::draw_background(Rect screen, const GuiStyle& style, bool pressed) {
+    if (!painter_) return;
+    Color tint = color * (pressed && !style.pressed_background ? Color(0.78f, 0.78f, 0.78f, 1)
+                                                               : Color::white());
+    const auto& picture =
+        pressed && style.pressed_background ? style.pressed_background : style.background;
+    if (picture) {
+        painter_->draw_picture(picture, screen, tint);
+    } else if (style.background_color.a > 0) {
+        painter_->fill_rect(screen, style.background_color * tint);
+    }
+}
+
+void Gui::draw_text(Rect screen, std::string_view text, const GuiStyle& style) {
+    if (!painter_ || text.empty()) return;
+    float scale = std::fabs(Vec3{matrix_.m[4], matrix_.m[5], matrix_.m[6]}.length());
+    TextLook look;
+    look.pixel_size = std::max(1, static_cast<int>(std::lround(style.font_size * scale)));
+    look.bold = style.bold;
+    look.color = style.text_color * color;
+    look.alignment = style.alignment;
+    look.wrap = style.wrap;
+    painter_->draw_text(text, screen, look);
+}
+
+void Gui::label(Rect rect, std::string_view text, const GuiStyle& style) {
+    Rect screen = to_screen(rect);
+    draw_background(screen, style, false);
+    draw_text(screen, text, style);
+}
+
+void Gui::picture(Rect rect, const std::shared_ptr<const Picture>& picture, Color tint) {
+    if (painter_ && picture) painter_->draw_picture(picture, to_screen(rect), tint * color);
+}
+
+void Gui::box(Rect rect, const GuiStyle& style) {
+    draw_background(to_screen(rect), style, false);
+}
+
+bool Gui::button(Rect rect, std::string_view text, const GuiStyle& style) {
+    bool pressed = take_press(rect);
+    Rect screen = to_screen(rect);
+    draw_background(screen, style, enabled && held(rect));
+    draw_text(screen, text, style);
+    return pressed;
+}
+
+bool Gui::button(Rect rect, const std::shared_ptr<const Picture>& picture, const GuiStyle& style) {
+    bool pressed = take_press(rect);
+    Rect screen = to_screen(rect);
+    bool down = enabled && held(rect);
+    draw_background(screen, style, down);
+    if (painter_ && picture)
+        painter_->draw_picture(picture, screen,
+                               color * (down ? Color(0.78f, 0.78f, 0.78f, 1) : Color::white()));
+    return pressed;
+}
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#pragma once
+// The immediate-mode UI, for components that draw in on_gui(): each call
+// draws at once, on top of the scene and the canvases, in screen pixels
+// with the origin at the top left and y down, passed through `matrix()`
+// (set a scale there to lay a screen out in a reference resolution).
+//
+// button() returns true in the frame a pointer goes down on it. Each press
+// is taken by the first button that claims it, so a button drawn in the
+// same pass over the same spot (a prompt that a press just opened) does not
+// fire on that press too.
+//
+// The matrix is the identity at the start of each frame's passes; a pass
+// that changes it should put it back (MatrixScope does), so that the next
+// component's pass does not inherit it.
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math/color.h"
+#include "platform/core/math/mat4.h"
+#include "platform/core/service.h"
+#include "platform/render/picture.h"
+#include "platform/render/rect.h"
+#include "platform/render/text_cache.h"
+
+namespace engine {
+
+class Painter;
+class World;
+
+struct GuiStyle {
+    // Drawn stretched over the rectangle; without a picture the rectangle
+    // is filled with background_color (nothing when it is clear).
+    std::shared_ptr<const Picture> background;
+    Color background_color = Color::clear();
+    int font_size = 14;  // in the matrix's units
+    Color text_color = Color::white();
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool bold = false;
+    bool wrap = true;
+    // The look while a pointer is held on a button (empty: the normal look, darkened).
+    std::shared_ptr<const Picture> pressed_background;
+
+    static GuiStyle button_style();  // a grey panel with centred white text
+};
+
+class Gui : public Service {
+  public:
+    static Gui* of(World& world);
+
+    void label(Rect rect, std::string_view text, const GuiStyle& style = {});
+    void picture(Rect rect, const std::shared_ptr<const Picture>& picture,
+                 Color tint = Color::white());
+    // A filled rectangle with the style's background and no text.
+    void box(Rect rect, const GuiStyle& style);
+    bool button(Rect rect, std::string_view text, const GuiStyle& style = GuiStyle::button_style());
+    bool button(Rect rect, const std::shared_ptr<const Picture>& picture,
+                const GuiStyle& style = {});
+
+    const Mat4& matrix() const { return matrix_; }
+    void set_matrix(const Mat4& m) { matrix_ = m; }
+    // The matrix that lays out a screen designed at `reference` size over
+    // the whole window.
+    Mat4 scale_to(Vec2 reference) const;
+    static Mat4 scale_matrix(float sx, float sy) {
+        return Mat4::trs({}, Quat::identity(), {sx, sy, 1});
+    }
+
+    class MatrixScope {
+      public:
+        MatrixScope(Gui& gui, const Mat4& m) : gui_(gui), saved_(gui.matrix()) {
+            gui.set_matrix(m);
+        }
+        ~MatrixScope() { gui_.set_matrix(saved_); }
+        MatrixScope(const MatrixScope&) = delete;
+        MatrixScope& operator=(const MatrixScope&) = delete;
+
+      private:
+        Gui& gui_;
+        Mat4 saved_;
+    };
+
+    // The window in pixels.
+    float screen_width() const { return screen_.x; }
+    float screen_height() const { return screen_.y; }
+
+    // Tints everything drawn (a fading screen).
+    Color color = Color::white();
+    // While false, buttons are drawn but do not react.
+    bool enabled = true;
+
+    void begin_gui(World& world) override;
+    void end_gui(World& world) override;
+
+  private:
+    struct Press {
+        Vec2 position;
+        bool taken = false;
+    };
+    Rect to_screen(Rect r) const;
+    bool take_press(Rect rect);
+    bool held(Rect rect) const;
+    void draw_background(Rect screen, const GuiStyle& style, bool pressed);
+    void draw_text(Rect screen, std::string_view text, const GuiStyle& style);
+
+    Painter* painter_ = nullptr;  // set while a drawn frame's passes run
+    Mat4 matrix_;
+    Vec2 screen_{1280, 720};
+    std::vector<Press> presses_;
+    std::vector<Vec2> held_;
+};
+
+}  // namespace engine

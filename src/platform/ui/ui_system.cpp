@@ -1,0 +1,175 @@
+#include "platform/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/render/display.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/pointer_events.h"
+#include "platform/ui/rect_transform.h"
+
+namespace engine {
+namespace {
+
+bool nested(const Canvas& c) {
+    for (Transform* p = c.transform().parent(); p; p = p->parent())
+        if (p->game_object().get_component<Canvas>()) return true;
+    return false;
+}
+
+// Graphics in drawing order under `t`.
+void collect(Transform& t, std::vector<Graphic*>& out) {
+    GameObject& o = t.game_object();
+    if (!o.active_in_hierarchy()) return;
+    for (Graphic* g : o.get_components<Graphic>())
+        if (g->is_active_and_enabled()) out.push_back(g);
+    for (Transform* child : t.children()) collect(*child, out);
+}
+
+// The nearest object, from `o` upwards, with a component that is a T.
+template <class T>
+GameObject* handler_object(GameObject* o) {
+    for (; o; o = o->parent_object()) {
+        for (T* h : o->get_components<T>()) {
+            auto* c = dynamic_cast<Component*>(h);
+            if (c && c->is_active_and_enabled()) return o;
+        }
+    }
+    return nullptr;
+}
+
+// Calls `fn` on every live handler of type T on the object.
+template <class T, class Fn>
+void send(GameObject* o, Fn fn) {
+    if (!o || !o->alive()) return;
+    for (T* h : o->get_components<T>()) {
+        auto* c = dynamic_cast<Component*>(h);
+        if (c && c->is_active_and_enabled()) fn(*h);
+    }
+}
+
+}  // namespace
+
+UiSystem* UiSystem::world_service(World& world) {
+    return world.service<UiSystem>();
+}
+
+Vec2 UiSystem::screen_size(World& world) const {
+    if (Display* d = world.service<Display>(); d && d->ok()) return d->size();
+    if (Input* in = world.service<Input>()) {
+        Vec2 s = in->screen_size();
+        if (s.x >= 1 && s.y >= 1) return s;
+    }
+    return {1280, 720};
+}
+
+std::vector<Canvas*> UiSystem::canvases(World& world) const {
+    std::vector<Canvas*> out;
+    for (Canvas* c : world.find_objects_of_type<Canvas>())
+        if (c->is_active_and_enabled() && !nested(*c)) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(),
+                     [](Canvas* a, Canvas* b) { return a->sort_order < b->sort_order; });
+    return out;
+}
+
+void UiSystem::layout(World& world) {
+    Vec2 size = screen_size(world);
+    for (Canvas* c : canvases(world)) {
+        c->set_screen_size(size);
+        c->update_layout();
+    }
+}
+
+std::vector<Graphic*> UiSystem::raycast_all(World& world, Vec2 screen) const {
+    std::vector<Graphic*> hits;
+    auto list = canvases(world);
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        std::vector<Graphic*> drawn;
+        collect((*it)->transform(), drawn);
+        for (auto g = drawn.rbegin(); g != drawn.rend(); ++g) {
+            RectTransform* rt = (*g)->rect_transform();
+            if ((*g)->raycast_target && rt && rt->contains_screen_point(screen)) hits.push_back(*g);
+        }
+    }
+    return hits;
+}
+
+GameObject* UiSystem::raycast(World& world, Vec2 screen) const {
+    auto hits = raycast_all(world, screen);
+    return hits.empty() ? nullptr : &hits.front()->game_object();
+}
+
+void UiSystem::begin_frame(World& world) {
+    layout(world);
+    deliver_pointers(world);
+}
+
+void UiSystem::deliver_pointers(World& world) {
+    Input* input = world.service<Input>();
+    for (auto& [id, state] : pointers_) state.seen = false;
+    if (input) {
+        for (const Pointer& p : input->pointers()) {
+            PointerState& s = pointers_[p.id];
+            s.seen = true;
+            PointerEvent e{p.id, p.position, p.delta, s.press_position, s.canvas};
+            if (p.pressed) {
+                GameObject* hit = raycast(world, p.position);
+                s = PointerState{};
+                s.seen = true;
+                s.press_position = p.position;
+                if (hit) {
+                    if (auto* rt = hit->get_component<RectTransform>()) s.canvas = rt->canvas();
+                }
+                e.press_position = p.position;
+                e.canvas = s.canvas;
+                GameObject* down = handler_object<PointerDownHandler>(hit);
+                s.press = down ? down : handler_object<PointerUpHandler>(hit);
+                s.drag = handler_object<DragHandler>(hit);
+                s.click = handler_object<PointerClickHandler>(hit);
+                send<PointerDownHandler>(down,
+                                         [&](PointerDownHandler& h) { h.on_pointer_down(e); });
+            } else if (p.down && (p.delta.x != 0 || p.delta.y != 0)) {
+                send<DragHandler>(s.drag.get(), [&](DragHandler& h) { h.on_drag(e); });
+            }
+            if (p.released) {
+                send<PointerUpHandler>(s.press.get(),
+                                       [&](PointerUpHandler& h) { h.on_pointer_up(e); });
+                GameObject* over = handler_object<PointerClickHandler>(raycast(world, p.position));
+                if (over && s.click.get() == over)
+                    send<PointerClickHandler>(
+                        over, [&](PointerClickHandler& h) { h.on_pointer_click(e); });
+                pointers_.erase(p.id);
+            }
+        }
+    }
+    // A pointer that vanished without being lifted (a device unplugged)
+    // still ends its press, so no button stays held.
+    for (auto it = pointers_.begin(); it != pointers_.end();) {
+        if (it->second.seen) {
+            ++it;
+            continue;
+        }
+        PointerEvent e{
+            it->first, it->second.press_position, {}, it->second.press_position, it->second.canvas};
+        send<PointerUpHandler>(it->second.press.get(),
+                               [&](PointerUpHandler& h) { h.on_pointer_up(e); });
+        it = pointers_.erase(it);
+    }
+}
+
+void UiSystem::draw(World& world) {
+    layout(world);  // effects moved things during the frame
+    Display* display = world.service<Display>();
+    if (!display || !display->drawing() || !display->painter()) return;
+    Painter& painter = *display->painter();
+    for (Canvas* c : canvases(world)) {
+        std::vector<Graphic*> drawn;
+        collect(c->transform(), drawn);
+        for (Graphic* g : drawn) g->paint(painter, *c);
+    }
+}
+
+}  // namespace engine
