@@ -8,6 +8,7 @@
 #include "content/game_content.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/render/display.h"
 
 namespace app {
 namespace {
@@ -27,6 +28,11 @@ std::string summary_json(engine::World& world, int frames) {
 int run_game(const CommandLine& options) {
     engine::World world(engine::WorldOptions{options.seed, {}});
     install_services(world, options);
+    engine::Display* display = world.service<engine::Display>();
+    if (display && !display->ok() && !options.headless) {
+        std::fprintf(stderr, "kravok: cannot open a window (try --headless)\n");
+        return 1;
+    }
     content::register_game(world);
 
     std::string start = options.scene.empty() ? content::start_scene_name() : options.scene;
@@ -51,6 +57,8 @@ int run_game(const CommandLine& options) {
     }
 
     if (options.headless) std::printf("%s\n", summary_json(world, frames).c_str());
+    // A screenshot that was asked for and not written fails the run.
+    if (display && !display->finish()) return 1;
     return 0;
 }
 
