@@ -119,7 +119,7 @@ void Physics::ContactTracker::deliver_enter(const Pair& pair) {
     if (pair.trigger) {
         call_components(pair.first->game_object(), pair.second,
                         [](Component& c, Collider& other) { c.on_trigger_enter(other); });
-        if (!usable(pair.first)) return;
+        if (!usable(pair.first) || !usable(pair.second)) return;
         call_components(pair.second->game_object(), pair.first,
                         [](Component& c, Collider& other) { c.on_trigger_enter(other); });
         return;
@@ -142,7 +142,7 @@ void Physics::ContactTracker::deliver_exit(const Pair& pair) {
     if (!pair.trigger || !usable(pair.first) || !usable(pair.second)) return;
     call_components(pair.first->game_object(), pair.second,
                     [](Component& c, Collider& other) { c.on_trigger_exit(other); });
-    if (!usable(pair.first)) return;
+    if (!usable(pair.first) || !usable(pair.second)) return;
     call_components(pair.second->game_object(), pair.first,
                     [](Component& c, Collider& other) { c.on_trigger_exit(other); });
 }
