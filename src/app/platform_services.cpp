@@ -1,5 +1,6 @@
 #include "app/platform_services.h"
 
+#include "platform/anim/animation_service.h"
 #include "platform/core/world.h"
 #include "platform/render/display.h"
 #include "platform/ui/gui.h"
@@ -28,6 +29,10 @@ engine::DisplayOptions display_options(const CommandLine& options) {
 void install_services(engine::World& world, const CommandLine& options) {
     (void)world;
     (void)options;
+
+    // Animation, after physics and before audio and drawing: animators
+    // advance on scaled time and their events reach the logic.
+    world.add_service<engine::AnimationService>();
 
     // Drawing, last: the window and the 3D scene, the canvases, then the
     // immediate-mode passes on top.
