@@ -25,10 +25,10 @@ struct VoiceMix {
 
 // What a voice is, for backends that keep a record.
 struct VoiceInfo {
-    std::string source;  // the source object's name
-    std::string group;   // its output group
-    float volume = 1;    // source volume × one-shot scale, as the game set it
-    Vec3 position;       // the source's world position when it started
+    std::string source{};  // the source object's name
+    std::string group{};   // its output group
+    float volume = 1;      // source volume × one-shot scale, as the game set it
+    Vec3 position{};       // the source's world position when it started
     float spatial_blend = 0;
     bool loop = false;
     bool one_shot = false;

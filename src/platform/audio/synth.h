@@ -40,7 +40,7 @@ struct Tone {
     float end_frequency = 0;  // Hz at the end; 0 keeps the start pitch
     float seconds = 0.2f;
     float amplitude = 0.5f;
-    Envelope envelope;
+    Envelope envelope{};
 };
 
 struct Noise {
@@ -61,7 +61,7 @@ std::shared_ptr<const AudioClip> noise_burst(std::string name, const Noise& nois
 
 // Rendered pieces mixed into one clip, each starting `at` seconds in.
 struct Layer {
-    std::vector<float> samples;
+    std::vector<float> samples{};
     float at = 0;
     float gain = 1;
 };
@@ -78,13 +78,13 @@ struct Note {
     float velocity = 1;
 };
 struct Track {
-    Tone voice;  // the wave, envelope and loudness; frequency and length come from the notes
-    std::vector<Note> notes;
+    Tone voice{};  // the wave, envelope and loudness; frequency and length come from the notes
+    std::vector<Note> notes{};
 };
 struct Song {
     float bpm = 120;
     float beats = 16;  // the loop's length
-    std::vector<Track> tracks;
+    std::vector<Track> tracks{};
 };
 
 float midi_to_hz(float pitch);

@@ -19,12 +19,69 @@ namespace engine {
 
 enum class Key : int {
     Unknown = 0,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    Space, Return, Escape, Backspace, Tab,
-    Left, Right, Up, Down,
-    LeftShift, RightShift, LeftCtrl, RightCtrl, LeftAlt, RightAlt,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    Space,
+    Return,
+    Escape,
+    Backspace,
+    Tab,
+    Left,
+    Right,
+    Up,
+    Down,
+    LeftShift,
+    RightShift,
+    LeftCtrl,
+    RightCtrl,
+    LeftAlt,
+    RightAlt,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
     Count
 };
 
@@ -37,9 +94,9 @@ inline constexpr std::string_view kAxisHorizontal = "Joypad Left-Right";  // rig
 inline constexpr std::string_view kAxisVertical = "Joypad Up-Down";       // up positive
 
 struct Pointer {
-    int id = 0;          // 0: the mouse, or the first finger
-    Vec2 position;       // window pixels, origin top left, y down
-    Vec2 delta;          // movement since the previous frame
+    int id = 0;             // 0: the mouse, or the first finger
+    Vec2 position;          // window pixels, origin top left, y down
+    Vec2 delta;             // movement since the previous frame
     bool down = false;      // held now
     bool pressed = false;   // went down this frame
     bool released = false;  // went up this frame (position is where it left)
@@ -48,7 +105,7 @@ struct Pointer {
 class ScriptedInput;
 
 class Input : public Service {
-public:
+  public:
     ~Input() override = default;
 
     // ---- keyboard ----
@@ -79,7 +136,7 @@ public:
 
 // A queue of input events that a program feeds in place of a player.
 class ScriptedInput {
-public:
+  public:
     virtual ~ScriptedInput() = default;
     virtual void press(Key k) = 0;
     virtual void release(Key k) = 0;

@@ -34,7 +34,7 @@ struct SdlInputOptions {
     bool read_pads = true;
     // Extra SDL mapping lines for pads SDL does not know (the game's
     // setting; SDL_GAMECONTROLLERCONFIG in the environment works as well).
-    std::string pad_mappings;
+    std::string pad_mappings{};
     // Stick values below this are noise from a resting stick.
     float stick_dead_zone = 0.24f;
     // screen_size() when there is no window.
