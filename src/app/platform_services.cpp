@@ -1,8 +1,13 @@
 #include "app/platform_services.h"
 
+#include <filesystem>
+
 #include "platform/anim/animation_service.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/world.h"
+#include "platform/input/sdl_input.h"
 #include "platform/render/display.h"
+#include "platform/services/platform_services.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/ui_system.h"
 
@@ -21,18 +26,40 @@ engine::DisplayOptions display_options(const CommandLine& options) {
     return d;
 }
 
+engine::SdlInputOptions input_options(engine::World& world, const CommandLine& options) {
+    engine::SdlInputOptions in;
+    // A scripted headless run must not be steered by a pad on the desk.
+    in.read_pads = !options.headless;
+    in.windowless_screen_size = {static_cast<float>(options.window_width),
+                                 static_cast<float>(options.window_height)};
+    // Mappings for pads SDL does not know, one SDL mapping a line.
+    std::error_code ignored;
+    if (std::filesystem::exists(world.resources().asset_root() / "pad_mappings.txt", ignored)) {
+        if (auto text = world.resources().read_text("pad_mappings.txt")) in.pad_mappings = *text;
+    }
+    return in;
+}
+
 }  // namespace
 
 // The order matters: services run in the order added, so input comes first
 // (the UI reads its pointers), physics and animation in the middle, and
 // drawing last.
 void install_services(engine::World& world, const CommandLine& options) {
-    (void)world;
-    (void)options;
+    // Input first: it takes the platform's events for the whole program.
+    auto& input = world.add_service<engine::SdlInput>(input_options(world, options));
+    world.expose_service_as<engine::Input>(input);
+    engine::PlatformServicesOptions phone;
+    phone.url_opening = options.headless ? engine::UrlOpening::Record : engine::UrlOpening::Browser;
+    world.add_service<engine::PlatformServices>(world, phone);
 
     // Animation, after physics and before audio and drawing: animators
     // advance on scaled time and their events reach the logic.
     world.add_service<engine::AnimationService>();
+
+    // Audio, once the frame's logic has asked for its sounds; headless runs
+    // record them instead of opening a sound device.
+    world.add_service<engine::AudioSystem>(engine::make_audio_backend(options.headless));
 
     // Drawing, last: the window and the 3D scene, the canvases, then the
     // immediate-mode passes on top.
