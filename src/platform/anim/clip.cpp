@@ -68,7 +68,8 @@ std::string_view Track::property_name() const {
     return {};
 }
 
-ClipLibrary::ClipLibrary(std::vector<AnimationClip> clips) : clips_(std::move(clips)) {
+ClipLibrary::ClipLibrary(std::vector<AnimationClip> clips, std::string source)
+    : clips_(std::move(clips)), source_(std::move(source)) {
     for (std::size_t i = 0; i < clips_.size(); ++i) index_.emplace(clips_[i].name, i);
 }
 

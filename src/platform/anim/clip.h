@@ -82,13 +82,16 @@ struct AnimationClip {
 class ClipLibrary {
   public:
     ClipLibrary() = default;
-    explicit ClipLibrary(std::vector<AnimationClip> clips);
+    // `source` names where the clips came from, for messages.
+    explicit ClipLibrary(std::vector<AnimationClip> clips, std::string source = {});
 
     const AnimationClip* find(std::string_view name) const;
     const std::vector<AnimationClip>& clips() const { return clips_; }
+    const std::string& source() const { return source_; }
 
   private:
     std::vector<AnimationClip> clips_;
+    std::string source_;
     std::map<std::string, std::size_t, std::less<>> index_;
 };
 

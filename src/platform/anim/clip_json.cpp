@@ -186,7 +186,7 @@ std::shared_ptr<const ClipLibrary> parse_clip_library(const Data& data, const st
         if (error) *error = r.error();
         return nullptr;
     }
-    return std::make_shared<const ClipLibrary>(std::move(clips));
+    return std::make_shared<const ClipLibrary>(std::move(clips), source);
 }
 
 std::shared_ptr<const ClipLibrary> parse_clip_library_text(std::string_view text,
