@@ -6,10 +6,7 @@ namespace engine {
 
 void ScriptedQueue::apply_due(InputState& state, int real_pads) {
     std::vector<Pending> later;
-    // Events queued while applying (none today) would wait a frame.
-    std::vector<Pending> queue = std::move(queue_);
-    queue_.clear();
-    for (Pending& p : queue) {
+    for (Pending& p : queue_) {
         if (p.frames_left > 0) {
             --p.frames_left;
             later.push_back(std::move(p));
@@ -47,7 +44,6 @@ void ScriptedQueue::apply_due(InputState& state, int real_pads) {
                 break;
         }
     }
-    for (Pending& p : queue_) later.push_back(std::move(p));
     queue_ = std::move(later);
 }
 

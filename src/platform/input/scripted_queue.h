@@ -35,7 +35,6 @@ class ScriptedQueue final : public ScriptedInput {
     // only while a pad (real or pretended) is connected.
     void apply_due(InputState& state, int real_pads);
     bool pad_connected() const { return pad_connected_; }
-    bool empty() const { return queue_.empty(); }
 
   private:
     enum class Kind { Key, PadButton, Axis, Connect, TouchDown, TouchMove, TouchUp };

@@ -58,6 +58,7 @@ class SdlInput final : public Input {
     bool pad_button_down(int b) const override {
         return pad_count() > 0 && state_.pad_button_down(b);
     }
+    // Also in the frame a pad is pulled out: its held buttons go up then.
     bool pad_button_up(int b) const override { return state_.pad_button_up(b); }
     float axis(std::string_view name) const override {
         return pad_count() > 0 ? state_.axis(name) : 0.0f;
