@@ -82,7 +82,7 @@ void check_events(const AnimatorController& c, std::vector<std::string>& out) {
                               "', which the unit animator does not answer");
             } else if (!fits(event.argument, known->argument)) {
                 out.push_back(where + " calls '" + event.function + "' with " +
-                              engine::arg_type_name(event.argument) + " where it takes " +
+                              given_name(event.argument) + " where it takes " +
                               argument_name(known->argument));
             }
         }
