@@ -6,6 +6,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/core/world.h"
 #include "platform/input/sdl_input.h"
+#include "platform/physics/physics.h"
 #include "platform/render/display.h"
 #include "platform/services/platform_services.h"
 #include "platform/ui/gui.h"
@@ -52,6 +53,10 @@ void install_services(engine::World& world, const CommandLine& options) {
     engine::PlatformServicesOptions phone;
     phone.url_opening = options.headless ? engine::UrlOpening::Record : engine::UrlOpening::Browser;
     world.add_service<engine::PlatformServices>(world, phone);
+
+    // Physics, after input: one Bullet step per fixed step, then the
+    // trigger and collision callbacks.
+    world.add_service<engine::Physics>();
 
     // Animation, after physics and before audio and drawing: animators
     // advance on scaled time and their events reach the logic.
