@@ -46,7 +46,12 @@ void BM_StepWalkingCapsules(benchmark::State& state) {
     for (auto _ : state) scene.step();
     state.counters["bodies"] = static_cast<double>(scene.physics.body_count());
 }
-BENCHMARK(BM_StepWalkingCapsules)->Arg(1)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepWalkingCapsules)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(200)
+    ->Unit(benchmark::kMicrosecond);
 
 // A fighter's hit box test among 50 units: one that finds a unit, one
 // that finds nothing.
@@ -62,7 +67,8 @@ void BM_OverlapBox(benchmark::State& state) {
         found += colliders.size();
         benchmark::DoNotOptimize(colliders.data());
     }
-    state.counters["found_per_query"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+    state.counters["found_per_query"] =
+        static_cast<double>(found) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_OverlapBox)->ArgName("hits")->Arg(1)->Arg(0);
 
@@ -77,7 +83,8 @@ void BM_Raycast20m(benchmark::State& state) {
     engine::RaycastHit hit;
     int hits = 0;
     for (auto _ : state) hits += scene.physics.raycast(from, direction, 20, hit) ? 1 : 0;
-    state.counters["hit_rate"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+    state.counters["hit_rate"] =
+        static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Raycast20m)->ArgName("through_row")->Arg(0)->Arg(1);
 

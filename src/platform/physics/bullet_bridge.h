@@ -14,10 +14,18 @@
 
 namespace engine {
 
-inline btVector3 to_bt(Vec3 v) { return {v.x, v.y, v.z}; }
-inline btQuaternion to_bt(Quat q) { return {q.x, q.y, q.z, q.w}; }
-inline Vec3 from_bt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline Quat from_bt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+inline btVector3 to_bt(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline btQuaternion to_bt(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Vec3 from_bt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline Quat from_bt(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
 
 // Collision object user index: what the user pointer (a Component*) is.
 enum class ProxyKind : int { Collider = 1, Body = 2 };
@@ -30,14 +38,19 @@ inline constexpr int KinematicSolid = 1 << 1;
 inline constexpr int StaticSolid = 1 << 2;
 inline constexpr int BodyTrigger = 1 << 3;  // a trigger that moves with a body
 inline constexpr int StaticTrigger = 1 << 4;
-inline constexpr int All = DynamicSolid | KinematicSolid | StaticSolid | BodyTrigger | StaticTrigger;
+inline constexpr int All =
+    DynamicSolid | KinematicSolid | StaticSolid | BodyTrigger | StaticTrigger;
 
 constexpr int mask_for(int g) {
     switch (g) {
-        case KinematicSolid: return DynamicSolid | BodyTrigger | StaticTrigger;
-        case StaticSolid: return DynamicSolid | BodyTrigger;
-        case StaticTrigger: return DynamicSolid | KinematicSolid | BodyTrigger;
-        default: return All;
+        case KinematicSolid:
+            return DynamicSolid | BodyTrigger | StaticTrigger;
+        case StaticSolid:
+            return DynamicSolid | BodyTrigger;
+        case StaticTrigger:
+            return DynamicSolid | KinematicSolid | BodyTrigger;
+        default:
+            return All;
     }
 }
 }  // namespace group

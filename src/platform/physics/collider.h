@@ -47,7 +47,7 @@ struct Collision {
 };
 
 class Collider : public Component {
-public:
+  public:
     Collider();
     ~Collider() override;
 
@@ -69,11 +69,11 @@ public:
     void on_enable() override;
     void on_disable() override;
 
-protected:
+  protected:
     // Settings of the concrete shapes call this after a change.
     void shape_changed();
 
-private:
+  private:
     friend class Physics;
 
     Vec3 center_;

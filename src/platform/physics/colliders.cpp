@@ -7,8 +7,12 @@ namespace engine {
 namespace {
 
 // Sizes are lengths: negative or broken values count as nothing.
-float length(float v) { return std::isfinite(v) ? std::max(0.0f, v) : 0.0f; }
-Vec3 magnitudes(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+float length(float v) {
+    return std::isfinite(v) ? std::max(0.0f, v) : 0.0f;
+}
+Vec3 magnitudes(Vec3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
 }  // namespace
 

@@ -7,29 +7,29 @@
 namespace engine {
 
 class BoxCollider : public Collider {
-public:
+  public:
     // Whole size along each axis (the box spans centre ± size / 2).
     Vec3 size() const { return size_; }
     void set_size(Vec3 size);
     ColliderShape shape(Vec3 lossy_scale) const override;
 
-private:
+  private:
     Vec3 size_{1, 1, 1};
 };
 
 class SphereCollider : public Collider {
-public:
+  public:
     float radius() const { return radius_; }
     void set_radius(float radius);
     ColliderShape shape(Vec3 lossy_scale) const override;
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 
 // Stands along the object's y axis.
 class CapsuleCollider : public Collider {
-public:
+  public:
     float radius() const { return radius_; }
     void set_radius(float radius);
     // Whole length, both caps included; below 2 × radius it is a sphere.
@@ -37,7 +37,7 @@ public:
     void set_height(float height);
     ColliderShape shape(Vec3 lossy_scale) const override;
 
-private:
+  private:
     float radius_ = 0.5f;
     float height_ = 2.0f;
 };

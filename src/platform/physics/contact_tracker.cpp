@@ -23,7 +23,9 @@ void call_components(GameObject& object, const Ref<Collider>& other, Hook hook) 
     }
 }
 
-bool usable(const Ref<Collider>& c) { return c && c->is_active_and_enabled(); }
+bool usable(const Ref<Collider>& c) {
+    return c && c->is_active_and_enabled();
+}
 
 }  // namespace
 
@@ -31,7 +33,8 @@ bool Physics::ContactTracker::Pair::operator<(const Pair& o) const {
     return std::tie(first_id, second_id, trigger) < std::tie(o.first_id, o.second_id, o.trigger);
 }
 
-void Physics::ContactTracker::gather(btCollisionDispatcher& dispatcher, std::vector<Pair>& out) const {
+void Physics::ContactTracker::gather(btCollisionDispatcher& dispatcher,
+                                     std::vector<Pair>& out) const {
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -47,7 +50,8 @@ void Physics::ContactTracker::gather(btCollisionDispatcher& dispatcher, std::vec
         const btManifoldPoint& pt = m->getContactPoint(deepest);
         Collider* a = collider_of(m->getBody0(), pt.m_index0);
         Collider* b = collider_of(m->getBody1(), pt.m_index1);
-        if (!a || !b || a == b) continue;
+        // Colliders of one object do not meet (two triggers riding a body).
+        if (!a || !b || &a->game_object() == &b->game_object()) continue;
 
         // Bullet's normal points from body 1 towards body 0.
         Vec3 normal = from_bt(pt.m_normalWorldOnB);

@@ -16,12 +16,12 @@
 namespace engine {
 
 class Physics::ContactTracker {
-public:
+  public:
     // Reads the manifolds of the step that has just run and calls the
     // components. Callbacks may destroy or change anything.
     void update(btCollisionDispatcher& dispatcher);
 
-private:
+  private:
     struct Pair {
         std::uint64_t first_id = 0, second_id = 0;
         bool trigger = false;

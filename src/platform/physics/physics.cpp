@@ -18,7 +18,8 @@ std::unique_ptr<btCollisionShape> make_shape(const ColliderShape& s) {
             return std::make_unique<btSphereShape>(s.radius);
         case ColliderShape::Kind::Capsule:
             // Bullet measures the straight part between the cap centres.
-            return std::make_unique<btCapsuleShape>(s.radius, std::max(0.0f, s.height - 2 * s.radius));
+            return std::make_unique<btCapsuleShape>(s.radius,
+                                                    std::max(0.0f, s.height - 2 * s.radius));
     }
     return nullptr;
 }
@@ -54,7 +55,8 @@ Collider* collider_of(const btCollisionObject* object, int child_index) {
     return collider_of_shape(shape);
 }
 
-Physics::Physics() : bullet_(std::make_unique<Bullet>()), contacts_(std::make_unique<ContactTracker>()) {
+Physics::Physics()
+    : bullet_(std::make_unique<Bullet>()), contacts_(std::make_unique<ContactTracker>()) {
     bullet_->world.setGravity(to_bt(gravity_));
     // Static pieces are re-boxed by hand when they move; only bodies every step.
     bullet_->world.setForceUpdateAllAabbs(false);
@@ -169,8 +171,8 @@ void Physics::add_body(Rigidbody& rb, const std::vector<Collider*>& parts) {
     }
 
     const bool trigger = !parts.empty() && parts[0]->is_trigger();
-    int flags = body.getCollisionFlags() &
-                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                             btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (rb.is_kinematic_) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     body.setCollisionFlags(flags);
@@ -188,7 +190,9 @@ void Physics::add_body(Rigidbody& rb, const std::vector<Collider*>& parts) {
     // it goes away, and units write their velocity every step anyway.
     body.forceActivationState(DISABLE_DEACTIVATION);
 
-    int g = trigger ? group::BodyTrigger : rb.is_kinematic_ ? group::KinematicSolid : group::DynamicSolid;
+    int g = trigger            ? group::BodyTrigger
+            : rb.is_kinematic_ ? group::KinematicSolid
+                               : group::DynamicSolid;
     int mask = group::mask_for(g);
     if (parts.empty()) g = mask = 0;  // moves, but touches nothing
     bullet_->world.addRigidBody(&body, g, mask);
@@ -205,14 +209,17 @@ void Physics::add_standalone(Collider& collider, Rigidbody* body) {
     o.setUserIndex(static_cast<int>(ProxyKind::Collider));
     o.setFriction(collider.friction());
     p.rides_body = body != nullptr;
-    int flags = p.rides_body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    int flags =
+        p.rides_body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (collider.is_trigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o.setCollisionFlags(flags);
     o.forceActivationState(p.rides_body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    // The colliders of one body never meet each other.
+    if (body) o.setIgnoreCollisionCheck(body->proxy_->body.get(), true);
     o.setWorldTransform(pose_of(collider.transform(), p.built.center));
     p.synced_version = collider.transform().version();
 
-    int g = p.rides_body ? group::BodyTrigger
+    int g = p.rides_body            ? group::BodyTrigger
             : collider.is_trigger() ? group::StaticTrigger
                                     : group::StaticSolid;
     bullet_->world.addCollisionObject(&o, g, group::mask_for(g));

@@ -23,14 +23,13 @@
 // - Queries see trigger colliders unless asked not to (QueryTriggers),
 //   as the game's content was made with the platform where they did.
 
+#include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <vector>
 
 #include "platform/core/layers.h"
 #include "platform/core/math/vec.h"
-#include "platform/core/ref.h"
 #include "platform/core/service.h"
 
 class btCollisionObject;
@@ -52,7 +51,7 @@ struct RaycastHit {
 };
 
 class Physics : public Service {
-public:
+  public:
     Physics();
     ~Physics() override;
     Physics(const Physics&) = delete;
@@ -90,7 +89,7 @@ public:
     std::size_t body_count() const { return bodies_.size(); }
     std::size_t static_collider_count() const { return standalone_.size(); }
 
-private:
+  private:
     friend class Collider;
     friend class Rigidbody;
     struct Bullet;

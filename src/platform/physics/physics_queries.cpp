@@ -18,8 +18,12 @@ bool passes(const btCollisionObject* object, LayerMask mask, QueryTriggers trigg
            !(object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
 }
 
-bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-bool usable_radius(float r) { return std::isfinite(r) && r > 0; }
+bool finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool usable_radius(float r) {
+    return std::isfinite(r) && r > 0;
+}
 
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* probe;
@@ -29,8 +33,8 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     bool any = false;
     bool stop_at_first;
 
-    OverlapCallback(const btCollisionObject* p, LayerMask m, QueryTriggers t, std::vector<Collider*>* out,
-                    bool first)
+    OverlapCallback(const btCollisionObject* p, LayerMask m, QueryTriggers t,
+                    std::vector<Collider*>* out, bool first)
         : probe(p), mask(m), triggers(t), found(out), stop_at_first(first) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -38,8 +42,9 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
         return passes(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
     }
 
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int index_a,
-                             const btCollisionObjectWrapper* b, int, int index_b) override {
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
+                             int index_a, const btCollisionObjectWrapper* b, int,
+                             int index_b) override {
         // Touching counts as overlapping; anything further apart does not.
         if (point.getDistance() > kTouchSlop) return 0;
         const bool a_is_probe = a->getCollisionObject() == probe;
@@ -71,8 +76,9 @@ struct ClosestRay : btCollisionWorld::RayResultCallback {
         if (!c) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
-        normal = normal_in_world ? r.m_hitNormalLocal
-                                 : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        normal = normal_in_world
+                     ? r.m_hitNormalLocal
+                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         collider = c;
         return r.m_hitFraction;
     }
@@ -83,9 +89,11 @@ struct CapsuleProbe {
     btCapsuleShape shape;
     btTransform pose;
     CapsuleProbe(Vec3 p0, Vec3 p1, float radius)
-        : shape(radius, (p1 - p0).length()), pose(btQuaternion::getIdentity(), to_bt((p0 + p1) * 0.5f)) {
+        : shape(radius, (p1 - p0).length()),
+          pose(btQuaternion::getIdentity(), to_bt((p0 + p1) * 0.5f)) {
         Vec3 axis = (p1 - p0).normalized();
-        if (axis.length_squared() > 0) pose.setRotation(shortestArcQuat(btVector3(0, 1, 0), to_bt(axis)));
+        if (axis.length_squared() > 0)
+            pose.setRotation(shortestArcQuat(btVector3(0, 1, 0), to_bt(axis)));
     }
 };
 
@@ -98,7 +106,8 @@ void Physics::collect_overlaps(btCollisionObject& probe, LayerMask mask, QueryTr
     if (any) *any = callback.any;
     if (out) {
         // Each collider once, in the order the colliders were made.
-        std::sort(out->begin(), out->end(), [](Collider* a, Collider* b) { return a->id_ < b->id_; });
+        std::sort(out->begin(), out->end(),
+                  [](Collider* a, Collider* b) { return a->id_ < b->id_; });
         out->erase(std::unique(out->begin(), out->end()), out->end());
     }
 }
@@ -154,7 +163,8 @@ std::vector<Collider*> Physics::overlap_capsule(Vec3 p0, Vec3 p1, float radius, 
     return out;
 }
 
-bool Physics::check_capsule(Vec3 p0, Vec3 p1, float radius, LayerMask mask, QueryTriggers triggers) {
+bool Physics::check_capsule(Vec3 p0, Vec3 p1, float radius, LayerMask mask,
+                            QueryTriggers triggers) {
     if (!finite(p0) || !finite(p1) || !usable_radius(radius)) return false;
     CapsuleProbe capsule(p0, p1, radius);
     btCollisionObject probe;
@@ -165,10 +175,11 @@ bool Physics::check_capsule(Vec3 p0, Vec3 p1, float radius, LayerMask mask, Quer
     return any;
 }
 
-bool Physics::raycast(Vec3 origin, Vec3 direction, float max_distance, RaycastHit& hit, LayerMask mask,
-                      QueryTriggers triggers) {
+bool Physics::raycast(Vec3 origin, Vec3 direction, float max_distance, RaycastHit& hit,
+                      LayerMask mask, QueryTriggers triggers) {
     Vec3 dir = direction.normalized();
-    if (!finite(origin) || !finite(dir) || dir.length_squared() == 0 || !(max_distance > 0)) return false;
+    if (!finite(origin) || !finite(dir) || dir.length_squared() == 0 || !(max_distance > 0))
+        return false;
     // "As far as it goes" still needs an end point for Bullet.
     const float length = std::min(max_distance, 1.0e6f);
     btVector3 from = to_bt(origin), to = to_bt(origin + dir * length);
@@ -178,7 +189,8 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, float max_distance, RaycastHi
     hit.collider = callback.collider;
     hit.distance = callback.m_closestHitFraction * length;
     hit.point = origin + dir * hit.distance;
-    hit.normal = from_bt(callback.normal.fuzzyZero() ? callback.normal : callback.normal.normalized());
+    hit.normal =
+        from_bt(callback.normal.fuzzyZero() ? callback.normal : callback.normal.normalized());
     return true;
 }
 

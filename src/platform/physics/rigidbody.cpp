@@ -23,7 +23,9 @@ void Rigidbody::set_mass(float mass) {
     if (proxy_ && proxy_->in_world) physics_->apply_mass(*this);
 }
 
-Vec3 Rigidbody::velocity() const { return proxy_ ? from_bt(proxy_->body->getLinearVelocity()) : velocity_; }
+Vec3 Rigidbody::velocity() const {
+    return proxy_ ? from_bt(proxy_->body->getLinearVelocity()) : velocity_;
+}
 
 void Rigidbody::set_velocity(Vec3 velocity) {
     velocity_ = velocity;

@@ -29,7 +29,7 @@ enum class ForceMode {
 };
 
 class Rigidbody : public Component {
-public:
+  public:
     Rigidbody();
     ~Rigidbody() override;
 
@@ -51,7 +51,7 @@ public:
     void on_enable() override;
     void on_disable() override;
 
-private:
+  private:
     friend class Physics;
 
     float mass_ = 1.0f;

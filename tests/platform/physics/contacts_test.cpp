@@ -14,7 +14,7 @@ using testing_support::TestWorld;
 
 // Logs "<tag>.<event>:<other object>" for every contact callback.
 class ContactLog : public engine::Component {
-public:
+  public:
     ContactLog(CallLog& log, std::string tag) : log_(log), tag_(std::move(tag)) {}
     void on_trigger_enter(engine::Collider& other) override { add("enter", other); }
     void on_trigger_exit(engine::Collider& other) override { add("exit", other); }
@@ -24,8 +24,10 @@ public:
     }
     engine::Collision last;
 
-private:
-    void add(const char* what, engine::Collider& other) { log_.add(tag_ + "." + what + ":" + other.name()); }
+  private:
+    void add(const char* what, engine::Collider& other) {
+        log_.add(tag_ + "." + what + ":" + other.name());
+    }
     CallLog& log_;
     std::string tag_;
 };
@@ -175,7 +177,8 @@ TEST(Contacts, KillBoxDestroyingWhatEntersIsSafe) {
     EXPECT_EQ(kill.kills, 2);
     EXPECT_TRUE(log.entries.empty());
     // Gone from queries in the same frame.
-    EXPECT_EQ(physics.overlap_box({0, 0, 0}, {2, 2, 2}), std::vector<engine::Collider*>{box.get_component<engine::Collider>()});
+    EXPECT_EQ(physics.overlap_box({0, 0, 0}, {2, 2, 2}),
+              std::vector<engine::Collider*>{box.get_component<engine::Collider>()});
     world.run_frames(3, 0.02f);
     EXPECT_EQ(kill.kills, 2);
 }
@@ -213,26 +216,34 @@ TEST(Contacts, ProjectileBodyIsATriggerThatPassesThroughEverything) {
     EXPECT_NEAR(shot.transform().position().x, 10.0f, 0.2f);
 }
 
-TEST(Contacts, TriggerRidingASolidBodyFollowsIt) {
+TEST(Contacts, TriggersRidingASolidBodyFollowItAndIgnoreIt) {
     TestWorld world;
     auto& physics = physics_scene::physics_of(world);
     CallLog log;
-    physics_scene::add_ground(world);
     auto& unit = physics_scene::add_unit(world, "unit", {0, 0, 0});
-    auto& reach = unit.add_component<engine::SphereCollider>();
-    reach.set_is_trigger(true);
-    reach.set_radius(1);
-    reach.set_center({0, 1, 0});
+    auto& body = *unit.get_component<engine::Rigidbody>();
+    body.set_use_gravity(false);
+    body.set_velocity({2, 0, 0});
+    for (int i = 0; i < 2; ++i) {
+        auto& reach = unit.add_component<engine::SphereCollider>();
+        reach.set_is_trigger(true);
+        reach.set_radius(1.0f - 0.5f * i);
+        reach.set_center({0, 1, 0});
+    }
+    unit.add_component<ContactLog>(log, "unit");
     auto& item = add_trigger(world, "item", {4, 1, 0});
     item.add_component<ContactLog>(log, "item");
-    unit.add_component<physics_scene::Walker>().velocity = {2, 0, 0};
-    world.run_seconds(1.5f);
-    EXPECT_EQ(log.joined(), "item.enter:unit");
+    world.run_seconds(2);
+    // Each of the unit's three colliders enters the item once (the big
+    // trigger first, the capsule last); none meets another of the unit's.
+    EXPECT_EQ(log.count("unit.enter:item"), 3);
+    EXPECT_EQ(log.count("item.enter:unit"), 3);
+    EXPECT_EQ(log.entries.size(), 6u);
     EXPECT_EQ(physics.body_count(), 1u);
-    // Queries see the riding trigger where the unit is now.
+    // Queries see the riding triggers where the unit is now.
     auto found = physics.overlap_sphere(unit.transform().position() + Vec3{0, 1, 0}, 0.1f,
                                         engine::LayerMask::of(engine::layer::Enemy));
-    EXPECT_EQ(found.size(), 2u);  // the capsule and the riding sphere
+    EXPECT_EQ(found.size(), 3u);
 }
 
 }  // namespace

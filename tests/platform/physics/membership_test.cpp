@@ -13,7 +13,7 @@ using physics_scene::add_box;
 using testing_support::TestWorld;
 
 class Membership : public ::testing::Test {
-protected:
+  protected:
     TestWorld world;
     engine::Physics& physics = physics_scene::physics_of(world);
 
@@ -21,9 +21,15 @@ protected:
 };
 
 TEST_F(Membership, GoneFromQueriesTheMomentItIsDisabledDeactivatedOrDestroyed) {
-    enum class Off { DisableCollider, DeactivateObject, DeactivateParent, DestroyCollider, DestroyObject };
-    for (Off how : {Off::DisableCollider, Off::DeactivateObject, Off::DeactivateParent, Off::DestroyCollider,
-                    Off::DestroyObject}) {
+    enum class Off {
+        DisableCollider,
+        DeactivateObject,
+        DeactivateParent,
+        DestroyCollider,
+        DestroyObject
+    };
+    for (Off how : {Off::DisableCollider, Off::DeactivateObject, Off::DeactivateParent,
+                    Off::DestroyCollider, Off::DestroyObject}) {
         TestWorld w;
         auto& p = physics_scene::physics_of(w);
         auto& parent = w.create_object("parent");
@@ -33,11 +39,21 @@ TEST_F(Membership, GoneFromQueriesTheMomentItIsDisabledDeactivatedOrDestroyed) {
         ASSERT_EQ(p.overlap_sphere({0, 1, 0}, 0.1f).size(), 1u);
         auto* capsule = unit.get_component<engine::CapsuleCollider>();
         switch (how) {
-            case Off::DisableCollider: capsule->set_enabled(false); break;
-            case Off::DeactivateObject: unit.set_active(false); break;
-            case Off::DeactivateParent: parent.set_active(false); break;
-            case Off::DestroyCollider: w.destroy(capsule); break;
-            case Off::DestroyObject: w.destroy(&unit); break;
+            case Off::DisableCollider:
+                capsule->set_enabled(false);
+                break;
+            case Off::DeactivateObject:
+                unit.set_active(false);
+                break;
+            case Off::DeactivateParent:
+                parent.set_active(false);
+                break;
+            case Off::DestroyCollider:
+                w.destroy(capsule);
+                break;
+            case Off::DestroyObject:
+                w.destroy(&unit);
+                break;
         }
         engine::RaycastHit hit;
         EXPECT_TRUE(p.overlap_sphere({0, 1, 0}, 0.1f).empty()) << int(how);
@@ -68,7 +84,8 @@ TEST_F(Membership, ObjectBuiltInsideATemplateJoinsWhenWoken) {
         EXPECT_EQ(physics.body_count(), 0u);  // not awake yet
     }
     EXPECT_EQ(physics.body_count(), 1u);
-    EXPECT_EQ(physics.overlap_sphere({5, 1, 0}, 0.1f), std::vector<Collider*>{made->get_component<Collider>()});
+    EXPECT_EQ(physics.overlap_sphere({5, 1, 0}, 0.1f),
+              std::vector<Collider*>{made->get_component<Collider>()});
 }
 
 TEST_F(Membership, ColliderAddedToABodyBecomesItsShape) {

@@ -55,7 +55,7 @@ inline engine::GameObject& add_unit(engine::World& world, const char* name, Vec3
 // Walks its unit along `velocity` the way the game's units do: the wanted
 // horizontal velocity each step, gravity added by hand to the vertical one.
 class Walker : public engine::Component {
-public:
+  public:
     Vec3 velocity;
     void fixed_update() override {
         auto* body = get_component<engine::Rigidbody>();

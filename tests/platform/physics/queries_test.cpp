@@ -19,7 +19,7 @@ using physics_scene::add_box;
 using testing_support::TestWorld;
 
 class Queries : public ::testing::Test {
-protected:
+  protected:
     TestWorld world;
     engine::Physics& physics = physics_scene::physics_of(world);
 
@@ -31,12 +31,16 @@ enum class Kind { Box, Sphere, Capsule, CheckCapsule, CheckSphere, Ray };
 
 std::vector<Collider*> run(engine::Physics& p, Kind kind, LayerMask mask) {
     switch (kind) {
-        case Kind::Box: return p.overlap_box({0.9f, 0, 0}, {0.5f, 0.5f, 0.5f}, mask);
-        case Kind::Sphere: return p.overlap_sphere({0, 0.8f, 0}, 0.4f, mask);
-        case Kind::Capsule: return p.overlap_capsule({-2, 0, 0}, {-0.6f, 0, 0}, 0.2f, mask);
+        case Kind::Box:
+            return p.overlap_box({0.9f, 0, 0}, {0.5f, 0.5f, 0.5f}, mask);
+        case Kind::Sphere:
+            return p.overlap_sphere({0, 0.8f, 0}, 0.4f, mask);
+        case Kind::Capsule:
+            return p.overlap_capsule({-2, 0, 0}, {-0.6f, 0, 0}, 0.2f, mask);
         case Kind::CheckCapsule:
-            return p.check_capsule({0, 0, -2}, {0, 0, -0.6f}, 0.2f, mask) ? std::vector<Collider*>{nullptr}
-                                                                          : std::vector<Collider*>{};
+            return p.check_capsule({0, 0, -2}, {0, 0, -0.6f}, 0.2f, mask)
+                       ? std::vector<Collider*>{nullptr}
+                       : std::vector<Collider*>{};
         case Kind::CheckSphere:
             return p.check_sphere({0.7f, 0.7f, 0}, 0.3f, mask) ? std::vector<Collider*>{nullptr}
                                                                : std::vector<Collider*>{};
@@ -62,10 +66,12 @@ TEST_F(Queries, EachKindFindsOnlyMatchingLayers) {
         {LayerMask::of(layer::Player), false},
         {LayerMask{}, false},
     };
-    for (Kind kind : {Kind::Box, Kind::Sphere, Kind::Capsule, Kind::CheckCapsule, Kind::CheckSphere, Kind::Ray}) {
+    for (Kind kind : {Kind::Box, Kind::Sphere, Kind::Capsule, Kind::CheckCapsule, Kind::CheckSphere,
+                      Kind::Ray}) {
         for (const Case& c : masks) {
             auto found = run(physics, kind, c.mask);
-            EXPECT_EQ(found.size(), c.found ? 1u : 0u) << "kind " << int(kind) << " mask " << c.mask.bits;
+            EXPECT_EQ(found.size(), c.found ? 1u : 0u)
+                << "kind " << int(kind) << " mask " << c.mask.bits;
             if (c.found && !found.empty() && found[0]) {
                 EXPECT_EQ(found[0], collider_of(target));
             }
@@ -137,16 +143,21 @@ TEST_F(Queries, TriggersAreSeenUnlessIgnored) {
     engine::RaycastHit hit;
     EXPECT_EQ(physics.overlap_sphere({0, 0, 0}, 0.5f).size(), 1u);
     EXPECT_TRUE(physics.raycast({0, 5, 0}, {0, -1, 0}, 10, hit));
-    EXPECT_TRUE(physics.overlap_sphere({0, 0, 0}, 0.5f, LayerMask::everything(), QueryTriggers::Ignore).empty());
-    EXPECT_FALSE(physics.raycast({0, 5, 0}, {0, -1, 0}, 10, hit, LayerMask::everything(), QueryTriggers::Ignore));
-    EXPECT_FALSE(physics.check_capsule({0, 0, 0}, {0, 1, 0}, 0.1f, LayerMask::everything(), QueryTriggers::Ignore));
+    EXPECT_TRUE(
+        physics.overlap_sphere({0, 0, 0}, 0.5f, LayerMask::everything(), QueryTriggers::Ignore)
+            .empty());
+    EXPECT_FALSE(physics.raycast({0, 5, 0}, {0, -1, 0}, 10, hit, LayerMask::everything(),
+                                 QueryTriggers::Ignore));
+    EXPECT_FALSE(physics.check_capsule({0, 0, 0}, {0, 1, 0}, 0.1f, LayerMask::everything(),
+                                       QueryTriggers::Ignore));
 }
 
 TEST_F(Queries, RaycastReportsTheFirstHit) {
     auto& near = add_box(world, "near", {0, 0, 3}, {2, 2, 1});  // faces at z = 2.5 and 3.5
     add_box(world, "far", {0, 0, 6}, {2, 2, 1});
     engine::RaycastHit hit;
-    ASSERT_TRUE(physics.raycast({0, 0, 0}, {0, 0, 2}, 100, hit));  // direction need not be unit length
+    ASSERT_TRUE(
+        physics.raycast({0, 0, 0}, {0, 0, 2}, 100, hit));  // direction need not be unit length
     EXPECT_EQ(hit.collider, collider_of(near));
     EXPECT_NEAR(hit.distance, 2.5f, 1e-4f);
     EXPECT_NEAR(hit.point.z, 2.5f, 1e-4f);
@@ -214,8 +225,8 @@ TEST_F(Queries, GroundProbeOfAStandingUnit) {
     auto grounded = [&] {
         Vec3 p = unit.transform().position();
         const float r = physics_scene::kUnitRadius;
-        return physics.check_capsule(p + Vec3{0, physics_scene::kUnitHeight / 2, 0}, p + Vec3{0, r - 0.1f, 0},
-                                     r, ground);
+        return physics.check_capsule(p + Vec3{0, physics_scene::kUnitHeight / 2, 0},
+                                     p + Vec3{0, r - 0.1f, 0}, r, ground);
     };
     world.step(0.02f);
     EXPECT_FALSE(grounded());

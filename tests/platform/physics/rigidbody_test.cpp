@@ -21,7 +21,9 @@ using testing_support::TestWorld;
 constexpr float kStep = 0.02f;
 
 // One frame that runs exactly one physics step.
-void step_once(TestWorld& world) { world.step(kStep); }
+void step_once(TestWorld& world) {
+    world.step(kStep);
+}
 
 TEST(Rigidbody, DroppedCapsuleComesToRestStandingOnTheGround) {
     TestWorld world;
