@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void AudioSource::awake() {
+void AudioSource::on_enable() {
     if (play_on_awake && clip) play();
 }
 
@@ -14,6 +14,8 @@ void AudioSource::play() {
     if (audio) audio->stop_voices(*this, true);
     playing_ = false;
     if (!clip) return;
+    // A switched-off source makes no sound, now or when it comes back on.
+    if (!is_active_and_enabled()) return;
     playing_ = true;
     started_at_ = world().time().realtime_precise();
     playing_length_ = clip->length();
@@ -22,7 +24,7 @@ void AudioSource::play() {
 }
 
 void AudioSource::play_one_shot(std::shared_ptr<const AudioClip> one_shot, float volume_scale) {
-    if (!one_shot) return;
+    if (!one_shot || !is_active_and_enabled()) return;
     if (AudioSystem* audio = world().service<AudioSystem>()) {
         audio->start_voice(*this, std::move(one_shot), volume_scale, false, false);
     }

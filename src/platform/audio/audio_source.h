@@ -5,7 +5,8 @@
 // the sounds play, so a mute switch or a moving object is heard at once.
 //
 // Sounds play in real time: a time scale of 0 does not hold them.
-// Disabling or destroying the source stops everything it plays.
+// Disabling or destroying the source stops everything it plays, and a
+// disabled source (or one on an inactive object) does not start any.
 
 #include <memory>
 #include <string>
@@ -30,6 +31,7 @@ class AudioSource : public Component {
     float max_distance = 500.0f;
     // The mixer group whose volume applies too ("" is the master only).
     std::string output_group;
+    // Play the clip each time the source is switched on.
     bool play_on_awake = false;
 
     // Starts `clip` from its beginning, replacing the main sound.
@@ -41,7 +43,7 @@ class AudioSource : public Component {
     // Whether the main clip is playing (one-shots do not count).
     bool is_playing() const;
 
-    void awake() override;
+    void on_enable() override;
     void on_disable() override { stop(); }
 
   private:

@@ -233,6 +233,32 @@ TEST_F(AudioTest, FirstEnabledListenerHears) {
     EXPECT_NEAR(rec->played().back().mix.angle, 0, 0.01f);
 }
 
+TEST_F(AudioTest, SwitchedOffSourcePlaysNothing) {
+    AudioSource& s = source_at({0, 0, 0});
+    s.clip = clip("music", 5);
+    s.set_enabled(false);
+    s.play();
+    s.play_one_shot(clip("click", 1));
+    EXPECT_FALSE(s.is_playing());
+    world.run_frames(1);
+    EXPECT_EQ(rec->total_played(), 0u);
+}
+
+TEST_F(AudioTest, PlayOnAwakeStartsWhenSwitchedOn) {
+    GameObject& o = world.create_object("music");
+    o.set_active(false);
+    AudioSource& s = o.add_component<AudioSource>();
+    s.clip = clip("theme", 5);
+    s.loop = true;
+    s.play_on_awake = true;
+    world.run_frames(1);
+    EXPECT_EQ(rec->total_played(), 0u);
+    o.set_active(true);
+    world.run_frames(1);
+    EXPECT_TRUE(s.is_playing());
+    EXPECT_EQ(rec->played_clips(), (std::vector<std::string>{"theme"}));
+}
+
 TEST_F(AudioTest, NothingToPlayIsNoVoice) {
     AudioSource& s = source_at({0, 0, 0});
     s.play();  // no clip
