@@ -1,6 +1,8 @@
 #pragma once
 // Private to the physics library: Bullet's side of bodies and colliders,
-// and conversions between our math and Bullet's.
+// and conversions between our math and Bullet's. Every Bullet object's user
+// pointer is the Component behind it (a Rigidbody or a Collider); every
+// collider shape's user pointer is its Collider.
 
 #include <btBulletDynamicsCommon.h>
 
@@ -26,9 +28,6 @@ inline Vec3 from_bt(const btVector3& v) {
 inline Quat from_bt(const btQuaternion& q) {
     return {q.x(), q.y(), q.z(), q.w()};
 }
-
-// Collision object user index: what the user pointer (a Component*) is.
-enum class ProxyKind : int { Collider = 1, Body = 2 };
 
 // Broad-phase groups. Pairs form only where a body is involved: static and
 // kinematic pieces never meet each other, triggers meet anything moving.

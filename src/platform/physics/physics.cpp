@@ -178,7 +178,6 @@ void Physics::add_body(Rigidbody& rb, const std::vector<Collider*>& parts) {
     body.setCollisionFlags(flags);
     body.setFriction(parts.empty() ? 0.5f : parts[0]->friction());
     body.setUserPointer(static_cast<Component*>(&rb));
-    body.setUserIndex(static_cast<int>(ProxyKind::Body));
     apply_mass(rb);
     apply_gravity_setting(rb);
 
@@ -206,7 +205,6 @@ void Physics::add_standalone(Collider& collider, Rigidbody* body) {
     btCollisionObject& o = *p.object;
     o.setCollisionShape(p.shape.get());
     o.setUserPointer(static_cast<Component*>(&collider));
-    o.setUserIndex(static_cast<int>(ProxyKind::Collider));
     o.setFriction(collider.friction());
     p.rides_body = body != nullptr;
     int flags =

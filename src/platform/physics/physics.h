@@ -15,7 +15,10 @@
 //   pair of colliders per entry: on_trigger_enter / on_trigger_exit when
 //   either collider is a trigger, on_collision_enter otherwise. A pair
 //   needs a Rigidbody on at least one side; two static colliders never
-//   meet. A pair whose collider is disabled or destroyed ends silently.
+//   meet, nor do two colliders of one object. A pair whose collider is
+//   disabled or destroyed ends silently. Bullet finds contacts at the poses
+//   a step starts from, so a touch shows in the callbacks of that step,
+//   which see the poses the step ended with.
 // - Queries filter by the objects' layers at the time of the query, so a
 //   layer change hides or shows an object at once. They see colliders at
 //   the poses of the last step (and newly enabled ones where they are);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/physics/bullet_bridge.h"
 
@@ -10,6 +11,10 @@ namespace {
 
 // Bullet reads a mass of 0 as "static"; a body always weighs something.
 constexpr float kLightest = 1e-4f;
+
+bool finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 }  // namespace
 
@@ -28,6 +33,11 @@ Vec3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::set_velocity(Vec3 velocity) {
+    // One broken value would throw the body out of Bullet's broad phase.
+    if (!finite(velocity)) {
+        log_error("Rigidbody on '" + name() + "' ignored a velocity that is not finite");
+        return;
+    }
     velocity_ = velocity;
     if (proxy_) proxy_->body->setLinearVelocity(to_bt(velocity));
 }
@@ -57,6 +67,10 @@ void Rigidbody::set_freeze_rotation(bool freeze) {
 
 void Rigidbody::add_force(Vec3 force, ForceMode mode) {
     if (is_kinematic_) return;
+    if (!finite(force)) {
+        log_error("Rigidbody on '" + name() + "' ignored a force that is not finite");
+        return;
+    }
     switch (mode) {
         case ForceMode::Force:
             // Without a world there is no next step to spread it over.

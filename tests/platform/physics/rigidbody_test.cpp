@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "platform/core/log.h"
 #include "platform/physics/physics_scene.h"
 #include "support/test_world.h"
 
@@ -95,6 +97,26 @@ TEST(Rigidbody, VelocityWrittenBeforeTheBodyJoinsIsKept) {
     o.set_active(true);
     step_once(world);
     EXPECT_NEAR(o.transform().position().x, 4 * kStep, 1e-6f);
+}
+
+TEST(Rigidbody, NonFiniteVelocityOrForceIsRefusedAndLogged) {
+    TestWorld world;
+    physics_scene::physics_of(world);
+    auto& o = world.create_object("body");
+    auto& body = o.add_component<engine::Rigidbody>();
+    body.set_use_gravity(false);
+    body.set_velocity({1, 0, 0});
+    engine::LogCapture log;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    body.set_velocity({nan, 0, 0});
+    body.add_force({0, std::numeric_limits<float>::infinity(), 0});
+    body.add_force({nan, 0, 0}, engine::ForceMode::Impulse);
+    EXPECT_EQ(log.count(engine::LogLevel::Error,
+                        "Rigidbody on 'body' ignored a velocity that is not finite"),
+              1);
+    EXPECT_EQ(log.count(engine::LogLevel::Error, "ignored a force that is not finite"), 2);
+    step_once(world);
+    EXPECT_NEAR(o.transform().position().x, kStep, 1e-6f);
 }
 
 TEST(Rigidbody, UnitWalksOnTheGroundWithoutJitter) {
