@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/core/log.h"
 #include "platform/input/pad_mappings.h"
 #include "platform/input/sdl_input.h"
@@ -140,6 +142,21 @@ TEST_F(GamePadTest, MappingFromTheSettingAddsAnUnknownPad) {
     other.run_frames(1);
     ASSERT_EQ(mapped.pad_count(), 1);
     EXPECT_EQ(mapped.pad_names()[0], "Desk Pad");
+}
+
+TEST(PadMappingsFromTheEnvironment, AddAnUnknownPad) {
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) GTEST_SKIP() << "SDL read its mappings already";
+    // SDL reads the variable when its game-controller subsystem starts. An
+    // unknown virtual pad's GUID, name checksum left out (see VirtualPad).
+    setenv("SDL_GAMECONTROLLERCONFIG",
+           "ff0000005669727475616c204a007600,Env Pad,a:b0,b:b1,leftx:a0,lefty:a1,", 1);
+    TestWorld world;
+    auto& input = world.add_service<SdlInput>();
+    unsetenv("SDL_GAMECONTROLLERCONFIG");
+    VirtualPad pad(SDL_JOYSTICK_TYPE_UNKNOWN);
+    world.run_frames(1);
+    ASSERT_EQ(input.pad_count(), 1);
+    EXPECT_EQ(input.pad_names()[0], "Env Pad");
 }
 
 TEST(PadMappings, MalformedLinesAreDroppedOrRefused) {
