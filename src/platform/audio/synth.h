@@ -4,9 +4,15 @@
 // steps), layers of both, and short looping tunes sequenced from notes.
 // The same description always renders the same samples.
 //
-//     auto punch = synth::layered("punch", {{synth::render(synth::Noise{0.08f}), 0, 1},
-//                                           {synth::render(synth::Tone{...}), 0, 0.6f}});
-//     auto theme = synth::music("theme", song);  // loop it on a source
+//     using namespace engine::synth;
+//     auto thud = render(Noise{.seconds = 0.08f, .brightness = 0.2f});
+//     auto snap = render(Tone{.wave = Wave::Square, .frequency = 900,
+//                             .end_frequency = 200, .seconds = 0.06f});
+//     auto punch = layered("punch", {{thud, 0, 1}, {snap, 0, 0.4f}});
+//
+//     Song song{.bpm = 132, .beats = 8};
+//     song.tracks.push_back({Tone{.wave = Wave::Triangle}, melody("C3 - G3 - A#2 - G3 -")});
+//     auto theme = music("theme", song);  // loop it on a source
 
 #include <cstdint>
 #include <memory>
