@@ -114,17 +114,17 @@ void Physics::add_to_bullet(GameObject& object) {
             break;
         }
     }
-    std::vector<Collider*> solid, triggers;
+    std::vector<Collider*> live, solid, triggers;
     Vec3 scale = object.transform().lossy_scale();
     for (Collider* c : object.get_components<Collider>()) {
         if (!c->is_active_and_enabled()) continue;
         if (c->id_ == 0) c->id_ = next_collider_id_++;
         ensure_shape(*c, scale);
+        live.push_back(c);
         (c->is_trigger() ? triggers : solid).push_back(c);
     }
     if (!body) {
-        for (Collider* c : solid) add_standalone(*c, nullptr);
-        for (Collider* c : triggers) add_standalone(*c, nullptr);
+        for (Collider* c : live) add_standalone(*c, nullptr);
         return;
     }
     // A body made only of triggers is a moving trigger; otherwise its
