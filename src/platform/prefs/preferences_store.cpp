@@ -1,0 +1,229 @@
+#include "platform/prefs/preferences_store.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/prefs/prefs_database.h"
+#include "platform/prefs/set_aside.h"
+
+namespace engine {
+namespace {
+
+bool same(const PrefValue& a, const PrefValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* fa = std::get_if<float>(&a)) {
+        // Bit for bit: -0 differs from 0, and a NaN equals itself.
+        float fb = std::get<float>(b);
+        return std::memcmp(fa, &fb, sizeof fb) == 0;
+    }
+    return a == b;
+}
+
+std::string quoted(const std::filesystem::path& p) {
+    return "'" + p.string() + "'";
+}
+
+}  // namespace
+
+PreferencesStore::PreferencesStore() = default;
+
+PreferencesStore::PreferencesStore(PreferencesOptions options) {
+    if (options.folder.empty()) return;
+    const std::filesystem::path file = options.folder / kFileName;
+
+    std::error_code ec;
+    std::filesystem::create_directories(options.folder, ec);
+    if (ec) {
+        run_in_memory("cannot make the folder " + quoted(options.folder) + " (" + ec.message() +
+                      ")");
+        return;
+    }
+
+    PrefsDatabase::Opened opened = PrefsDatabase::open(file, options.size_limit_bytes);
+    if (opened.status == PrefsDatabase::Status::Damaged) {
+        std::string why;
+        std::filesystem::path aside = set_aside(file, why);
+        if (aside.empty()) {
+            // Starting fresh over it would destroy it; leave it be.
+            run_in_memory(quoted(file) + " is damaged (" + opened.reason +
+                          ") and cannot be moved aside (" + why + ")");
+            return;
+        }
+        log_error("preferences: " + quoted(file) + " was damaged (" + opened.reason +
+                  "); it was moved aside to " + quoted(aside) + " and a fresh store was started");
+        opened = PrefsDatabase::open(file, options.size_limit_bytes);
+    }
+    if (opened.status != PrefsDatabase::Status::Ok) {
+        // Keep what the file holds for this session, even though nothing new
+        // can be written to it.
+        std::vector<PrefRow> rows;
+        int unreadable = 0;
+        std::string why;
+        std::error_code exists_ec;
+        bool read = std::filesystem::is_regular_file(file, exists_ec) &&
+                    PrefsDatabase::read_only(file, rows, unreadable, why);
+        load(rows);
+        std::string loaded =
+            read ? "; its " + std::to_string(values_.size()) + " saved values are in use" : "";
+        run_in_memory("cannot write " + quoted(file) + " (" + opened.reason + ")" + loaded);
+        return;
+    }
+
+    database_ = std::move(opened.database);
+    file_ = file;
+    load(opened.rows);
+    if (opened.unreadable_rows > 0) {
+        log_warning("preferences: " + std::to_string(opened.unreadable_rows) + " entries of " +
+                    quoted(file) + " have an unknown shape; they are left in the file untouched");
+    }
+}
+
+PreferencesStore::~PreferencesStore() {
+    if (!database_) return;
+    save_unsaved();
+    if (!unsaved_.empty()) {
+        log_error("preferences: " + std::to_string(unsaved_.size()) +
+                  " values could not be saved to " + quoted(file_) + " before closing");
+    }
+}
+
+PreferencesStore& PreferencesStore::of(const World& world) {
+    if (auto* store = world.service<PreferencesStore>()) return *store;
+    log_error(
+        "no preferences store in this world: add engine::PreferencesStore as a service first");
+    std::fflush(stderr);
+    std::abort();
+}
+
+void PreferencesStore::run_in_memory(const std::string& reason) {
+    log_error("preferences: " + reason +
+              "; progress will not be saved this session (the game runs on an in-memory store)");
+}
+
+void PreferencesStore::load(std::vector<PrefRow>& rows) {
+    for (PrefRow& row : rows) values_.insert_or_assign(std::move(row.key), std::move(row.value));
+}
+
+// ---------------------------------------------------------------- reading
+
+const PrefValue* PreferencesStore::find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+bool PreferencesStore::has_key(std::string_view key) const {
+    return find(key) != nullptr;
+}
+
+std::int32_t PreferencesStore::get_int(std::string_view key, std::int32_t fallback) const {
+    const PrefValue* v = find(key);
+    const std::int32_t* i = v ? std::get_if<std::int32_t>(v) : nullptr;
+    return i ? *i : fallback;
+}
+
+float PreferencesStore::get_float(std::string_view key, float fallback) const {
+    const PrefValue* v = find(key);
+    const float* f = v ? std::get_if<float>(v) : nullptr;
+    return f ? *f : fallback;
+}
+
+std::string PreferencesStore::get_string(std::string_view key, std::string_view fallback) const {
+    const PrefValue* v = find(key);
+    const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
+    return s ? *s : std::string(fallback);
+}
+
+std::optional<PrefKind> PreferencesStore::kind(std::string_view key) const {
+    const PrefValue* v = find(key);
+    return v ? std::optional<PrefKind>(kind_of(*v)) : std::nullopt;
+}
+
+// ---------------------------------------------------------------- writing
+
+bool PreferencesStore::set_int(std::string_view key, std::int32_t value) {
+    return write(key, value);
+}
+bool PreferencesStore::set_float(std::string_view key, float value) {
+    return write(key, value);
+}
+bool PreferencesStore::set_string(std::string_view key, std::string_view value) {
+    return write(key, std::string(value));
+}
+
+bool PreferencesStore::write(std::string_view key, PrefValue value) {
+    if (key.find('\0') != std::string_view::npos) {
+        log_error("preferences: a key may not contain a NUL character; nothing was written");
+        return false;
+    }
+    auto it = values_.find(key);
+    if (it != values_.end() && same(it->second, value)) {
+        return database_ && !unsaved_.contains(key);
+    }
+    if (it == values_.end()) {
+        it = values_.emplace(std::string(key), std::move(value)).first;
+    } else {
+        it->second = std::move(value);
+    }
+    if (!database_) return false;
+
+    std::string error;
+    if (!save(it->first, it->second, error)) {
+        unsaved_.insert(it->first);
+        if (!failing_) {
+            log_error(
+                "preferences: cannot save '" + it->first + "' to " + quoted(file_) + " (" + error +
+                "); the value holds for this session and is saved with the next write that works");
+            failing_ = true;
+        }
+        return false;
+    }
+    if (auto u = unsaved_.find(key); u != unsaved_.end()) unsaved_.erase(u);
+    save_unsaved();
+    return true;
+}
+
+bool PreferencesStore::save(const std::string& key, const PrefValue& value, std::string& error) {
+    return database_->write(key, value, error);
+}
+
+void PreferencesStore::save_unsaved() {
+    while (!unsaved_.empty()) {
+        auto it = unsaved_.begin();
+        std::string error;
+        if (!save(*it, values_.at(*it), error)) return;
+        unsaved_.erase(it);
+    }
+    if (failing_) {
+        log_info("preferences: saving to " + quoted(file_) + " works again; every value is saved");
+        failing_ = false;
+    }
+}
+
+// ---------------------------------------------------------------- the journal
+
+int PreferencesStore::commits_since_checkpoint() const {
+    return database_ ? database_->commits_since_checkpoint() : 0;
+}
+
+bool PreferencesStore::checkpoint() {
+    if (!database_) return true;
+    std::string error;
+    if (database_->checkpoint(error)) return true;
+    log_debug("preferences: journal not folded in yet (" + error + ")");
+    return false;
+}
+
+void PreferencesStore::end_frame(World& world) {
+    if (!database_) return;
+    int scene = world.scenes().active_handle();
+    bool scene_changed = scene != scene_seen_;
+    scene_seen_ = scene;
+    if (scene_changed) save_unsaved();
+    int backlog = database_->commits_since_checkpoint();
+    if ((scene_changed && backlog > 0) || backlog >= kCheckpointBacklog) checkpoint();
+}
+
+}  // namespace engine

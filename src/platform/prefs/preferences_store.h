@@ -1,0 +1,124 @@
+#pragma once
+// The player's preferences store: every lasting value of the game (coins,
+// unlocked levels, settings, consent) as 32-bit integers, 32-bit floats or
+// strings under string keys.
+//
+//     auto& prefs = engine::PreferencesStore::of(world());
+//     if (!prefs.has_key("total_coins")) prefs.set_int("total_coins", 10);
+//     int coins = prefs.get_int("total_coins");
+//
+// Reads come from memory and cost a hash lookup, so reading every frame is
+// fine. Every write is committed to the file before it returns (see
+// PrefsDatabase): a crash, a kill or a power cut never loses a write that
+// returned. Writing the value a key already holds costs nothing.
+//
+// The file is <folder>/preferences.sqlite. A damaged file is moved aside
+// (never deleted) and a fresh store starts; a folder that cannot be written
+// leaves the game on an in-memory store with whatever the file held. Each
+// says so in one log line.
+//
+// The journal is folded into the main file (a pause of up to ~20 ms on a
+// slow disk) in the frame where a new scene has just been built, which is a
+// long frame anyway, and when the store closes; never in a write.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/service.h"
+#include "platform/prefs/prefs_value.h"
+
+namespace engine {
+
+class PrefsDatabase;
+struct PrefRow;
+
+struct PreferencesOptions {
+    // The folder of the file; made when missing. Empty: keep everything in
+    // memory (nothing survives the run).
+    std::filesystem::path folder;
+    // Largest size the file may grow to; 0 for no limit but the disk's.
+    std::int64_t size_limit_bytes = 0;
+};
+
+class PreferencesStore final : public Service {
+  public:
+    static constexpr std::string_view kFileName = "preferences.sqlite";
+    // Commits after which the journal is folded in even without a scene
+    // change, so it cannot grow without end in a long-lived scene.
+    static constexpr int kCheckpointBacklog = 2000;
+
+    // A store in memory only.
+    PreferencesStore();
+    explicit PreferencesStore(PreferencesOptions options);
+    ~PreferencesStore() override;
+    PreferencesStore(const PreferencesStore&) = delete;
+    PreferencesStore& operator=(const PreferencesStore&) = delete;
+
+    // The store of `world`. A running game always has one (the app installs
+    // it, tests add their own); a world without one is a set-up fault and
+    // stops the program with a message that says so.
+    static PreferencesStore& of(const World& world);
+
+    // ---- reading: an absent key, or one of another kind, gives `fallback` ----
+    bool has_key(std::string_view key) const;
+    std::int32_t get_int(std::string_view key, std::int32_t fallback = 0) const;
+    float get_float(std::string_view key, float fallback = 0) const;
+    std::string get_string(std::string_view key, std::string_view fallback = {}) const;
+    std::optional<PrefKind> kind(std::string_view key) const;
+    std::size_t size() const { return values_.size(); }
+
+    // ---- writing ----
+    // The value is readable at once. Returns whether it is safely in the
+    // file: false for an in-memory store, and when the disk refused it (then
+    // it is kept for the session and saved with the next write that works).
+    // A key may be any text without a NUL character.
+    bool set_int(std::string_view key, std::int32_t value);
+    bool set_float(std::string_view key, float value);
+    bool set_string(std::string_view key, std::string_view value);
+
+    // ---- the file ----
+    // Whether writes reach a file.
+    bool persistent() const { return database_ != nullptr; }
+    // The file written to; empty for an in-memory store.
+    const std::filesystem::path& file() const { return file_; }
+    // Values the disk has refused so far and that wait for the next write.
+    std::size_t unsaved_count() const { return unsaved_.size(); }
+    // Folds the journal into the main file now. True when nothing is left
+    // in the journal (or there is no file).
+    bool checkpoint();
+    int commits_since_checkpoint() const;
+
+    void end_frame(World& world) override;
+
+  private:
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+
+    bool write(std::string_view key, PrefValue value);
+    bool save(const std::string& key, const PrefValue& value, std::string& error);
+    void save_unsaved();
+    void load(std::vector<PrefRow>& rows);
+    void run_in_memory(const std::string& reason);
+    const PrefValue* find(std::string_view key) const;
+
+    std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>> values_;
+    std::set<std::string, std::less<>> unsaved_;
+    std::unique_ptr<PrefsDatabase> database_;
+    std::filesystem::path file_;
+    int scene_seen_ = 0;
+    bool failing_ = false;
+};
+
+}  // namespace engine

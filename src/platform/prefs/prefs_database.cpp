@@ -1,0 +1,356 @@
+#include "platform/prefs/prefs_database.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <optional>
+
+namespace engine {
+namespace {
+
+// Bumped when the table's shape changes; a file from a newer game is read
+// but never written, so going back a version cannot spoil it.
+constexpr int kFormatVersion = 1;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    "key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kSelectAll = "SELECT key, kind, value FROM prefs";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+
+bool is_damage(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+std::string describe(sqlite3* db, int rc) {
+    std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return text.empty() ? sqlite3_errstr(rc) : text;
+}
+
+// Runs a statement that returns at most one interesting row; `first` gets
+// its first column as text.
+int run(sqlite3* db, const char* sql, std::string* first = nullptr) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (first && first->empty()) {
+            const unsigned char* t = sqlite3_column_text(stmt, 0);
+            *first = t ? reinterpret_cast<const char*>(t) : "";
+        }
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+std::optional<PrefRow> read_row(sqlite3_stmt* stmt) {
+    if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT || sqlite3_column_type(stmt, 1) != SQLITE_TEXT)
+        return std::nullopt;
+    PrefRow row;
+    row.key.assign(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                   static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
+    std::string_view kind(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)),
+                          static_cast<std::size_t>(sqlite3_column_bytes(stmt, 1)));
+    int type = sqlite3_column_type(stmt, 2);
+    if (kind == "int") {
+        if (type != SQLITE_INTEGER) return std::nullopt;
+        sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
+        if (v < std::numeric_limits<std::int32_t>::min() ||
+            v > std::numeric_limits<std::int32_t>::max())
+            return std::nullopt;
+        row.value = static_cast<std::int32_t>(v);
+    } else if (kind == "float") {
+        // SQLite keeps NaN as NULL; a stored NaN comes back as one.
+        if (type == SQLITE_NULL) {
+            row.value = std::numeric_limits<float>::quiet_NaN();
+        } else if (type == SQLITE_FLOAT || type == SQLITE_INTEGER) {
+            row.value = static_cast<float>(sqlite3_column_double(stmt, 2));
+        } else {
+            return std::nullopt;
+        }
+    } else if (kind == "string") {
+        if (type != SQLITE_TEXT) return std::nullopt;
+        const unsigned char* t = sqlite3_column_text(stmt, 2);
+        row.value = std::string(reinterpret_cast<const char*>(t),
+                                static_cast<std::size_t>(sqlite3_column_bytes(stmt, 2)));
+    } else {
+        return std::nullopt;
+    }
+    return row;
+}
+
+// Reads every entry; entries of a shape we do not know are counted and
+// left in the file untouched.
+int read_rows(sqlite3* db, std::vector<PrefRow>& rows, int& unreadable) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, kSelectAll, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (auto row = read_row(stmt)) {
+            rows.push_back(std::move(*row));
+        } else {
+            ++unreadable;
+        }
+    }
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+std::string uri_escaped(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+// Looks at the file before SQLite does: SQLite quietly deletes the journal
+// of a main file shorter than one page, and that journal may be all that is
+// left of the player's progress.
+std::string not_a_database(const std::filesystem::path& file) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(file, ec);
+    if (ec) return {};  // not there yet, or SQLite will say what is wrong
+    std::error_code wal_ec;
+    bool journal = std::filesystem::exists(file.string() + "-wal", wal_ec);
+    if (size == 0) return journal ? "the file is empty but has a journal" : "";
+    static constexpr char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                        'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    char head[16] = {};
+    std::ifstream in(file, std::ios::binary);
+    in.read(head, sizeof head);
+    if (in.gcount() != sizeof head || std::memcmp(head, kMagic, sizeof head) != 0)
+        return "file is not a database";
+    if (size < 512) return "the file is too short to be a database";
+    return {};
+}
+
+struct Closer {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using Connection = std::unique_ptr<sqlite3, Closer>;
+
+}  // namespace
+
+struct PrefsDatabase::Handle {
+    Connection db;
+    sqlite3_stmt* upsert = nullptr;
+    ~Handle() { sqlite3_finalize(upsert); }
+};
+
+PrefsDatabase::PrefsDatabase(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {}
+
+PrefsDatabase::~PrefsDatabase() {
+    // Fold the journal in so the folder holds one tidy file between runs.
+    std::string ignored;
+    if (handle_ && commits_since_checkpoint_ > 0) checkpoint(ignored);
+}
+
+PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file,
+                                          std::int64_t size_limit_bytes) {
+    Opened out;
+    auto fail = [&](int rc, sqlite3* db, std::string what) {
+        out.status = is_damage(rc) ? Status::Damaged : Status::Unwritable;
+        out.reason = std::move(what) + describe(db, rc);
+        out.rows.clear();
+        out.unreadable_rows = 0;
+        return std::move(out);
+    };
+
+    if (std::string why = not_a_database(file); !why.empty()) {
+        out.status = Status::Damaged;
+        out.reason = std::move(why);
+        return out;
+    }
+
+    sqlite3* raw = nullptr;
+    int rc =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Connection db(raw);
+    if (rc != SQLITE_OK) return fail(rc, db.get(), "");
+    sqlite3_extended_result_codes(db.get(), 1);
+    if (sqlite3_db_readonly(db.get(), "main") == 1) {
+        out.status = Status::Unwritable;
+        out.reason = "the file is read-only";
+        return out;
+    }
+    // Another copy of the game may hold the file for a moment.
+    sqlite3_busy_timeout(db.get(), 2000);
+
+    // Everything is read and checked before anything is written, so a file
+    // that turns out not to be ours is moved aside exactly as it was.
+    std::string check;
+    if ((rc = run(db.get(), "PRAGMA quick_check", &check)) != SQLITE_OK)
+        return fail(rc, db.get(), "");
+    if (check != "ok") {
+        out.status = Status::Damaged;
+        out.reason = "integrity check failed: " + check;
+        return out;
+    }
+    std::string version_text;
+    if ((rc = run(db.get(), "PRAGMA user_version", &version_text)) != SQLITE_OK)
+        return fail(rc, db.get(), "");
+    int version = std::atoi(version_text.c_str());
+    if (version > kFormatVersion) {
+        out.status = Status::Unwritable;
+        out.reason = "it was written by a newer version of the game (format " + version_text + ")";
+        return out;
+    }
+    std::string tables;
+    std::string others;
+    if ((rc = run(db.get(), "SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'", &tables)) !=
+            SQLITE_OK ||
+        (rc = run(db.get(), "SELECT count(*) FROM sqlite_schema WHERE name <> 'prefs'", &others)) !=
+            SQLITE_OK)
+        return fail(rc, db.get(), "");
+    if (tables == "0" && (version != 0 || others != "0")) {
+        out.status = Status::Damaged;
+        out.reason = "it is not a preferences file: it has no preferences table";
+        return out;
+    }
+    if (tables != "0") {
+        rc = read_rows(db.get(), out.rows, out.unreadable_rows);
+        // A table of that name with other columns is somebody else's file.
+        if ((rc & 0xff) == SQLITE_ERROR) {
+            out.status = Status::Damaged;
+            out.reason = "it is not a preferences file: " + describe(db.get(), rc);
+            out.rows.clear();
+            return out;
+        }
+        if (rc != SQLITE_OK) return fail(rc, db.get(), "");
+    }
+
+    std::string mode;
+    if ((rc = run(db.get(), "PRAGMA journal_mode = WAL", &mode)) != SQLITE_OK)
+        return fail(rc, db.get(), "");
+    if (mode != "wal") {
+        out.status = Status::Unwritable;
+        out.reason =
+            "the file cannot be switched to write-ahead logging (journal mode '" + mode + "')";
+        return out;
+    }
+    // FULL: the journal is flushed to the disk on every commit, so no
+    // returned write can be lost. The journal is folded in by the store at
+    // moments where the pause cannot be seen (see PreferencesStore), never
+    // in the middle of a write.
+    if ((rc = run(db.get(), "PRAGMA synchronous = FULL")) != SQLITE_OK)
+        return fail(rc, db.get(), "");
+    if ((rc = run(db.get(), "PRAGMA wal_autocheckpoint = 0")) != SQLITE_OK)
+        return fail(rc, db.get(), "");
+    if ((rc = run(db.get(), "PRAGMA journal_size_limit = 1048576")) != SQLITE_OK)
+        return fail(rc, db.get(), "");
+    if (size_limit_bytes > 0) {
+        std::string page;
+        if ((rc = run(db.get(), "PRAGMA page_size", &page)) != SQLITE_OK)
+            return fail(rc, db.get(), "");
+        long long pages =
+            std::max<long long>(2, size_limit_bytes / std::max(1LL, std::stoll(page)));
+        std::string sql = "PRAGMA max_page_count = " + std::to_string(pages);
+        if ((rc = run(db.get(), sql.c_str())) != SQLITE_OK) return fail(rc, db.get(), "");
+    }
+    if ((rc = run(db.get(), kCreateTable)) != SQLITE_OK) return fail(rc, db.get(), "");
+    if (version < kFormatVersion) {
+        std::string sql = "PRAGMA user_version = " + std::to_string(kFormatVersion);
+        if ((rc = run(db.get(), sql.c_str())) != SQLITE_OK) return fail(rc, db.get(), "");
+    }
+
+    auto handle = std::make_unique<Handle>();
+    rc = sqlite3_prepare_v3(db.get(), kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &handle->upsert,
+                            nullptr);
+    if (rc != SQLITE_OK) return fail(rc, db.get(), "");
+    handle->db = std::move(db);
+    out.database.reset(new PrefsDatabase(std::move(handle)));
+    return out;
+}
+
+bool PrefsDatabase::read_only(const std::filesystem::path& file, std::vector<PrefRow>& rows,
+                              int& unreadable_rows, std::string& reason) {
+    // A plain read-only open needs the journal's index file; on read-only
+    // media that cannot be made, so fall back to reading the file as it is.
+    const std::string uris[] = {"file:" + uri_escaped(file.string()) + "?mode=ro",
+                                "file:" + uri_escaped(file.string()) + "?immutable=1"};
+    for (const std::string& uri : uris) {
+        rows.clear();
+        unreadable_rows = 0;
+        sqlite3* raw = nullptr;
+        int rc =
+            sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        Connection db(raw);
+        if (rc == SQLITE_OK) rc = read_rows(db.get(), rows, unreadable_rows);
+        if (rc == SQLITE_OK) return true;
+        reason = describe(db.get(), rc);
+    }
+    rows.clear();
+    return false;
+}
+
+bool PrefsDatabase::write(std::string_view key, const PrefValue& value, std::string& error) {
+    sqlite3* db = handle_->db.get();
+    sqlite3_stmt* stmt = handle_->upsert;
+    PrefKind kind = kind_of(value);
+    // A null pointer would bind SQL NULL; an empty key is still a key.
+    sqlite3_bind_text64(stmt, 1, key.empty() ? "" : key.data(), key.size(), SQLITE_STATIC,
+                        SQLITE_UTF8);
+    sqlite3_bind_text(stmt, 2, kind_name(kind), -1, SQLITE_STATIC);
+    switch (kind) {
+        case PrefKind::Int:
+            sqlite3_bind_int(stmt, 3, std::get<std::int32_t>(value));
+            break;
+        case PrefKind::Float: {
+            float f = std::get<float>(value);
+            if (std::isnan(f)) {
+                sqlite3_bind_null(stmt, 3);
+            } else {
+                sqlite3_bind_double(stmt, 3, f);
+            }
+            break;
+        }
+        case PrefKind::String: {
+            const std::string& s = std::get<std::string>(value);
+            sqlite3_bind_text64(stmt, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
+            break;
+        }
+    }
+    int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE) error = describe(db, rc);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (rc != SQLITE_DONE) return false;
+    ++commits_since_checkpoint_;
+    return true;
+}
+
+bool PrefsDatabase::checkpoint(std::string& error) {
+    int log_frames = 0;
+    int copied = 0;
+    // PASSIVE never waits for other readers; whatever it cannot copy now is
+    // copied next time.
+    int rc = sqlite3_wal_checkpoint_v2(handle_->db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                       &log_frames, &copied);
+    if (rc != SQLITE_OK) {
+        error = describe(handle_->db.get(), rc);
+        return false;
+    }
+    if (copied < log_frames) {
+        error = "another program is reading the file";
+        return false;
+    }
+    commits_since_checkpoint_ = 0;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+// The preferences file: an SQLite database in WAL mode with synchronous
+// FULL, so a write that has returned survives a crash, a kill or a power
+// cut, and a torn write never corrupts the file. Keys and values reach
+// SQLite only as bound parameters.
+//
+// Used by PreferencesStore only; SQLite itself stays inside the .cpp.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/prefs/prefs_value.h"
+
+namespace engine {
+
+struct PrefRow {
+    std::string key;
+    PrefValue value;
+};
+
+class PrefsDatabase {
+  public:
+    enum class Status {
+        Ok,
+        // The file is not a preferences store we can read (garbage, a
+        // different database, a failed integrity check).
+        Damaged,
+        // The file or its folder cannot be written (permissions, read-only
+        // media, a full disk, another program holding it).
+        Unwritable,
+    };
+
+    struct Opened {
+        Status status = Status::Ok;
+        std::string reason;                       // for the log, when not Ok
+        std::unique_ptr<PrefsDatabase> database;  // set when Ok
+        std::vector<PrefRow> rows;                // every readable entry
+        int unreadable_rows = 0;                  // entries left alone in the file
+    };
+
+    // Opens (creating when missing) the store at `file`. A nonzero
+    // `size_limit_bytes` caps the file's size.
+    static Opened open(const std::filesystem::path& file, std::int64_t size_limit_bytes = 0);
+    // Reads the entries of a file that cannot be opened for writing, without
+    // changing it. False (with a reason) when even that fails.
+    static bool read_only(const std::filesystem::path& file, std::vector<PrefRow>& rows,
+                          int& unreadable_rows, std::string& reason);
+
+    ~PrefsDatabase();
+    PrefsDatabase(const PrefsDatabase&) = delete;
+    PrefsDatabase& operator=(const PrefsDatabase&) = delete;
+
+    // Inserts or replaces one entry in its own transaction; true once it is
+    // durable. On failure `error` says why and the file is unchanged.
+    bool write(std::string_view key, const PrefValue& value, std::string& error);
+
+    // Commits since the journal was last folded into the main file.
+    int commits_since_checkpoint() const { return commits_since_checkpoint_; }
+    // Folds the journal into the main file and empties it. False (with a
+    // reason) when it could not finish, e.g. another program reads the file.
+    bool checkpoint(std::string& error);
+
+  private:
+    struct Handle;
+    explicit PrefsDatabase(std::unique_ptr<Handle> handle);
+
+    std::unique_ptr<Handle> handle_;
+    int commits_since_checkpoint_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,218 @@
+// Files the store cannot use are never lost: a damaged one is moved aside
+// and a fresh store starts; one that cannot be written is read and left
+// alone; entries of an unknown shape stay in the file.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <regex>
+
+#include "platform/core/log.h"
+#include "platform/prefs/preferences_store.h"
+#include "platform/prefs/temp_folder.h"
+
+namespace {
+
+using engine::LogLevel;
+using engine::PreferencesOptions;
+using engine::PreferencesStore;
+using testing_support::read_file;
+using testing_support::TempFolder;
+using testing_support::write_file;
+
+// Runs SQL on a file of our own making, the way another program might.
+void sql(const std::filesystem::path& file, const std::string& statements) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    int rc = sqlite3_exec(db, statements.c_str(), nullptr, nullptr, &error);
+    std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+int row_count(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &stmt, nullptr);
+    int n = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return n;
+}
+
+// A real store with enough entries to fill several pages.
+std::string a_real_store(const TempFolder& scratch) {
+    {
+        PreferencesStore store(PreferencesOptions{scratch.path()});
+        for (int i = 0; i < 400; ++i)
+            store.set_string("key_" + std::to_string(i), std::string(40, 'v'));
+    }
+    return read_file(scratch / "preferences.sqlite");
+}
+
+std::vector<std::filesystem::path> set_aside_files(const TempFolder& folder) {
+    std::vector<std::filesystem::path> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder.path())) {
+        if (e.path().filename().string().find(".damaged-") != std::string::npos)
+            out.push_back(e.path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+struct DamagedCase {
+    const char* name;
+    std::function<void(const std::filesystem::path& file, const TempFolder& scratch)> make;
+};
+
+class DamagedFile : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedFile, IsMovedAsideWithItsBytesAndAFreshStoreStarts) {
+    TempFolder folder;
+    TempFolder scratch;
+    const std::filesystem::path file = folder / "preferences.sqlite";
+    GetParam().make(file, scratch);
+    const std::string original = read_file(file);
+
+    engine::LogCapture log;
+    PreferencesStore store(PreferencesOptions{folder.path()});
+    EXPECT_TRUE(store.persistent());
+    EXPECT_EQ(store.size(), 0u);
+    EXPECT_EQ(log.count(LogLevel::Error, "moved aside"), 1);
+    EXPECT_EQ(log.records().size(), 1u) << log.records().back().text;
+
+    auto aside = set_aside_files(folder);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(std::regex_match(aside[0].filename().string(),
+                                 std::regex(R"(preferences\.damaged-\d{8}-\d{6}\.sqlite)")))
+        << aside[0];
+    EXPECT_TRUE(read_file(aside[0]) == original) << "the set-aside file differs from the original";
+
+    EXPECT_TRUE(store.set_int("total_coins", 10));
+    PreferencesStore reopened(PreferencesOptions{folder.path()});
+    EXPECT_EQ(reopened.get_int("total_coins"), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Malformed, DamagedFile,
+    ::testing::Values(DamagedCase{"RandomBytes",
+                                  [](const auto& file, const auto&) {
+                                      std::string bytes;
+                                      for (int i = 0; i < 5000; ++i)
+                                          bytes += static_cast<char>((i * 7919) % 251);
+                                      write_file(file, bytes);
+                                  }},
+                      DamagedCase{"TextFile",
+                                  [](const auto& file, const auto&) {
+                                      write_file(file, "total_coins=10\n");
+                                  }},
+                      DamagedCase{"HeaderOnly",
+                                  [](const auto& file, const auto& scratch) {
+                                      write_file(file, a_real_store(scratch).substr(0, 100));
+                                  }},
+                      DamagedCase{"TruncatedMidway",
+                                  [](const auto& file, const auto& scratch) {
+                                      std::string bytes = a_real_store(scratch);
+                                      write_file(file, bytes.substr(0, bytes.size() / 2 + 1000));
+                                  }},
+                      DamagedCase{"PageOverwritten",
+                                  [](const auto& file, const auto& scratch) {
+                                      std::string bytes = a_real_store(scratch);
+                                      for (std::size_t i = 4096 * 2;
+                                           i < 4096 * 3 && i < bytes.size(); ++i)
+                                          bytes[i] = '\x5a';
+                                      write_file(file, bytes);
+                                  }},
+                      DamagedCase{"AnotherProgramsTables",
+                                  [](const auto& file, const auto&) {
+                                      sql(file,
+                                          "CREATE TABLE scores (name TEXT, score INTEGER); INSERT "
+                                          "INTO scores VALUES ('a', 1);");
+                                  }},
+                      DamagedCase{"AnotherProgramsDatabase",
+                                  [](const auto& file, const auto&) {
+                                      sql(file,
+                                          "CREATE TABLE prefs (name TEXT, score INTEGER); INSERT "
+                                          "INTO prefs VALUES ('a', 1);");
+                                  }}),
+    [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
+TEST(DamagedFileJournal, TheJournalGoesAsideWithItsFile) {
+    TempFolder folder;
+    const std::filesystem::path file = folder / "preferences.sqlite";
+    write_file(file, "garbage that is no database at all");
+    write_file(folder / "preferences.sqlite-wal", "journal bytes");
+    PreferencesStore store(PreferencesOptions{folder.path()});
+    ASSERT_TRUE(store.persistent());
+    auto aside = set_aside_files(folder);
+    ASSERT_EQ(aside.size(), 2u);
+    EXPECT_EQ(aside[1].string(), aside[0].string() + "-wal");
+    EXPECT_EQ(read_file(aside[1]), "journal bytes");
+}
+
+TEST(UnknownEntries, AreLeftInTheFileAndTheRestIsRead) {
+    TempFolder folder;
+    const std::filesystem::path file = folder / "preferences.sqlite";
+    {
+        PreferencesStore store(PreferencesOptions{folder.path()});
+        store.set_int("total_coins", 10);
+    }
+    sql(file,
+        "INSERT INTO prefs VALUES ('odd_kind', 'colour', 1);"
+        "INSERT INTO prefs VALUES ('int_as_text', 'int', 'ten');"
+        "INSERT INTO prefs VALUES ('too_big', 'int', 9999999999);"
+        "INSERT INTO prefs VALUES ('string_as_blob', 'string', x'00ff');"
+        "INSERT INTO prefs VALUES ('float_as_int', 'float', 3);");
+    engine::LogCapture log;
+    {
+        PreferencesStore store(PreferencesOptions{folder.path()});
+        EXPECT_TRUE(store.persistent());
+        EXPECT_EQ(store.get_int("total_coins"), 10);
+        EXPECT_EQ(store.get_float("float_as_int"), 3.0f);  // a whole number is a fine float
+        EXPECT_FALSE(store.has_key("odd_kind"));
+        EXPECT_FALSE(store.has_key("too_big"));
+        EXPECT_EQ(log.count(LogLevel::Warning, "4 entries"), 1);
+        store.set_int("total_coins", 11);
+    }
+    // Still there for whoever understands them.
+    EXPECT_EQ(row_count(file), 6);
+    PreferencesStore again(PreferencesOptions{folder.path()});
+    EXPECT_EQ(again.get_int("total_coins"), 11);
+    EXPECT_EQ(log.count(LogLevel::Warning, "4 entries"), 2);
+}
+
+TEST(NewerFile, IsReadButNeverWritten) {
+    TempFolder folder;
+    const std::filesystem::path file = folder / "preferences.sqlite";
+    {
+        PreferencesStore store(PreferencesOptions{folder.path()});
+        store.set_int("total_coins", 500);
+        store.set_string("which_country", "Chile");
+    }
+    sql(file, "PRAGMA user_version = 9;");
+    const std::string before = read_file(file);
+
+    engine::LogCapture log;
+    PreferencesStore store(PreferencesOptions{folder.path()});
+    EXPECT_FALSE(store.persistent());
+    EXPECT_EQ(log.count(LogLevel::Error, "newer version"), 1);
+    EXPECT_EQ(log.count(LogLevel::Error, "2 saved values are in use"), 1);
+    EXPECT_EQ(store.get_int("total_coins"), 500);
+    store.set_int("total_coins", 1);
+    EXPECT_TRUE(read_file(file) == before) << "the newer file was changed";
+    EXPECT_TRUE(set_aside_files(folder).empty());
+}
+
+TEST(EmptyFile, IsAFreshStoreNotADamagedOne) {
+    TempFolder folder;
+    write_file(folder / "preferences.sqlite", "");
+    engine::LogCapture log;
+    PreferencesStore store(PreferencesOptions{folder.path()});
+    EXPECT_TRUE(store.persistent());
+    EXPECT_EQ(log.count(LogLevel::Error, ""), 0);
+    EXPECT_TRUE(set_aside_files(folder).empty());
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// A write that has returned is in the file, even when the process is killed
+// the very next moment. A child process writes and reports each write that
+// returned; the test kills it with SIGKILL at a varying point and then
+// checks that every reported write can be read.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/prefs/preferences_store.h"
+#include "platform/prefs/temp_folder.h"
+
+namespace {
+
+using engine::PreferencesOptions;
+using engine::PreferencesStore;
+
+// Values of round r are r * 100000 + 1, + 2, ...: above anything an earlier
+// round could have left.
+[[noreturn]] void child_writes(const std::filesystem::path& folder, int round, int report_fd) {
+    PreferencesStore store(PreferencesOptions{folder});
+    for (std::int32_t i = round * 100000 + 1;; ++i) {
+        store.set_int("total_coins", i);
+        store.set_string("last_write", std::to_string(i));
+        if (write(report_fd, &i, sizeof i) != sizeof i) _exit(1);
+    }
+}
+
+TEST(Durability, EveryWriteThatReturnedSurvivesSigkill) {
+    testing_support::TempFolder folder;
+    constexpr int kRounds = 200;
+    for (int round = 0; round < kRounds; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            child_writes(folder.path(), round, fds[1]);
+        }
+        close(fds[1]);
+        // Let the child get 1 to 8 writes through, then kill it mid-flight.
+        const int wanted = 1 + round % 8;
+        std::int32_t reported = 0;
+        for (int n = 0; n < wanted; ++n)
+            ASSERT_EQ(read(fds[0], &reported, sizeof reported), sizeof reported);
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        close(fds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        PreferencesStore store(PreferencesOptions{folder.path()});
+        ASSERT_TRUE(store.persistent()) << "round " << round;
+        // The child may have got further than it could report; never less.
+        EXPECT_GE(store.get_int("total_coins"), reported) << "round " << round;
+        EXPECT_GE(std::stoi(store.get_string("last_write", "0")), reported) << "round " << round;
+    }
+}
+
+}  // namespace
