@@ -90,8 +90,10 @@ int SdlInput::finger_pointer(long long touch, long long finger, bool allocate) {
                         [&](const Finger& f) { return f.pointer == candidate; })) {
             return true;
         }
+        // A number that lifted this frame is not handed out again until the
+        // next, so its release is not mistaken for the new finger's.
         const Pointer* p = state_.pointer(candidate);
-        return p && p->down;
+        return p && (p->down || p->released);
     };
     while (taken(id)) ++id;
     fingers_.push_back({touch, finger, id});

@@ -146,6 +146,19 @@ TEST_F(SdlInputTest, FingersArePointersInTouchOrderAndTheirMouseCopiesAreDropped
     EXPECT_EQ(input->pointers()[1].delta, Vec2(320, 360));
 }
 
+TEST_F(SdlInputTest, FingerNumberIsNotReusedInTheFrameItLifts) {
+    push(finger(SDL_FINGERDOWN, 7, 1, 0.1f, 0.1f));
+    world.run_frames(1);
+    push(finger(SDL_FINGERUP, 7, 1, 0.1f, 0.1f));
+    push(finger(SDL_FINGERDOWN, 7, 2, 0.9f, 0.9f));
+    world.run_frames(1);
+    ASSERT_EQ(input->pointers().size(), 2u);
+    EXPECT_TRUE(input->pointers()[0].released);
+    EXPECT_FALSE(input->pointers()[0].pressed);
+    EXPECT_EQ(input->pointers()[1].id, 1);
+    EXPECT_TRUE(input->pointers()[1].pressed);
+}
+
 TEST_F(SdlInputTest, ScriptedPadNeedsAConnectedPad) {
     input->script().press_pad_button(0);
     input->script().set_axis(kAxisHorizontal, 0.5f);
