@@ -131,7 +131,8 @@ void UiSystem::deliver_pointers(World& world) {
                 s.click = handler_object<PointerClickHandler>(hit);
                 send<PointerDownHandler>(down,
                                          [&](PointerDownHandler& h) { h.on_pointer_down(e); });
-            } else if (p.down && (p.delta.x != 0 || p.delta.y != 0)) {
+            } else if (p.delta.x != 0 || p.delta.y != 0) {
+                // Also in the frame it is lifted: a quick swipe moves and ends at once.
                 send<DragHandler>(s.drag.get(), [&](DragHandler& h) { h.on_drag(e); });
             }
             if (p.released) {
