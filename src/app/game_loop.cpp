@@ -50,7 +50,11 @@ int run_game(const CommandLine& options) {
     }
 
     int frames = 0;
-    while (!world.quit_requested() && (options.frames < 0 || frames < options.frames)) {
+    // A headless run for a screenshot ends with the frame it was taken of.
+    int frame_limit = options.frames;
+    if (options.headless && frame_limit < 0 && !options.screenshot.empty() && options.screenshot_frame >= 1)
+        frame_limit = options.screenshot_frame;
+    while (!world.quit_requested() && (frame_limit < 0 || frames < frame_limit)) {
         float dt = clock->next_frame(options.headless ? -1 : world.time().target_frame_rate());
         world.step(dt);
         ++frames;
