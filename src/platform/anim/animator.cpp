@@ -326,7 +326,18 @@ void Animator::advance(float delta) {
         check_conditions = true;
     }
     blend_elapsed_ += blend_gain;
+    drop_unusable_triggers();
     show_pose();
+}
+
+void Animator::drop_unusable_triggers() {
+    const auto& params = controller_->parameters;
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        if (params[i].type == ParameterType::Trigger && values_[i] != 0 &&
+            !controller_->trigger_usable_in(current_, static_cast<int>(i))) {
+            values_[i] = 0;
+        }
+    }
 }
 
 void Animator::compute_pose() {

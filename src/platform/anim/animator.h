@@ -17,6 +17,12 @@
 // not at all when the state is left before it. State behaviours hear of
 // every state entered and left.
 //
+// A trigger that no transition out of the current state waits for is
+// dropped at the end of the step: a unit that is told "Idle" every frame
+// while it already stands idle must not keep that order and act on it the
+// moment a hit sends it elsewhere. A trigger some transition waits for (its
+// other conditions or its exit time not met yet) stays set until used.
+//
 // Unknown parameter names and wrong kinds are logged once per name and
 // otherwise ignored, so a content slip never stops the game.
 
@@ -92,6 +98,7 @@ class Animator : public AnimationPlayer {
     bool take(const AnimatorTransition& t);
     bool enter(int target, float blend, float offset);
     bool fire(const ClipEvent& event, std::uint64_t generation);
+    void drop_unusable_triggers();
     void compute_pose();
     void show_pose();
     int parameter(std::string_view name, ParameterType wanted, const char* action) const;

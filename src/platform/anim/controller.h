@@ -76,10 +76,14 @@ class AnimatorController {
 
     int parameter_index(std::string_view name) const;
     int state_index(std::string_view name) const;
-    // Builds the name indexes; call once the vectors are filled.
+    // Whether a transition out of `state` (its own or an any-state one)
+    // waits for the trigger `parameter`.
+    bool trigger_usable_in(int state, int parameter) const;
+    // Builds the indexes; call once the vectors are filled.
     void index();
 
   private:
+    std::vector<std::vector<char>> usable_triggers_;  // [state][parameter]
     std::map<std::string, int, std::less<>> parameter_index_;
     std::map<std::string, int, std::less<>> state_index_;
 };

@@ -62,16 +62,34 @@ TEST_F(AnimatorTest, TriggerIsConsumedByTheTransitionThatUsesIt) {
     EXPECT_EQ(animator.current_state_name(), "idle");
 }
 
-TEST_F(AnimatorTest, TriggerWaitsUntilATransitionCanUseIt) {
+TEST_F(AnimatorTest, TriggerNoTransitionWaitsForIsDropped) {
     animator.set_trigger("Attack");
     scene.run(1);
     animator.set_trigger("Attack");  // attack has no transition on it
-    scene.run(6);
-    EXPECT_EQ(animator.current_state_name(), "attack");
     EXPECT_TRUE(animator.get_bool("Attack"));
-    scene.run(40);  // back in idle the waiting trigger starts a second attack
-    EXPECT_EQ(animator.current_state_name(), "attack");
-    EXPECT_EQ(scene.log.count("Hit"), 2);
+    scene.run(1);
+    EXPECT_FALSE(animator.get_bool("Attack"));
+    scene.run(40);  // so no second attack starts when the first ends
+    EXPECT_EQ(animator.current_state_name(), "idle");
+    EXPECT_EQ(scene.log.count("Hit"), 1);
+}
+
+TEST(AnimatorTriggers, TriggerAnExitTimeHoldsBackStaysSetUntilUsed) {
+    Scene s;
+    s.animator->set_controller(anim_test::controller(
+        R"({"clips": [{"name": "c", "length": 1, "loop": true}]})",
+        R"({"clips": ["clips.json"], "parameters": [{"name": "Go", "type": "trigger"}], "states": [
+            {"name": "a", "clip": "c", "transitions": [
+                {"to": "b", "exit_time": 0.5, "conditions": [{"parameter": "Go", "mode": "trigger"}]}]},
+            {"name": "b", "clip": "c"}]})"));
+    s.run(1, 0.1f);
+    s.animator->set_trigger("Go");
+    s.run(3, 0.1f);
+    EXPECT_TRUE(s.animator->is_in_state("a"));
+    EXPECT_TRUE(s.animator->get_bool("Go"));
+    s.run(1, 0.1f);  // 0.5 reached in this step
+    EXPECT_TRUE(s.animator->is_in_state("b"));
+    EXPECT_FALSE(s.animator->get_bool("Go"));
 }
 
 TEST_F(AnimatorTest, FloatThresholdsAreStrict) {
