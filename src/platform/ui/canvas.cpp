@@ -45,14 +45,24 @@ static void layout_tree(Transform& t) {
     for (Transform* child : t.children()) layout_tree(*child);
 }
 
+bool Canvas::top_level() const {
+    for (Transform* p = transform().parent(); p; p = p->parent())
+        if (p->game_object().get_component<Canvas>()) return false;
+    return true;
+}
+
 void Canvas::update_layout() {
-    // A top-level canvas sits with its centre at the middle of the canvas
-    // space, so canvas-unit world positions start at its lower left.
-    if (!transform().parent()) {
-        Vec2 half = size() * 0.5f;
-        transform().set_local_position({half.x, half.y, 0});
+    if (!top_level()) {
+        layout_tree(transform());
+        return;
     }
-    for (Transform* child : transform().children()) layout_tree(*child);
+    // The canvas sits with its centre at the middle of the canvas space, so
+    // world positions of its elements are canvas units from its lower left.
+    Vec2 half = size() * 0.5f;
+    Transform& t = transform();
+    if (t.position() != Vec3{half.x, half.y, 0} || t.rotation() != Quat::identity())
+        t.set_position_and_rotation({half.x, half.y, 0}, Quat::identity());
+    for (Transform* child : t.children()) layout_tree(*child);
 }
 
 }  // namespace engine

@@ -41,6 +41,10 @@ class Canvas : public Component {
     Vec2 world_to_screen(Vec3 world) const;
     Vec3 screen_to_world(Vec2 screen) const;
 
+    // Not inside another canvas: it fills the screen. A canvas inside
+    // another is laid out as an element of it.
+    bool top_level() const;
+
     // Lays out every rectangle under the canvas now (the UI system does it
     // at the start of every frame and before drawing).
     void update_layout();

@@ -8,7 +8,16 @@
 namespace engine {
 
 Canvas* RectTransform::canvas() const {
-    return get_component_in_parent<Canvas>();
+    // The outermost one: a canvas inside another is only an element of it.
+    Canvas* found = nullptr;
+    for (const Transform* t = &transform(); t; t = t->parent())
+        if (Canvas* c = t->game_object().get_component<Canvas>()) found = c;
+    return found;
+}
+
+bool RectTransform::is_canvas_root() const {
+    const Canvas* c = get_component<Canvas>();
+    return c && c->top_level();
 }
 
 RectTransform* RectTransform::parent_rect() const {
@@ -22,9 +31,9 @@ Vec2 RectTransform::parent_size() const {
 }
 
 Rect RectTransform::rect() const {
-    // The canvas's own rectangle is the whole canvas.
-    if (const Canvas* c = get_component<Canvas>()) {
-        Vec2 s = c->size();
+    // A top-level canvas's own rectangle is the whole canvas.
+    if (is_canvas_root()) {
+        Vec2 s = get_component<Canvas>()->size();
         return {-s.x * 0.5f, -s.y * 0.5f, s.x, s.y};
     }
     Vec2 ps = parent_size();
@@ -34,20 +43,20 @@ Rect RectTransform::rect() const {
 }
 
 void RectTransform::apply_layout() {
-    if (get_component<Canvas>()) return;  // placed by the canvas itself
-    Transform& t = transform();
-    Vec3 local = t.local_position();
-    // Somebody moved the Transform since the last layout: keep that move.
-    if (laid_out_ && (std::fabs(local.x - written_local_.x) > 1e-4f ||
-                      std::fabs(local.y - written_local_.y) > 1e-4f))
-        anchored_position += Vec2{local.x - written_local_.x, local.y - written_local_.y};
-
+    if (is_canvas_root()) return;  // placed by the canvas itself
     Vec2 ref;
     if (RectTransform* p = parent_rect()) {
         Rect pr = p->rect();
         ref = {pr.x + pr.width * (anchor_min.x + (anchor_max.x - anchor_min.x) * pivot.x),
                pr.y + pr.height * (anchor_min.y + (anchor_max.y - anchor_min.y) * pivot.y)};
     }
+    Transform& t = transform();
+    Vec3 local = t.local_position();
+    // Somebody moved the Transform (or gave it a new parent) since the last
+    // layout: keep the element where that put it.
+    if (laid_out_ && (std::fabs(local.x - written_local_.x) > 1e-4f ||
+                      std::fabs(local.y - written_local_.y) > 1e-4f))
+        anchored_position = Vec2{local.x, local.y} - ref;
     Vec2 target = ref + anchored_position;
     if (!laid_out_ || target.x != local.x || target.y != local.y)
         t.set_local_position({target.x, target.y, local.z});

@@ -52,13 +52,15 @@ class RectTransform : public Component {
     // Sets the size whatever the anchors (size_delta for the anchor box).
     void set_size(Vec2 size);
 
-    // The canvas this element belongs to (nearest above, itself included).
+    // The top-level canvas this element is drawn on (itself included).
     Canvas* canvas() const;
     // The rectangle of the parent element, or nullptr at the top.
     RectTransform* parent_rect() const;
 
     // Writes the layout into the Transform (see the header comment).
     void apply_layout();
+    // The rectangle of a top-level canvas: the whole canvas, placed by it.
+    bool is_canvas_root() const;
 
   private:
     Vec2 parent_size() const;

@@ -14,12 +14,6 @@
 namespace engine {
 namespace {
 
-bool nested(const Canvas& c) {
-    for (Transform* p = c.transform().parent(); p; p = p->parent())
-        if (p->game_object().get_component<Canvas>()) return true;
-    return false;
-}
-
 // Graphics in drawing order under `t`.
 void collect(Transform& t, std::vector<Graphic*>& out) {
     GameObject& o = t.game_object();
@@ -69,7 +63,7 @@ Vec2 UiSystem::screen_size(World& world) const {
 std::vector<Canvas*> UiSystem::canvases(World& world) const {
     std::vector<Canvas*> out;
     for (Canvas* c : world.find_objects_of_type<Canvas>())
-        if (c->is_active_and_enabled() && !nested(*c)) out.push_back(c);
+        if (c->is_active_and_enabled() && c->top_level()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](Canvas* a, Canvas* b) { return a->sort_order < b->sort_order; });
     return out;

@@ -195,4 +195,50 @@ TEST_F(Pointers, AButtonThatDestroysItselfOnClickIsSafe) {
     tap(at(200, 200));  // nothing left there
 }
 
+// An on-screen stick as the level's controls build it: the knob follows
+// the finger in the base's plane, no further than its radius.
+class Stick : public engine::Component,
+              public engine::PointerDownHandler,
+              public engine::DragHandler {
+  public:
+    engine::RectTransform* knob = nullptr;
+    float radius = 40;
+    Vec2 offset;
+    void follow(const engine::PointerEvent& e) {
+        engine::Vec3 p;
+        if (engine::screen_point_to_world_point(*get_component<engine::RectTransform>(), e.position,
+                                                p))
+            knob->transform().set_position(p);
+        engine::Vec3 local = knob->transform().local_position();
+        offset = {local.x, local.y};
+        if (offset.length() > radius) {
+            offset = offset.normalized() * radius;
+            knob->transform().set_local_position({offset.x, offset.y, 0});
+        }
+    }
+    void on_pointer_down(const engine::PointerEvent& e) override { follow(e); }
+    void on_drag(const engine::PointerEvent& e) override { follow(e); }
+};
+
+TEST_F(Pointers, AStickKnobFollowsTheFingerWithinItsRadius) {
+    auto& base = image(canvas->transform(), "Base", {150, -570}, {200, 200});
+    auto& knob = element(base.transform(), "Knob", {0.5f, 0.5f}, {}, {60, 60});
+    knob.game_object().add_component<engine::Image>().raycast_target = false;
+    auto& stick = base.game_object().add_component<Stick>();
+    stick.knob = &knob;
+    world.run_frames(1);
+
+    input->script().touch_down(0, at(160, 560));
+    world.run_frames(1);
+    EXPECT_NEAR(stick.offset.x, 10, 1e-3f);
+    EXPECT_NEAR(stick.offset.y, 10, 1e-3f);
+    input->script().touch_move(0, at(400, 570));  // far to the right
+    world.run_frames(1);
+    EXPECT_NEAR(stick.offset.x, 40, 1e-3f);
+    EXPECT_NEAR(stick.offset.y, 0, 1e-3f);
+    auto c = knob.screen_corners();
+    EXPECT_NEAR((c[0].x + c[2].x) / 2, 190, 0.01f);  // the layout kept the knob's move
+    EXPECT_EQ(knob.anchored_position, (Vec2{40, 0}));
+}
+
 }  // namespace

@@ -133,4 +133,36 @@ TEST_F(Layout, ScreenPointsConvertIntoTheRectanglesPlane) {
     EXPECT_FALSE(loose.contains_screen_point({0, 0}));
 }
 
+TEST_F(Layout, ReparentingKeepsTheElementWhereItWas) {
+    build();
+    auto before = badge->screen_corners();
+    auto& holder = engine::create_ui_element(world, "Holder", canvas->transform());
+    holder.place({0, 0}, {300, 200}, {50, 50});
+    world.run_frames(1);
+    badge->transform().set_parent(&holder.transform(), true);
+    world.run_frames(2);
+    auto after = badge->screen_corners();
+    for (int i = 0; i < 4; ++i) expect_near(after[i], before[i], "corner");
+}
+
+TEST_F(Layout, CanvasesFillTheScreenWhereverTheirObjectHangs) {
+    auto& holder = world.create_object("UI");
+    holder.transform().set_position({300, -40, 7});
+    holder.transform().set_euler_angles({0, 0, 30});
+    engine::Canvas& screens = engine::create_canvas(world, "Screens");
+    screens.transform().set_parent(&holder.transform(), false);
+    auto& corner = engine::create_ui_element(world, "Corner", screens.transform());
+    corner.place({0, 1}, {50, -50}, {100, 100});
+    // A canvas inside that one is laid out as one of its elements.
+    auto& inner_object = engine::create_ui_element(world, "Inner", screens.transform());
+    inner_object.place({1, 0}, {-100, 100}, {200, 200});
+    auto& inner = inner_object.game_object().add_component<engine::Canvas>();
+    auto& dot = engine::create_ui_element(world, "Dot", inner.transform());
+    dot.place({0.5f, 0.5f}, {}, {10, 10});
+    world.run_frames(1);
+    expect_near(corner.screen_corners()[1], {0, 0}, "upper left of the screen");
+    expect_near(dot.screen_corners()[0], {1280 - 105, 720 - 95}, "inside the inner canvas");
+    EXPECT_FALSE(inner.top_level());
+}
+
 }  // namespace
