@@ -4,9 +4,12 @@
 
 #include "platform/anim/animation_service.h"
 #include "platform/audio/audio_system.h"
+#include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/input/sdl_input.h"
 #include "platform/physics/physics.h"
+#include "platform/prefs/data_folder.h"
+#include "platform/prefs/preferences_store.h"
 #include "platform/render/display.h"
 #include "platform/services/platform_services.h"
 #include "platform/ui/gui.h"
@@ -41,6 +44,19 @@ engine::SdlInputOptions input_options(engine::World& world, const CommandLine& o
     return in;
 }
 
+// --data-dir, else $XDG_DATA_HOME/kravok, else ~/.local/share/kravok.
+engine::PreferencesOptions preferences_options(const CommandLine& options) {
+    engine::PreferencesOptions prefs;
+    prefs.folder = options.data_dir.empty() ? engine::default_data_folder()
+                                            : std::filesystem::path(options.data_dir);
+    if (prefs.folder.empty()) {
+        engine::log_error(
+            "preferences: no data folder (neither XDG_DATA_HOME nor HOME names one); progress will "
+            "not be saved this session (the game runs on an in-memory store)");
+    }
+    return prefs;
+}
+
 }  // namespace
 
 // The order matters: services run in the order added, so input comes first
@@ -53,6 +69,9 @@ void install_services(engine::World& world, const CommandLine& options) {
     engine::PlatformServicesOptions phone;
     phone.url_opening = options.headless ? engine::UrlOpening::Record : engine::UrlOpening::Browser;
     world.add_service<engine::PlatformServices>(world, phone);
+
+    // The player's saved progress, read before any scene asks for it.
+    world.add_service<engine::PreferencesStore>(preferences_options(options));
 
     // Physics, after input: one Bullet step per fixed step, then the
     // trigger and collision callbacks.

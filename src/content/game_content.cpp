@@ -1,14 +1,16 @@
 #include "content/game_content.h"
 
+#include "content/progress_content.h"
 #include "platform/core/world.h"
 #include "platform/ui/demo_scene.h"
+#include "progress/scene_names.h"
 
 namespace content {
 
-std::string start_scene_name() { return "boot"; }
+std::string start_scene_name() { return std::string(kravok::scene::boot); }
 
 void register_game(engine::World& world) {
-    world.scenes().register_scene({"boot", 0, [](engine::World&) {}, {}});
+    register_progress_content(world);
     engine::register_render_demo(world);
 }
 

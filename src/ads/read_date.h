@@ -1,0 +1,31 @@
+#pragma once
+// read_date: the release-date gate. Before the release date the game shows
+// no ads or house ads; once the date has been reached, "dev_rel" = 1 keeps
+// the gate open for good.
+//
+// It checks when created; the boot's testing mode moves the expected year
+// back and checks again (see preloadingscene).
+
+#include "platform/core/component.h"
+
+namespace kravok {
+
+class read_date : public engine::Component {
+  public:
+    // Today in UTC, as last read.
+    int date = 0;
+    int month = 0;
+    int year = 0;
+    // The release date; set per build in the scene.
+    int expected_date = 28;
+    int expected_month = 5;
+    int expected_year = 2016;
+
+    // The app counts as released.
+    static inline bool dev_release = false;
+
+    void awake() override;
+    void Check_For_Release();
+};
+
+}  // namespace kravok
