@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 
 namespace engine {
 namespace {
@@ -140,6 +141,10 @@ void Display::begin_frame(World& world) {
     bool last_unknown = !options_.screenshot_path.empty() && options_.screenshot_frame < 0;
     drawing_ = ok() && (!options_.headless || options_.draw_every_frame || last_unknown ||
                         screenshot_due(world));
+    // Cameras know the screen even in frames that are not drawn, so view
+    // tests and screen conversions in game code match the window.
+    Vec2 screen = drawing_ ? painter_->size() : size();
+    for (Camera* c : world.find_objects_of_type<Camera>()) c->set_pixel_size(screen);
 }
 
 void Display::draw(World& world) {

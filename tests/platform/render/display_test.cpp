@@ -194,8 +194,10 @@ TEST(Screenshot, HeadlessRunsDrawOnlyTheFramesAScreenshotNeeds) {
     auto options = render_test::small_headless(320, 180);
     options.draw_every_frame = false;
     auto& display = world.add_service<engine::Display>(options);
+    auto& cam = world.create_object("Camera").add_component<engine::Camera>();
     world.run_frames(1);
     EXPECT_FALSE(display.drawing());
+    EXPECT_EQ(cam.pixel_size(), (engine::Vec2{320, 180}));  // the window's, drawn or not
     display.set_draw_every_frame(true);
     world.run_frames(1);
     EXPECT_TRUE(display.drawing());
