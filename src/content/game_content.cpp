@@ -1,5 +1,6 @@
 #include "content/game_content.h"
 
+#include "content/animations_scene.h"
 #include "content/progress_content.h"
 #include "platform/core/world.h"
 #include "platform/ui/demo_scene.h"
@@ -12,6 +13,7 @@ std::string start_scene_name() { return std::string(kravok::scene::boot); }
 void register_game(engine::World& world) {
     register_progress_content(world);
     engine::register_render_demo(world);
+    register_animation_content(world);
 }
 
 }  // namespace content

@@ -113,7 +113,7 @@ bool read_event(DataReader& r, float length, ClipEvent& event) {
         r.fail("function", "must name an operation");
         return false;
     }
-    if (time < 0 || time > length) {
+    if (time < 0 || static_cast<float>(time) > length) {  // as stored: 0.45 must fit a 0.45 clip
         r.fail("time", "lies outside the clip (0 to its length)");
         return false;
     }
