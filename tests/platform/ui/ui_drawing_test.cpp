@@ -7,6 +7,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/renderers.h"
+#include "platform/ui/demo_scene.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "ui_fixture.h"
@@ -122,6 +123,21 @@ TEST_F(DrawnUiWorld, TheUiFollowsTheWindowSize) {
     world.run_frames(1);
     EXPECT_EQ(canvas->screen_size(), display->size());
     EXPECT_EQ(display->size(), (Vec2{1280, 720}));
+}
+
+TEST_F(DrawnUiWorld, TheDemoScenesButtonCountsPressesAndRecoloursTheCrate) {
+    engine::build_render_demo(world);
+    world.run_frames(2);
+    auto* crate = world.find("Crate")->get_component<engine::BoxRenderer>();
+    Color before = crate->color;
+    tap({1060, 640});  // the button's centre, 220 units in from the right and 80 up
+    engine::Text* counter = nullptr;
+    for (engine::Text* t : world.find_objects_of_type<engine::Text>())
+        if (t->text().rfind("Presses", 0) == 0) counter = t;
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->text(), "Presses: 1");
+    EXPECT_NE(crate->color, before);
+    EXPECT_EQ(display->scene_stats().renderers_culled, 0);  // everything of it is in view
 }
 
 }  // namespace
