@@ -121,6 +121,29 @@ void BM_RenderDemoScene(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderDemoScene)->Unit(benchmark::kMillisecond);
 
+// The painter alone: flat triangles of about 400 pixels, opaque or blended.
+void BM_FlatTriangles(benchmark::State& state) {
+    BenchWorld b;
+    engine::Painter& painter = *b.display->painter();
+    const bool blended = state.range(1) != 0;
+    std::vector<engine::Vertex2D> tris;
+    for (int i = 0; i < state.range(0); ++i) {
+        float x = static_cast<float>((i * 37) % 1240), y = static_cast<float>((i * 53) % 680);
+        engine::Color c(0.2f + (i % 7) * 0.1f, 0.5f, 0.3f, blended ? 0.5f : 1.0f);
+        tris.push_back({{x, y}, c, {}});
+        tris.push_back({{x + 40, y}, c, {}});
+        tris.push_back({{x, y + 20}, c, {}});
+    }
+    for (auto _ : state) {
+        painter.clear(engine::Color::black());
+        painter.draw_triangles(tris);
+        painter.flush();
+    }
+    state.counters["triangles/s"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * state.range(0)), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FlatTriangles)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
+
 void BM_DecodePng256(benchmark::State& state) {
     auto picture = engine::make_rounded_panel(256, 256, 24, engine::Color(0.3f, 0.5f, 0.8f),
                                               engine::Color::white(), 4);

@@ -149,6 +149,10 @@ Vec2 Painter::measure_text(std::string_view text, const TextLook& look, float wr
     return {static_cast<float>(t.width), static_cast<float>(t.height)};
 }
 
+void Painter::flush() {
+    SDL_RenderFlush(renderer_);
+}
+
 void Painter::end_frame() {
     text_->end_frame();
     if (++frames_ % 60 == 0) {

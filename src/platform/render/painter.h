@@ -61,6 +61,9 @@ class Painter {
     // The size the text would take.
     Vec2 measure_text(std::string_view text, const TextLook& look, float wrap_width = 0);
 
+    // Runs the drawing queued so far (SDL batches it until presenting).
+    void flush();
+
     // Called once a frame after presenting: ages the caches.
     void end_frame();
     // The pixels drawn so far this frame.
