@@ -103,28 +103,28 @@ std::vector<float> render(const Tone& tone, int rate) {
     return out;
 }
 
-std::vector<float> render(const Noise& spec, int rate) {
+std::vector<float> render(const Noise& shape, int rate) {
     rate = safe_rate(rate);
-    std::size_t n = frames_for(spec.seconds, rate);
+    std::size_t n = frames_for(shape.seconds, rate);
     std::vector<float> out(n);
-    NoiseSource noise(spec.seed);
-    float b = std::isfinite(spec.brightness) ? std::clamp(spec.brightness, 0.01f, 1.0f) : 1.0f;
-    float amplitude = std::isfinite(spec.amplitude) ? std::clamp(spec.amplitude, 0.0f, 1.0f) : 0.0f;
+    NoiseSource noise(shape.seed);
+    float b = std::isfinite(shape.brightness) ? std::clamp(shape.brightness, 0.01f, 1.0f) : 1.0f;
+    float amplitude = std::isfinite(shape.amplitude) ? std::clamp(shape.amplitude, 0.0f, 1.0f) : 0.0f;
     float y = 0;
     for (std::size_t i = 0; i < n; ++i) {
         y += b * (noise.next() - y);  // one-pole low-pass
         float t = static_cast<float>(i) / static_cast<float>(rate);
-        out[i] = y * amplitude * spec.envelope.level(t, spec.seconds);
+        out[i] = y * amplitude * shape.envelope.level(t, shape.seconds);
     }
     return out;
 }
 
-std::shared_ptr<const AudioClip> tone(std::string name, const Tone& spec, int rate) {
-    return AudioClip::make(std::move(name), safe_rate(rate), 1, render(spec, rate));
+std::shared_ptr<const AudioClip> tone(std::string name, const Tone& shape, int rate) {
+    return AudioClip::make(std::move(name), safe_rate(rate), 1, render(shape, rate));
 }
 
-std::shared_ptr<const AudioClip> noise_burst(std::string name, const Noise& spec, int rate) {
-    return AudioClip::make(std::move(name), safe_rate(rate), 1, render(spec, rate));
+std::shared_ptr<const AudioClip> noise_burst(std::string name, const Noise& shape, int rate) {
+    return AudioClip::make(std::move(name), safe_rate(rate), 1, render(shape, rate));
 }
 
 std::shared_ptr<const AudioClip> layered(std::string name, const std::vector<Layer>& layers,
