@@ -183,7 +183,7 @@ def punch2():
 def punch3():
     # A dipping uppercut with the right hand, the heaviest of the chain.
     dip = pose(CROUCH, upper_arm_r=(-4, 0, 20), lower_arm_r=(-100, 0, 0), chest=(22, 14, 0), spine=(16, 8, 0))
-    up = pose(GUARD, upper_arm_r=(-150, 0, 4), lower_arm_r=(-50, 0, 0), chest=(-10, -28, 0), spine=(-6, -14, 0),
+    up = pose(GUARD, upper_arm_r=(-122, 0, 4), lower_arm_r=(-58, 0, 0), chest=(-6, -28, 0), spine=(-4, -14, 0),
               head=(-14, 0, 0), upper_leg_l=(-14, 0, -6), lower_leg_l=(10, 0, 0),
               upper_leg_r=(6, 0, 6), lower_leg_r=(6, 0, 0), foot_r=(-40, 0, 0))
     return clip("punch3", 0.55, [(0, GUARD), (0.12, dip), (0.24, up), (0.32, up), (0.55, GUARD)],
@@ -223,8 +223,9 @@ def kick3():
         return pose(GUARD, hips=(0, angle, 0), upper_leg_r=(-30, 0, leg_out), lower_leg_r=(knee, 0, 0),
                     foot_r=(-30, 0, 0), upper_leg_l=(-4, 0, -4), lower_leg_l=(20, 0, 0),
                     spine=(-4, 0, -10), upper_arm_l=(-30, 0, -50), upper_arm_r=(-20, 0, 40), lower_arm_r=(-60, 0, 0))
-    keys = [(0, GUARD), (0.1, spin(-100, 20, 60)), (0.2, spin(-200, 70, 30)), (0.3, spin(-290, 88, 4)),
-            (0.4, spin(-360, 50, 40)), (0.6, GUARD)]
+    # The right leg points forwards when the hips have turned three quarters.
+    keys = [(0, GUARD), (0.1, spin(100, 20, 60)), (0.2, spin(200, 70, 30)), (0.3, spin(270, 88, 4)),
+            (0.4, spin(360, 50, 40)), (0.6, GUARD)]
     return clip("kick3", 0.6, keys,
                 events=[(0.14, "PlaySFX", "string", "Swing"), (0.3, "Check4Hit"), (0.3, "CamShake", "float", 0.2),
                         (0.56, "ShowIngamePanel")])
@@ -266,7 +267,7 @@ def ground_punch():
                  upper_leg_r=(-6, 0, 10), lower_leg_r=(104, 0, 0), foot_r=(-60, 0, 0), spine=(30, 0, 0),
                  chest=(20, 0, 0), ground=True)
     raise_ = pose(kneel, upper_arm_r=(-150, 0, 20), lower_arm_r=(-60, 0, 0), chest=(10, -20, 0))
-    strike = pose(kneel, upper_arm_r=(-40, 0, 10), lower_arm_r=(0, 0, 0), chest=(36, -10, 0), spine=(36, 0, 0),
+    strike = pose(kneel, upper_arm_r=(-78, 0, 10), lower_arm_r=(-8, 0, 0), chest=(30, -14, 0), spine=(32, 0, 0),
                   head=(20, 0, 0))
     return clip("ground_punch", 0.6, [(0, GUARD), (0.14, raise_), (0.26, strike), (0.36, strike), (0.6, GUARD)],
                 events=[(0.16, "PlaySFX", "string", "Swing"), (0.26, "Check4Hit"), (0.26, "CamShake", "float", 0.15)])
@@ -349,11 +350,12 @@ def death():
 
 
 def win():
-    # Right fist punching the air, left hand on the hip.
-    up = pose(STAND, upper_arm_r=(-172, 0, 10), lower_arm_r=(-16, 0, 0), upper_arm_l=(-10, 0, -36),
-              lower_arm_l=(-100, 0, 30), chest=(-8, 0, 0), head=(-16, 0, 0), ground=True)
-    pump = pose(up, upper_arm_r=(-150, 0, 16), lower_arm_r=(-70, 0, 0), pos=(0, -0.03, 0), ground=True,
-                upper_leg_l=(-10, 0, -4), lower_leg_l=(20, 0, 0), upper_leg_r=(-6, 0, 4), lower_leg_r=(18, 0, 0))
+    # Both fists up in a V, pumping, with a little bounce.
+    up = pose(STAND, upper_arm_r=(-166, 0, 26), lower_arm_r=(-14, 0, 0), upper_arm_l=(-166, 0, -26),
+              lower_arm_l=(-14, 0, 0), chest=(-8, 0, 0), head=(-18, 0, 0), ground=True)
+    pump = pose(up, upper_arm_r=(-150, 0, 34), lower_arm_r=(-70, 0, 0), upper_arm_l=(-150, 0, -34),
+                lower_arm_l=(-70, 0, 0), upper_leg_l=(-10, 0, -4), lower_leg_l=(22, 0, 0),
+                upper_leg_r=(-6, 0, 4), lower_leg_r=(20, 0, 0), head=(-10, 0, 0))
     return clip("win", 1.0, [(0, up), (0.25, pump), (0.5, up), (0.75, pump), (1.0, up)], loop=True)
 
 

@@ -257,6 +257,7 @@ bool Animator::enter(int target, float blend, float offset) {
     played_ = 0;
     blend_ = from >= 0 ? blend : 0;
     blend_elapsed_ = 0;
+    if (from >= 0) drop_triggers();
     const std::uint64_t generation = ++generation_;
     Ref<Animator> self(this);
     if (from >= 0) {
@@ -328,6 +329,13 @@ void Animator::advance(float delta) {
     blend_elapsed_ += blend_gain;
     drop_unusable_triggers();
     show_pose();
+}
+
+void Animator::drop_triggers() {
+    const auto& params = controller_->parameters;
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        if (params[i].type == ParameterType::Trigger) values_[i] = 0;
+    }
 }
 
 void Animator::drop_unusable_triggers() {

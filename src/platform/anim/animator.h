@@ -17,11 +17,14 @@
 // not at all when the state is left before it. State behaviours hear of
 // every state entered and left.
 //
-// A trigger that no transition out of the current state waits for is
-// dropped at the end of the step: a unit that is told "Idle" every frame
-// while it already stands idle must not keep that order and act on it the
-// moment a hit sends it elsewhere. A trigger some transition waits for (its
-// other conditions or its exit time not met yet) stays set until used.
+// A trigger is an order to the state playing when it is set: a transition
+// out of that state uses it up; it is dropped at the end of a step in which
+// that state cannot use it (no transition out of it waits for it); and
+// whatever is still pending is dropped when the state is left. A unit told
+// "Idle" every frame while it stands idle thus never acts on that order
+// later, when a hit has sent it elsewhere. A trigger some transition of the
+// state waits for (its other conditions or its exit time not met yet) stays
+// set meanwhile.
 //
 // Unknown parameter names and wrong kinds are logged once per name and
 // otherwise ignored, so a content slip never stops the game.
@@ -98,6 +101,7 @@ class Animator : public AnimationPlayer {
     bool take(const AnimatorTransition& t);
     bool enter(int target, float blend, float offset);
     bool fire(const ClipEvent& event, std::uint64_t generation);
+    void drop_triggers();
     void drop_unusable_triggers();
     void compute_pose();
     void show_pose();

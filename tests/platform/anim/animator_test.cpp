@@ -74,6 +74,17 @@ TEST_F(AnimatorTest, TriggerNoTransitionWaitsForIsDropped) {
     EXPECT_EQ(scene.log.count("Hit"), 1);
 }
 
+TEST_F(AnimatorTest, PendingTriggersAreDroppedWhenTheStateIsLeft) {
+    animator.set_trigger("Attack");
+    animator.set_bool("Guard", true);  // the any-state guard goes first
+    scene.run(1);
+    EXPECT_EQ(animator.current_state_name(), "guard");
+    EXPECT_FALSE(animator.get_bool("Attack"));
+    animator.set_bool("Guard", false);
+    scene.run(5);
+    EXPECT_EQ(animator.current_state_name(), "idle");  // the old order is not carried out
+}
+
 TEST(AnimatorTriggers, TriggerAnExitTimeHoldsBackStaysSetUntilUsed) {
     Scene s;
     s.animator->set_controller(anim_test::controller(
