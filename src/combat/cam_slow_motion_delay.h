@@ -1,0 +1,24 @@
+#pragma once
+// A moment of slow motion after a telling hit. The wait is measured in real
+// time, so it ends although it slows game time; at its end the time scale
+// returns to the settings' value (1 without settings), whatever changed it
+// meanwhile.
+
+#include "platform/core/engine.h"
+
+namespace kravok {
+
+class CamSlowMotionDelay : public engine::Component {
+  public:
+    float slowMotionTimeScale = 0.2f;
+
+    static void register_messages(engine::MessageTable& t);
+
+    // A new call during a slow motion restarts the real-time wait.
+    void StartSlowMotionDelay(float duration);
+    engine::Sequence SlowMotionDelay(float duration);
+
+    static constexpr const char* kSequenceName = "SlowMotionDelay";
+};
+
+}  // namespace kravok
