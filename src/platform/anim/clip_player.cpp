@@ -46,14 +46,14 @@ void ClipPlayer::bind() {
 }
 
 bool ClipPlayer::play(std::string_view n) {
-    return start(n, 0);
+    return begin_clip(n, 0);
 }
 
 bool ClipPlayer::cross_fade(std::string_view n, float fade_length) {
-    return start(n, std::isfinite(fade_length) && fade_length > 0 ? fade_length : 0);
+    return begin_clip(n, std::isfinite(fade_length) && fade_length > 0 ? fade_length : 0);
 }
 
-bool ClipPlayer::start(std::string_view n, float fade) {
+bool ClipPlayer::begin_clip(std::string_view n, float fade) {
     const AnimationClip* c = find(n);
     if (!c) {
         if (warned_.emplace(n).second) {

@@ -64,7 +64,7 @@ class ClipPlayer : public AnimationPlayer {
   private:
     const AnimationClip* find(std::string_view name) const;
     void bind();
-    bool start(std::string_view name, float fade);
+    bool begin_clip(std::string_view name, float fade);
     void show_pose();
 
     std::vector<std::shared_ptr<const ClipLibrary>> libraries_;
