@@ -21,9 +21,6 @@ class HealthPickup : public engine::Component {
     void late_update() override;
 
     void AddHealthToPlayer(engine::GameObject* player);
-
-  private:
-    bool consumed_ = false;
 };
 
 }  // namespace kravok
