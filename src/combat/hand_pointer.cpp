@@ -17,7 +17,7 @@ void HandPointer::update() {
         t -= world().time().delta_time() * speed;
         if (image) {
             image->set_enabled(true);
-            image->color = engine::Color(1, 1, 1, alphaCurve.Evaluate(1 - t));
+            image->color = engine::Color(1, 1, 1, alphaCurve.evaluate(1 - t));
         }
     }
     if (HandActive && t <= 0 && now > startTime) {

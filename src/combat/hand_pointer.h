@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "combat/alpha_curve.h"
 #include "platform/core/engine.h"
+#include "platform/core/math/curve.h"
 #include "platform/ui/image.h"
 
 namespace kravok {
@@ -17,7 +17,8 @@ class HandPointer : public engine::Component {
     float speed = 0.8f;
     float delayBeforeStart = 1.0f;
     std::string sfx;
-    AlphaCurve alphaCurve;
+    // Opacity over one cycle (0 at its start, 1 at its end).
+    engine::AnimationCurve alphaCurve;
     bool HandActive = false;
     float t = 0.0f;
     float startTime = 0.0f;
