@@ -11,6 +11,8 @@
 // A key is [time, values...]: three values for "rotation" (Euler degrees),
 // "position" and "scale", one to four for a custom property. An event
 // carries at most one argument, under "string", "float" or "int".
+// Rotations blend along the shorter arc from key to key, so a turn of more
+// than half a circle needs keys in between (a spin: a key every 90 degrees).
 // Anything malformed is refused as a whole with one error that names the
 // file, the field and what was wrong.
 
