@@ -57,9 +57,10 @@ void Animator::warn_once(const std::string& key, const std::string& text) const 
     if (warned_.insert(key).second) log_warning("animator on '" + name() + "': " + text);
 }
 
-int Animator::parameter(std::string_view n, ParameterType wanted, const char* action) const {
+int Animator::parameter(std::string_view n, ParameterType wanted, Access access) const {
     if (!controller_) {
-        warn_once("", "has no controller to " + std::string(action) + " '" + std::string(n) + "'");
+        warn_once("", std::string("has no controller to ") +
+                          (access == Access::Read ? "read" : "set") + " '" + std::string(n) + "'");
         return -1;
     }
     int i = controller_->parameter_index(n);
@@ -69,9 +70,8 @@ int Animator::parameter(std::string_view n, ParameterType wanted, const char* ac
     }
     ParameterType type = controller_->parameters[static_cast<std::size_t>(i)].type;
     // A trigger reads like a bool; every other use wants the exact kind.
-    bool fits =
-        type == wanted || (wanted == ParameterType::Bool && type == ParameterType::Trigger &&
-                           std::string_view(action) == "read");
+    bool fits = type == wanted || (access == Access::Read && wanted == ParameterType::Bool &&
+                                   type == ParameterType::Trigger);
     if (!fits) {
         warn_once(std::string(n) + "/" + parameter_type_name(wanted),
                   "'" + std::string(n) + "' is a " + parameter_type_name(type) + ", not a " +
@@ -86,36 +86,36 @@ bool Animator::has_parameter(std::string_view n) const {
 }
 
 void Animator::set_trigger(std::string_view n) {
-    if (int i = parameter(n, ParameterType::Trigger, "set"); i >= 0)
+    if (int i = parameter(n, ParameterType::Trigger, Access::Set); i >= 0)
         values_[static_cast<std::size_t>(i)] = 1;
 }
 void Animator::reset_trigger(std::string_view n) {
-    if (int i = parameter(n, ParameterType::Trigger, "reset"); i >= 0)
+    if (int i = parameter(n, ParameterType::Trigger, Access::Set); i >= 0)
         values_[static_cast<std::size_t>(i)] = 0;
 }
 void Animator::set_bool(std::string_view n, bool value) {
-    if (int i = parameter(n, ParameterType::Bool, "set"); i >= 0)
+    if (int i = parameter(n, ParameterType::Bool, Access::Set); i >= 0)
         values_[static_cast<std::size_t>(i)] = value ? 1.0f : 0.0f;
 }
 void Animator::set_float(std::string_view n, float value) {
     if (!std::isfinite(value)) value = 0;  // a NaN speed would freeze the clip for good
-    if (int i = parameter(n, ParameterType::Float, "set"); i >= 0)
+    if (int i = parameter(n, ParameterType::Float, Access::Set); i >= 0)
         values_[static_cast<std::size_t>(i)] = value;
 }
 void Animator::set_integer(std::string_view n, int value) {
-    if (int i = parameter(n, ParameterType::Int, "set"); i >= 0)
+    if (int i = parameter(n, ParameterType::Int, Access::Set); i >= 0)
         values_[static_cast<std::size_t>(i)] = static_cast<float>(value);
 }
 bool Animator::get_bool(std::string_view n) const {
-    int i = parameter(n, ParameterType::Bool, "read");
+    int i = parameter(n, ParameterType::Bool, Access::Read);
     return i >= 0 && values_[static_cast<std::size_t>(i)] != 0;
 }
 float Animator::get_float(std::string_view n) const {
-    int i = parameter(n, ParameterType::Float, "read");
+    int i = parameter(n, ParameterType::Float, Access::Read);
     return i >= 0 ? values_[static_cast<std::size_t>(i)] : 0.0f;
 }
 int Animator::get_integer(std::string_view n) const {
-    int i = parameter(n, ParameterType::Int, "read");
+    int i = parameter(n, ParameterType::Int, Access::Read);
     return i >= 0 ? static_cast<int>(values_[static_cast<std::size_t>(i)]) : 0;
 }
 

@@ -105,7 +105,8 @@ class Animator : public AnimationPlayer {
     void drop_unusable_triggers();
     void compute_pose();
     void show_pose();
-    int parameter(std::string_view name, ParameterType wanted, const char* action) const;
+    enum class Access { Set, Read };
+    int parameter(std::string_view name, ParameterType wanted, Access access) const;
     void warn_once(const std::string& key, const std::string& text) const;
 
     std::shared_ptr<const AnimatorController> controller_;
