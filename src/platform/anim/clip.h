@@ -44,7 +44,7 @@ struct AnimValue {
     Quat quat() const { return {v[0], v[1], v[2], v[3]}; }
 };
 
-struct Key {
+struct Keyframe {
     float time = 0;
     AnimValue value;
 };
@@ -55,7 +55,7 @@ struct Track {
     std::string custom_property;  // the name, for TrackProperty::Custom
     int components = 3;           // floats per value (rotation: 4)
     Interpolation interpolation = Interpolation::Linear;
-    std::vector<Key> keys;  // sorted by time, at least one
+    std::vector<Keyframe> keys;  // sorted by time, at least one
 
     // The value at `time` (held before the first and after the last key).
     AnimValue sample(float time) const;

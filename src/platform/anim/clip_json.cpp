@@ -67,7 +67,7 @@ bool read_keys(DataReader& r, float length, Track& track) {
             return false;
         }
         values = n;
-        Key key;
+        Keyframe key;
         key.time = static_cast<float>(k.items()[0].as_number());
         if (key.time < 0 || key.time > length) {
             r.fail(field,
