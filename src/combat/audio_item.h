@@ -3,6 +3,7 @@
 // picked at random per playback; music uses the first), a volume and a
 // minimum time between positional playbacks.
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,8 +18,9 @@ struct AudioItem {
     float MinTimeBetweenCall = 0;
     bool loop = false;
     std::vector<std::shared_ptr<const engine::AudioClip>> clip;
-    // Game time of the last positional playback.
-    float lastTimePlayed = 0;
+    // Game time of the last positional playback; "never" to begin with, so
+    // the first request of a level is not refused for coming too early.
+    float lastTimePlayed = -std::numeric_limits<float>::infinity();
 };
 
 }  // namespace kravok

@@ -18,7 +18,13 @@ class CamSlowMotionDelay : public engine::Component {
     void StartSlowMotionDelay(float duration);
     engine::Sequence SlowMotionDelay(float duration);
 
+    void on_disable() override;
+
     static constexpr const char* kSequenceName = "SlowMotionDelay";
+
+  private:
+    float settings_time_scale();
+    bool slowing_ = false;
 };
 
 }  // namespace kravok

@@ -24,8 +24,9 @@ struct GameSettings {
 
     // Reads the settings from JSON text; on any fault returns nullopt and
     // writes a message naming `source`, the field and what was expected.
-    // Out-of-range values (a negative time scale, a volume above 1, a frame
-    // rate below 1) are faults too.
+    // Out-of-range values are faults too: a time scale not above 0 (the
+    // level would never move again after a slow motion), a volume outside
+    // 0..1, a frame rate other than -1 (as fast as possible) or 1..1000.
     static std::optional<GameSettings> Parse(std::string_view json, std::string_view source,
                                              std::string* error);
     // Registers the "GameSettings" resource with the world: read from the

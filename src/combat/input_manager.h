@@ -8,7 +8,10 @@
 // On a phone the touch controls are the only input, so start switches the
 // keyboard and game pad off whatever the template says. A desktop has no
 // touch screen (the mouse stands in for a finger), so there start leaves
-// keyboard and game pad on beside the touch controls.
+// keyboard and game pad on beside the touch controls. With several readers
+// on, none may cancel another: a reader steers (writes `dir`) only while its
+// device points somewhere, and for one frame after, to bring the fighter to
+// a stop; defend is held while any device holds it.
 
 #include "combat/input_action.h"
 #include "combat/input_type.h"
@@ -58,6 +61,12 @@ class InputManager : public engine::Component {
 #else
         false;
 #endif
+    // Whether start switches keyboard and pad off. The build decides; tests
+    // set it to try both (and reset it).
+    static inline bool TouchOnlyDevice = kTouchOnlyBuild;
+    // The hold-to-defend touch button's state on a desktop, where it is
+    // merged with the keys instead of overwriting them.
+    static inline bool touchDefendDown = false;
 
     static void InputEvent(engine::Vec2 dir);
     static void CombatInputEvent(INPUTACTION action);
@@ -77,6 +86,14 @@ class InputManager : public engine::Component {
 
   private:
     const engine::Input* input() const;
+    // Several readers on at once (the desktop).
+    bool merging() const;
+    void steer(engine::Vec2 device_dir, bool& steered_last_frame);
+
+    bool keyboardSteered_ = false;
+    bool padSteered_ = false;
+    bool keyboardDefend_ = false;
+    bool padDefend_ = false;
 };
 
 }  // namespace kravok
