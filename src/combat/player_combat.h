@@ -33,8 +33,9 @@
 #include "platform/core/engine.h"
 
 namespace engine {
+class Collider;
 class Rigidbody;
-}
+}  // namespace engine
 
 namespace kravok {
 
@@ -167,12 +168,20 @@ class PlayerCombat : public engine::Component, public IDamagable {
     void SetVelocity(engine::Vec3 velocity);
 
   private:
-    void start_chain_step(std::vector<std::shared_ptr<DamageObject>>& combo, bool continueFlag,
-                          UNITSTATE state, INPUTACTION input);
     void JumpKick();
+    // The step a new press of a chain starts: the first when the chain is
+    // new, complete, queued or its window has passed, else the next.
+    int next_chain_index(const std::vector<std::shared_ptr<DamageObject>>& combo,
+                         bool queued) const;
+    engine::Bounds hit_box(DIRECTION dir) const;
+    std::vector<engine::Ref<engine::Collider>> overlaps(DIRECTION dir);
     bool in_list(const std::vector<UNITSTATE>& list) const;
     UNITSTATE state() const;
     void set_state(UNITSTATE s);
+    float now() const;
+    // A message the in-level screen must answer.
+    void send_to_gui(const char* message);
+    void shake_camera(float intensity);
     void play_at_unit(const std::string& sfx);
 };
 
