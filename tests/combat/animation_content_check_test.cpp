@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/unit_animator.h"
 #include "platform/anim/clip_json.h"
 #include "platform/anim/controller_json.h"
 
@@ -76,6 +77,17 @@ TEST(AnimationContentCheck, TheFighterListIsNotTheEnemyList) {
         std::find(errors.begin(), errors.end(),
                   "anim/enemy.json: no parameter 'JumpUp' (the combat code sets it as a trigger)"),
         errors.end());
+}
+
+}  // namespace
+
+namespace {
+
+// The list clips are checked against is the bridge's own: a name added to
+// one and not the other would pass the check and then go unanswered.
+TEST(AnimationContentCheck, TheUnitAnimatorAnswersEveryListedEvent) {
+    const engine::MessageTable& bridge = *engine::detail::message_table_for<kravok::UnitAnimator>();
+    for (const auto& e : kravok::kUnitAnimationEvents) EXPECT_TRUE(bridge.has(e.name)) << e.name;
 }
 
 }  // namespace
