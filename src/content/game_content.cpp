@@ -1,6 +1,7 @@
 #include "content/game_content.h"
 
 #include "content/animations_scene.h"
+#include "content/combat_resources.h"
 #include "content/progress_content.h"
 #include "platform/core/world.h"
 #include "platform/ui/demo_scene.h"
@@ -14,6 +15,7 @@ void register_game(engine::World& world) {
     register_progress_content(world);
     engine::register_render_demo(world);
     register_animation_content(world);
+    register_combat_resources(world);
 }
 
 }  // namespace content
