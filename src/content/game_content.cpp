@@ -1,6 +1,8 @@
 #include "content/game_content.h"
 
 #include "content/animations_scene.h"
+#include "content/arena_level_data.h"
+#include "content/combat_items.h"
 #include "content/combat_resources.h"
 #include "content/progress_content.h"
 #include "platform/core/world.h"
@@ -16,6 +18,7 @@ void register_game(engine::World& world) {
     engine::register_render_demo(world);
     register_animation_content(world);
     register_combat_resources(world);
+    register_item_content(world, load_arena_level(world));
 }
 
 }  // namespace content
