@@ -4,6 +4,7 @@
 #include "content/arena_level_data.h"
 #include "content/combat_items.h"
 #include "content/combat_resources.h"
+#include "content/enemy_templates.h"
 #include "content/progress_content.h"
 #include "platform/core/world.h"
 #include "platform/ui/demo_scene.h"
@@ -19,6 +20,7 @@ void register_game(engine::World& world) {
     register_animation_content(world);
     register_combat_resources(world);
     register_item_content(world, load_arena_level(world));
+    register_enemy_content(world);
 }
 
 }  // namespace content
