@@ -54,6 +54,8 @@ void UIJoystick::on_drag(const engine::PointerEvent& event) {
 void UIJoystick::on_pointer_up(const engine::PointerEvent&) {
     if (GameManager::is_game_ended) return;
     returnToStartPos = true;
+    // Stopped in this very frame, whichever of stick and input updates first.
+    if (InputManager* im = inputmanager.get()) im->dir = {};
 }
 
 void UIJoystick::follow_pointer(const engine::PointerEvent& event) {

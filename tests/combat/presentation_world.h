@@ -1,0 +1,64 @@
+#pragma once
+// A small world for the fight's presentation side: the real input service
+// (driven through its script), the UI service and the recording sound
+// device. The game's statics (input events, the defend flag, the effects
+// player, the health event, the level-ended flag, the sound switch) are
+// reset before and after each test.
+
+#include <gtest/gtest.h>
+
+#include "combat/global_audio_player.h"
+#include "combat/health_system.h"
+#include "combat/input_manager.h"
+#include "level/game_manager.h"
+#include "menus/game_manager_1.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/recording_audio_backend.h"
+#include "platform/input/sdl_input.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_system.h"
+#include "support/test_world.h"
+
+namespace presentation_test {
+
+inline void reset_statics() {
+    kravok::InputManager::onInputEvent.clear();
+    kravok::InputManager::onCombatInputEvent.clear();
+    kravok::InputManager::defendKeyDown = false;
+    kravok::InputManager::touchDefendDown = false;
+    kravok::InputManager::TouchOnlyDevice = kravok::InputManager::kTouchOnlyBuild;
+    kravok::HealthSystem::onHealthChange.clear();
+    kravok::GlobalAudioPlayer::audioPlayer.reset();
+    kravok::GameManager::is_game_ended = false;
+    kravok::GameManager::waves_completed = false;
+    kravok::GameManager1::isSoundMute = false;
+    kravok::GameManager1::isMusicMute = false;
+}
+
+class PresentationWorld : public ::testing::Test {
+  protected:
+    PresentationWorld() {
+        reset_statics();
+        engine::SdlInputOptions in;
+        in.read_pads = false;
+        input = &world.add_service<engine::SdlInput>(in);
+        world.expose_service_as<engine::Input>(*input);
+        ui = &world.add_service<engine::UiSystem>();
+        audio = &world.add_service<engine::AudioSystem>(engine::make_audio_backend(true));
+        recorder = audio->recording();
+    }
+    ~PresentationWorld() override { reset_statics(); }
+
+  public:
+    engine::ScriptedInput& script() { return input->script(); }
+
+  protected:
+    testing_support::TestWorld world;
+    engine::SdlInput* input = nullptr;
+    engine::UiSystem* ui = nullptr;
+    engine::AudioSystem* audio = nullptr;
+    engine::RecordingAudioBackend* recorder = nullptr;
+};
+
+}  // namespace presentation_test
