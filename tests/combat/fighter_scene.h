@@ -154,6 +154,8 @@ struct FighterScene {
         engine::GameObject& root =
             physics_scene::add_unit(world, "Fighter", feet, engine::layer::Player);
         root.set_tag("Player");
+        // Frictionless, as the templates make it: the logic sets the speeds.
+        root.get_component<engine::CapsuleCollider>()->set_friction(0);
         root.add_component<kravok::UnitState>();
         health = &root.add_component<kravok::HealthSystem>();
         health->is_player = true;
@@ -184,17 +186,21 @@ struct FighterScene {
     ~FighterScene() { reset_fighter_statics(); }
 
     // The fighter settles on the ground and turns to face `side` (-1:
-    // Right, towards -x; +1: Left, towards +x), then stands still.
+    // Right, towards -x; +1: Left, towards +x), walking a little, then
+    // stands still.
     void settle(int side = 1) {
         world.run_frames(10);
         face(side);
     }
     void face(int side) {
         // A stick to the right (x > 0) faces Right, towards -x.
-        move({side < 0 ? 1.0f : -1.0f, 0});
-        world.run_frames(1);
+        // Held long enough for the gradual turn to finish.
+        for (int i = 0; i < 15; ++i) {
+            move({side < 0 ? 1.0f : -1.0f, 0});
+            world.run_frames(1);
+        }
         move({0, 0});
-        world.run_frames(1);
+        world.run_frames(5);
     }
 
     void move(Vec2 dir) { kravok::InputManager::InputEvent(dir); }
