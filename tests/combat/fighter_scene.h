@@ -115,6 +115,16 @@ inline constexpr const char* kBones[] = {
     "lower_arm_l", "hand_l", "upper_arm_r", "lower_arm_r", "hand_r", "upper_leg_l",
     "lower_leg_l", "foot_l", "upper_leg_r", "lower_leg_r", "foot_r"};
 
+// Bare bones under a model for the clips to turn; returns the right hand.
+inline engine::GameObject* add_bones(engine::World& world, engine::GameObject& model) {
+    engine::GameObject* hand = nullptr;
+    for (const char* bone : kBones) {
+        engine::GameObject& b = world.create_object(bone, &model.transform());
+        if (std::string_view(bone) == "hand_r") hand = &b;
+    }
+    return hand;
+}
+
 struct FighterScene {
     testing_support::TestWorld world{11};
     engine::GameObject* ground = nullptr;
@@ -173,11 +183,7 @@ struct FighterScene {
         combat->defenceHitSFX = "DefendHit";
 
         engine::GameObject& model = world.create_object("Model", &root.transform());
-        // Bare bones for the clips to turn; the right hand holds weapons.
-        for (const char* bone : kBones) {
-            engine::GameObject& b = world.create_object(bone, &model.transform());
-            if (std::string_view(bone) == "hand_r") combat->weaponBone = &b;
-        }
+        combat->weaponBone = add_bones(world, model);
         auto& animator = model.add_component<engine::Animator>();
         animator.set_controller(engine::controller_asset(world, "anim/fighter.controller.json"));
         bridge = &model.add_component<kravok::UnitAnimator>();
