@@ -17,10 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         if (error.rfind("GameSettings.json", 0) != 0) std::abort();
         return 0;
     }
-    const bool sane = std::isfinite(settings->timeScale) && settings->timeScale > 0 &&
-                      settings->MusicVolume >= 0 && settings->MusicVolume <= 1 &&
-                      settings->SFXVolume >= 0 && settings->SFXVolume <= 1 &&
-                      (settings->framerate == -1 || (settings->framerate >= 1 && settings->framerate <= 1000));
+    const bool sane =
+        std::isfinite(settings->timeScale) && settings->timeScale > 0 &&
+        settings->MusicVolume >= 0 && settings->MusicVolume <= 1 && settings->SFXVolume >= 0 &&
+        settings->SFXVolume <= 1 &&
+        (settings->framerate == -1 || (settings->framerate >= 1 && settings->framerate <= 1000));
     if (!sane) std::abort();
     return 0;
 }

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::string_view text(reinterpret_cast<const char*>(bytes), size);
     std::string error;
     auto table = kravok::ReadSoundTable(
-        text, "sound_table.json", [](std::string_view name) { return name == "a" ? clip : nullptr; }, &error);
+        text, "sound_table.json",
+        [](std::string_view name) { return name == "a" ? clip : nullptr; }, &error);
     if (!table) {
         if (error.rfind("sound_table.json", 0) != 0) std::abort();
         return 0;
