@@ -104,9 +104,14 @@ TEST_F(CombatResources, TheShippedSoundTableHasEveryFightSoundWithAudibleClips) 
             EXPECT_GT(clip->length(), 0.02f) << name;
             EXPECT_LT(clip->length(), name == std::string("Music") ? 20.0f : 2.0f) << name;
             float peak = 0;
-            for (float s : clip->samples()) peak = std::max(peak, std::fabs(s));
+            std::size_t clipped = 0;
+            for (float s : clip->samples()) {
+                peak = std::max(peak, std::fabs(s));
+                clipped += std::fabs(s) >= 0.999f;
+            }
             EXPECT_GT(peak, 0.05f) << name << " is all but silent";
-            EXPECT_LE(peak, 1.0f) << name;
+            // Layers that add up past full scale would crackle.
+            EXPECT_LT(clipped, clip->samples().size() / 200 + 1) << clip->name() << " clips";
         }
     }
 }
