@@ -14,7 +14,9 @@ struct WearCase {
     const char* name;
     DEGENERATETYPE type;
     int timesToUse;
-    const char* events;  // u = swing (useWeapon), h = hit (onHitSomething)
+    // u = a swing, counted as the fighter's combat counts it (useWeapon for
+    // a weapon that wears on use), h = the swing hit something.
+    const char* events;
     int uses_left;
     bool sounds_like_breaking;
 };
@@ -29,7 +31,7 @@ TEST_P(WeaponWear, CountsUsesAsItsTypeSays) {
     w.breakSound = "glass";
     w.damageObject->hitSFX = "thud";
     for (const char* e = c.events; *e; ++e) {
-        if (*e == 'u') w.useWeapon();
+        if (*e == 'u' && w.degenerateType == DEGENERATETYPE::DEGENERATEONUSE) w.useWeapon();
         if (*e == 'h') w.onHitSomething();
     }
     EXPECT_EQ(w.timesToUse, c.uses_left);
@@ -49,8 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         WearCase{"OnUseBottle", DEGENERATETYPE::DEGENERATEONUSE, 1, "uh", 0, false},
         WearCase{"OnUseHitsDoNotCount", DEGENERATETYPE::DEGENERATEONUSE, 2, "hh", 2, false},
         WearCase{"OnUseLastUseSound", DEGENERATETYPE::DEGENERATEONUSE, 2, "uh", 1, true},
-        // Never below nothing left.
-        WearCase{"NeverBelowZero", DEGENERATETYPE::DEGENERATEONUSE, 1, "uuuu", 0, false}),
+        // Never below nothing left, on swings or on hits.
+        WearCase{"NeverBelowZeroOnUse", DEGENERATETYPE::DEGENERATEONUSE, 1, "uuuu", 0, false},
+        WearCase{"NeverBelowZeroOnHit", DEGENERATETYPE::DEGENERATEONHIT, 1, "hhh", 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Weapon, BreaksIntoDebrisAtTheHand) {
