@@ -56,7 +56,6 @@ class Time {
     double unscaled_time_ = 0;
     double realtime_ = 0;
     double level_load_time_ = 0;
-    double fixed_accumulator_ = 0;
     std::uint64_t frame_count_ = 0;
     std::uint64_t fixed_step_count_ = 0;
     bool in_fixed_step_ = false;
