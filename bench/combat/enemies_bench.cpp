@@ -1,18 +1,23 @@
 // One frame of a fight — logic, physics and animation, no drawing — with
-// 5, 20 and 50 enemies of the shipped templates around the fighter. The
-// enemies cannot die here, so every measured frame is a frame of fighting:
-// the engaged few walk in and strike, the rest keep their distance, and
-// the fighter's blows make them block, flinch and fall.
+// 5, 20 and 50 enemies of the shipped templates around the fighter. Nobody
+// can die here, so every measured frame is a frame of fighting: the
+// engaged few walk in and strike, the rest keep their distance, and the
+// fighter's punches make them block, flinch and fall.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string_view>
 
 #include "combat/enemy_ai.h"
 #include "combat/enemy_manager.h"
 #include "combat/health_system.h"
-#include "combat/i_damagable.h"
+#include "combat/input_manager.h"
+#include "content/arena_level_data.h"
+#include "content/combat_items.h"
 #include "content/enemy_templates.h"
+#include "content/fighter_templates.h"
 #include "content/unit_models.h"
+#include "level/game_manager.h"
 #include "platform/anim/animation_service.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -24,37 +29,53 @@ namespace {
 
 using engine::Vec3;
 
-// The fighter's side, kept light so that the figures are the enemies':
-// it takes their blows, and every 0.4 s punches whatever enemy stands
-// within reach, knocking one down every third blow.
-class SparringFighter : public engine::Component, public kravok::IDamagable {
+// The fighter is the shipped Fighter1 on its real movement and combat,
+// played by a script: it faces the nearer side's closest enemy and
+// punches its chain. It cannot lose (it is invulnerable), nor can the
+// enemies, so the fight goes on for as long as the benchmark runs.
+class ScriptedPlayer : public engine::Component {
   public:
-    void Hit(kravok::DamageObject&) override { ++hits_taken; }
     void update() override {
-        cooldown_ -= world().time().delta_time();
-        if (cooldown_ > 0) return;
-        cooldown_ = 0.4f;
+        ++frame_;
         const Vec3 me = transform().position();
+        float nearest = 1e9f, side = 0;
         for (const auto& e : kravok::EnemyManager::activeEnemies) {
-            if (!e || engine::distance(e->transform().position(), me) > 1.6f) continue;
-            kravok::DamageObject punch(1, engine::Ref<engine::GameObject>(&game_object()));
-            punch.collHeight = 1.2f;
-            punch.knockDown = ++blows_ % 3 == 0;
-            if (auto* ai = e->get_component<kravok::EnemyAI>()) ai->Hit(punch);
-            break;
+            if (!e) continue;
+            const float dx = e->transform().position().x - me.x;
+            if (std::fabs(dx) < nearest) {
+                nearest = std::fabs(dx);
+                side = dx;
+            }
         }
+        // The stick's x points against the world's x: push towards the
+        // enemy for a few frames to turn, then stand and punch.
+        if (frame_ % 90 < 6 && side != 0)
+            kravok::InputManager::InputEvent({side > 0 ? -1.0f : 1.0f, 0});
+        else
+            kravok::InputManager::InputEvent({0, 0});
+        if (frame_ % 9 == 0) kravok::InputManager::CombatInputEvent(kravok::INPUTACTION::PUNCH);
     }
-    int hits_taken = 0;
 
   private:
-    float cooldown_ = 0.4f;
-    int blows_ = 0;
+    int frame_ = 0;
+};
+
+// The in-level screen's part: the panel the fighter's kicks hide and show.
+class ScreenStub : public engine::Component {
+  public:
+    static void register_messages(engine::MessageTable& t) {
+        t.on("ActivateInGamePanel", &ScreenStub::panel);
+        t.on("DeactivateInGamePanel", &ScreenStub::panel);
+    }
+    void panel() {}
 };
 
 void build_arena(engine::World& world) {
     world.add_service<engine::Physics>();
     world.add_service<engine::AnimationService>();
     content::register_unit_animation(world);
+    content::register_item_content(world, content::default_arena_level());
+    content::register_fighter_content(world);
     content::register_enemy_content(world);
 
     engine::GameObject& ground = world.create_object("Ground");
@@ -62,15 +83,17 @@ void build_arena(engine::World& world) {
     ground.transform().set_position({0, -0.5f, 0});
     ground.add_component<engine::BoxCollider>().set_size({80, 1, 8});
 
-    engine::GameObject& fighter = world.create_object("Fighter");
-    fighter.set_tag("Player");
-    fighter.set_layer(engine::layer::Player);
-    fighter.add_component<engine::Rigidbody>().set_is_kinematic(true);
-    auto& capsule = fighter.add_component<engine::CapsuleCollider>();
-    capsule.set_radius(0.3f);
-    capsule.set_height(1.8f);
-    capsule.set_center({0, 0.9f, 0});
-    fighter.add_component<SparringFighter>();
+    // The in-level screen's object, where the fighter finds the level
+    // controller.
+    engine::GameObject& gui = world.create_object("IngameGui");
+    gui.set_tag("Ingamegui");
+    gui.add_component<kravok::GameManager>();
+    gui.add_component<ScreenStub>();
+
+    engine::GameObject* fighter =
+        world.instantiate(content::fighter_template_name(1), {0, 0, 0}, engine::Quat::identity());
+    fighter->get_component<kravok::HealthSystem>()->invulnerable = true;
+    fighter->add_component<ScriptedPlayer>();
 }
 
 void BM_FightFrame(benchmark::State& state) {
@@ -95,7 +118,18 @@ void BM_FightFrame(benchmark::State& state) {
         kravok::EnemyManager::SetEnemyTactics();
         for (int f = 0; f < 120; ++f) world.step(1.0f / 60);
 
+        // Blows that land, to show the frames measured are frames of a fight.
+        int on_enemies = 0, on_fighter = 0;
+        kravok::HealthSystem::onHealthChange.subscribe(
+            &state, [&](float, engine::Ref<engine::GameObject> go) {
+                if (!go) return;
+                on_enemies += go->compare_tag("Enemy");
+                on_fighter += go->compare_tag("Player");
+            });
         for (auto _ : state) world.step(1.0f / 60);
+        const double minutes = static_cast<double>(state.iterations()) / 3600.0;
+        state.counters["blows_on_enemies_per_min"] = on_enemies / minutes;
+        state.counters["blows_on_fighter_per_min"] = on_fighter / minutes;
         state.counters["enemies"] = n;
         state.counters["us_per_enemy"] = benchmark::Counter(
             static_cast<double>(n),
@@ -103,6 +137,9 @@ void BM_FightFrame(benchmark::State& state) {
     }
     kravok::EnemyManager::enemyList.clear();
     kravok::EnemyManager::activeEnemies.clear();
+    kravok::InputManager::onInputEvent.clear();
+    kravok::InputManager::onCombatInputEvent.clear();
+    kravok::HealthSystem::onHealthChange.clear();
 }
 BENCHMARK(BM_FightFrame)->Arg(5)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond);
 
