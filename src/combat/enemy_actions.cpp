@@ -313,8 +313,8 @@ void EnemyActions::WalkTo(float proximityRange, float movementMargin) {
     enemyState = UNITSTATE::WALK;
     if (!target) return;
 
-    // Engaging enemies approach on the near side of their depth slot only,
-    // so they still end up inside the attack's depth.
+    // An engager's depth slot is kept within [0, attack range], so that it
+    // still ends up inside the depth its attacks reach.
     float z = ZSpread;
     if (enemyTactic == ENEMYTACTIC::ENGAGE) z = std::clamp(ZSpread, 0.0f, attackRangeDistance);
     const engine::Vec3 dirToTarget =
