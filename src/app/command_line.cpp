@@ -32,6 +32,7 @@ std::string usage_text() {
            "last)\n"
            "  --at-frame N         the frame number for --screenshot\n"
            "  --window WxH         window size (default 1280x720)\n"
+           "  --input-script FILE  play the timed input events of FILE (keys, pad, touches)\n"
            "  --help               show this text\n"
            "  --version            show the version\n";
 }
@@ -71,6 +72,9 @@ ParseResult parse_command_line(std::span<const std::string_view> args) {
         } else if (a == "--at-frame") {
             if (!value(v) || !parse_number(v, o.screenshot_frame) || o.screenshot_frame < 1)
                 return fail("--at-frame needs a frame number from 1");
+        } else if (a == "--input-script") {
+            if (!value(v) || v.empty()) return fail("--input-script needs a file name");
+            o.input_script = std::string(v);
         } else if (a == "--window") {
             if (!value(v) || !parse_size(v, o.window_width, o.window_height))
                 return fail("--window needs a size such as 1280x720");

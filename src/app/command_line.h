@@ -20,6 +20,7 @@ struct CommandLine {
     std::string scene;     // empty: the start scene
     std::string data_dir;  // empty: the player's data folder
     std::string screenshot;
+    std::string input_script;   // empty: no scripted input
     int screenshot_frame = -1;  // -1: the last frame
     int window_width = 1280;
     int window_height = 720;

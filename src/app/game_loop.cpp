@@ -2,12 +2,15 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/frame_clock.h"
+#include "app/input_script.h"
 #include "app/platform_services.h"
 #include "content/game_content.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/input/input.h"
 #include "platform/render/display.h"
 
 namespace app {
@@ -40,6 +43,17 @@ int run_game(const CommandLine& options) {
         std::fprintf(stderr, "kravok: there is no scene named '%s'\n", start.c_str());
         return 64;
     }
+    std::optional<InputScriptPlayer> script;
+    if (!options.input_script.empty()) {
+        std::string error;
+        bool unreadable = false;
+        auto events = load_input_script(options.input_script, &error, &unreadable);
+        if (!events) {
+            std::fprintf(stderr, "kravok: %s\n", error.c_str());
+            return unreadable ? 66 : 65;
+        }
+        script.emplace(std::move(*events));
+    }
     world.scenes().load(start);
 
     std::unique_ptr<FrameClock> clock;
@@ -52,10 +66,16 @@ int run_game(const CommandLine& options) {
     int frames = 0;
     // A headless run for a screenshot ends with the frame it was taken of.
     int frame_limit = options.frames;
-    if (options.headless && frame_limit < 0 && !options.screenshot.empty() && options.screenshot_frame >= 1)
+    if (options.headless && frame_limit < 0 && !options.screenshot.empty() &&
+        options.screenshot_frame >= 1)
         frame_limit = options.screenshot_frame;
     while (!world.quit_requested() && (frame_limit < 0 || frames < frame_limit)) {
         float dt = clock->next_frame(options.headless ? -1 : world.time().target_frame_rate());
+        // Events due by now land in the input of this frame.
+        if (script) {
+            if (auto* input = world.service<engine::Input>())
+                script->feed(world.time().realtime_precise(), input->script());
+        }
         world.step(dt);
         ++frames;
     }

@@ -1,6 +1,7 @@
 #include "content/game_content.h"
 
 #include "content/animations_scene.h"
+#include "content/arena_scene.h"
 #include "content/arena_level_data.h"
 #include "content/combat_items.h"
 #include "content/combat_resources.h"
@@ -21,6 +22,7 @@ void register_game(engine::World& world) {
     register_combat_resources(world);
     register_item_content(world, load_arena_level(world));
     register_enemy_content(world);
+    register_arena_content(world);
 }
 
 }  // namespace content

@@ -1,0 +1,190 @@
+#include "content/arena_scene.h"
+
+#include <string>
+
+#include "combat/camera_follow.h"
+#include "combat/level_init.h"
+#include "content/arena_screen.h"
+#include "content/fighter_templates.h"
+#include "content/practice_dummy.h"
+#include "level/game_manager.h"
+#include "platform/core/engine.h"
+#include "platform/physics/colliders.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/prefs/preferences_store.h"
+#include "platform/render/light.h"
+#include "platform/render/renderers.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_builder.h"
+#include "progress/game_data.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec3;
+using engine::World;
+
+// The floor runs along x (the fight line) and a little way into z.
+constexpr float kHalfLength = 12.0f;
+constexpr float kHalfDepth = 3.0f;
+constexpr float kDummyX = -2.8f;
+
+GameObject& wall(World& world, const char* name, Vec3 center, Vec3 size, bool visible) {
+    GameObject& o = world.create_object(name);
+    o.set_layer(engine::layer::Environment);
+    o.transform().set_position(center);
+    o.add_component<engine::BoxCollider>().set_size(size);
+    if (visible) {
+        auto& r = o.add_component<engine::BoxRenderer>();
+        r.size = size;
+        r.color = Color::hex(0x7a6a58);
+    }
+    return o;
+}
+
+void build_floor_and_walls(World& world) {
+    GameObject& floor = world.create_object("Floor");
+    floor.set_layer(engine::layer::Environment);
+    floor.transform().set_position({0, -0.5f, 0});
+    floor.add_component<engine::BoxCollider>().set_size(
+        {2 * kHalfLength + 2, 1, 2 * kHalfDepth + 2});
+    auto& tiles = floor.add_component<engine::GroundRenderer>();
+    tiles.center = {0, 0.5f, 0};
+    // Tiles well past the walls, so the camera never looks over an edge.
+    tiles.size = {6 * kHalfLength, 8 * kHalfDepth};
+    tiles.color = Color::hex(0xb59a72);
+    tiles.tile_size = 1.5f;
+    tiles.tile_color = Color::hex(0xa88d66);
+
+    const float length = 2 * kHalfLength + 2;
+    wall(world, "Wall Left", {kHalfLength + 0.5f, 1.5f, 0}, {1, 3, 2 * kHalfDepth + 2}, true);
+    wall(world, "Wall Right", {-kHalfLength - 0.5f, 1.5f, 0}, {1, 3, 2 * kHalfDepth + 2}, true);
+    wall(world, "Wall Back", {0, 1.5f, -kHalfDepth - 0.5f}, {length, 3, 1}, true);
+    // The camera looks in from the front: a kerb to see, a taller wall to stop.
+    wall(world, "Wall Front", {0, 1.0f, kHalfDepth + 0.5f}, {length, 2, 1}, false);
+    GameObject& kerb = world.create_object("Kerb");
+    kerb.transform().set_position({0, 0.08f, kHalfDepth + 0.15f});
+    auto& k = kerb.add_component<engine::BoxRenderer>();
+    k.size = {length, 0.16f, 0.3f};
+    k.color = Color::hex(0x5c4f42);
+}
+
+// The selected fighter number; fighter 1 when nothing is stored (or there
+// is no store, as in a bare test world).
+int selected_fighter(World& world) {
+    if (!world.service<engine::PreferencesStore>()) return 1;
+    return kravok::game_data::Instance(world).get_ist_character_no();
+}
+
+void build_hud(World& world, ArenaScreen& screen) {
+    engine::Canvas& canvas = engine::create_canvas(world, "ArenaHud");
+    engine::Transform& root = canvas.transform();
+    engine::Text& status = engine::create_label(world, root, "", {0, 1}, {470, -80}, {900, 36}, 22,
+                                                engine::TextAnchor::MiddleLeft);
+    status.bold = true;
+    engine::Text& outcome =
+        engine::create_label(world, root, "", {0.5f, 0.5f}, {0, 80}, {900, 60}, 36);
+    outcome.bold = true;
+    screen.status = &status;
+    screen.outcome = &outcome;
+}
+
+// Where the arena grows into a level: enemy sources, items and props go
+// here, after the fighter and the level controller exist.
+void add_level_content(World& /*world*/) {}
+
+}  // namespace
+
+GameObject& build_practice_dummy(World& world, float x, float z) {
+    GameObject& root = world.create_object("PracticeDummy");
+    root.set_tag("Dummy");
+    // On the enemies' layer, so the fighter's hit boxes find it; not tagged
+    // "Enemy", so no wave or level count ever waits for it.
+    root.set_layer(engine::layer::Enemy);
+    root.transform().set_position({x, 0, z});
+    auto& body = root.add_component<engine::Rigidbody>();
+    body.set_mass(4);
+    body.set_freeze_rotation(true);
+    auto& capsule = root.add_component<engine::CapsuleCollider>();
+    capsule.set_radius(0.3f);
+    capsule.set_height(1.7f);
+    capsule.set_center({0, 0.85f, 0});
+    capsule.set_friction(0.9f);
+    root.add_component<engine::BlobShadowRenderer>().radius = 0.45f;
+
+    GameObject& post = world.create_object("Post", &root.transform());
+    const Color straw = Color::hex(0xd8b45a);
+    const Color wood = Color::hex(0x6b4a2b);
+    auto& base = post.add_component<engine::BoxRenderer>();
+    base.center = {0, 0.08f, 0};
+    base.size = {0.55f, 0.16f, 0.55f};
+    base.color = wood;
+    auto& pole =
+        world.create_object("Pole", &post.transform()).add_component<engine::LimbRenderer>();
+    pole.start = {0, 0.16f, 0};
+    pole.end = {0, 1.45f, 0};
+    pole.radius = 0.06f;
+    pole.color = wood;
+    auto& body_r =
+        world.create_object("Body", &post.transform()).add_component<engine::CapsuleRenderer>();
+    body_r.center = {0, 1.1f, 0};
+    body_r.radius = 0.26f;
+    body_r.height = 0.8f;
+    body_r.color = straw;
+    auto& head =
+        world.create_object("Head", &post.transform()).add_component<engine::SphereRenderer>();
+    head.center = {0, 1.62f, 0};
+    head.radius = 0.17f;
+    head.color = straw;
+    auto& arms =
+        world.create_object("Arms", &post.transform()).add_component<engine::LimbRenderer>();
+    arms.start = {0, 1.3f, -0.45f};
+    arms.end = {0, 1.3f, 0.45f};
+    arms.radius = 0.05f;
+    arms.color = wood;
+
+    auto& dummy = root.add_component<PracticeDummy>();
+    dummy.HitEffect = world.resources().find_template("Bang01");
+    dummy.post = &post;
+    return root;
+}
+
+void build_arena_scene(World& world) {
+    // The level's services by name: effects player, input, screens, camera.
+    auto& init = world.create_object("LevelInit").add_component<kravok::LevelInit>();
+    init.LevelMusic = "Music";
+
+    GameObject& sun = world.create_object("Sun");
+    sun.transform().set_forward(engine::default_light_direction());
+    sun.add_component<engine::Light>();
+
+    build_floor_and_walls(world);
+
+    GameObject& gui = world.create_object("IngameGui");
+    gui.set_tag("Ingamegui");
+    gui.add_component<kravok::GameManager>();
+    auto& screen = gui.add_component<ArenaScreen>();
+    screen.cameraLimit = kHalfLength - 5.0f;
+    build_hud(world, screen);
+
+    // The fighter starts facing Right (towards -x, the right of the screen),
+    // where the dummy waits.
+    world.instantiate(fighter_template_name(selected_fighter(world)), {0, 0, 0},
+                      engine::Quat::identity());
+    GameObject& dummy = build_practice_dummy(world, kDummyX, 0);
+    screen.dummy = dummy.get_component<PracticeDummy>();
+
+    add_level_content(world);
+}
+
+void register_arena_content(World& world) {
+    register_fighter_content(world);
+    world.scenes().register_scene(
+        {std::string(kArenaScene), kArenaSceneIndex, [](World& w) { build_arena_scene(w); }, {}});
+}
+
+}  // namespace content

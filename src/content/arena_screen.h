@@ -1,0 +1,53 @@
+#pragma once
+// The training arena's stand-in for the in-level screen, on the object
+// tagged "Ingamegui" beside the level controller. It answers the messages
+// the fight sends that screen: the control panel goes away during a kick
+// ("DeactivateInGamePanel") and comes back after it or on a hit
+// ("ActivateInGamePanel"); at the end of the level the controls go
+// ("make_controls_false") and, once "game_ended" arrives, a line says how
+// it went and the arena starts again a moment later. It also keeps the
+// training line (hit points, the dummy's counts) up to date.
+
+#include <string>
+
+#include "platform/core/engine.h"
+
+namespace engine {
+class Text;
+}
+
+namespace content {
+
+class PracticeDummy;
+
+class ArenaScreen : public engine::Component {
+  public:
+    inline static constexpr const char* kTouchControls = "TouchScreenControls";
+
+    engine::Ref<engine::Text> status;
+    engine::Ref<engine::Text> outcome;
+    engine::Ref<PracticeDummy> dummy;
+    // The camera follows the fighter no further than this along x.
+    float cameraLimit = 1000.0f;
+    // Real seconds from the end of the level to the restart.
+    float restartDelay = 3.0f;
+    bool panelShown = true;
+    bool restarting = false;
+
+    static void register_messages(engine::MessageTable& t);
+
+    void start() override;
+    void update() override;
+
+    void ActivateInGamePanel();
+    void DeactivateInGamePanel();
+    void make_controls_false();
+    void game_ended(bool won);
+
+  private:
+    void show_controls(bool shown);
+    engine::Sequence restart();
+    std::string shown_status_;
+};
+
+}  // namespace content
