@@ -113,7 +113,7 @@ GameObject& build_practice_dummy(World& world, float x, float z) {
     capsule.set_radius(0.3f);
     capsule.set_height(1.7f);
     capsule.set_center({0, 0.85f, 0});
-    capsule.set_friction(0.9f);
+    capsule.set_friction(0.8f);
     root.add_component<engine::BlobShadowRenderer>().radius = 0.45f;
 
     GameObject& post = world.create_object("Post", &root.transform());

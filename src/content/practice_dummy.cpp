@@ -18,7 +18,7 @@ void PracticeDummy::fixed_update() {
     to.y = 0;
     const float far = to.length();
     if (far < 0.02f) return;
-    const engine::Vec3 v = to * (std::min(returnSpeed, far * 2) / far);
+    const engine::Vec3 v = to * (std::min(returnSpeed, 0.3f + far * 2) / far);
     body->set_velocity({v.x, body->velocity().y, v.z});
 }
 

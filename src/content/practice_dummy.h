@@ -17,11 +17,11 @@ class PracticeDummy : public engine::Component, public kravok::IDamagable {
     engine::Template HitEffect;
     // Shoves along x, away from the attacker.
     float pushSpeed = 1.0f;
-    float knockdownSpeed = 3.0f;
-    float knockdownLift = 3.0f;
+    float knockdownSpeed = 2.0f;
+    float knockdownLift = 2.5f;
     // Left alone this long, it slides back to where it was set up.
     float returnDelay = 1.2f;
-    float returnSpeed = 1.0f;
+    float returnSpeed = 1.5f;
     // The part that rocks on a hit.
     engine::Ref<engine::GameObject> post;
 

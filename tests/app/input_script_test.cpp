@@ -1,0 +1,162 @@
+// The input script of --input-script: what each line means, the line-named
+// errors of malformed scripts, and events landing in the frames they are
+// due in through a real input service.
+#include "app/input_script.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/command_line.h"
+#include "platform/input/sdl_input.h"
+#include "support/test_world.h"
+
+namespace {
+
+using app::ScriptedEvent;
+using Kind = ScriptedEvent::Kind;
+
+TEST(InputScript, ReadsEveryKindOfEventInTimeOrder) {
+    std::string error;
+    auto events = app::parse_input_script(
+        "# a comment line\n"
+        "\n"
+        "2.0 touch_up 1\r\n"
+        "0.5  press right   # walk\n"
+        "1 tap space\n"
+        "1 release right\n"
+        "1.5\tpad_press 3\n"
+        "1.6 pad_release 3\n"
+        "1.7 axis horizontal -0.5\n"
+        "1.8 axis vertical 1\n"
+        "1.9 touch_down 1 200 560.5\n"
+        "1.95 touch_move 1 240 560\n",
+        &error);
+    ASSERT_TRUE(events) << error;
+    ASSERT_EQ(events->size(), 10u);
+    const auto& e = *events;
+    EXPECT_EQ(e[0].kind, Kind::Press);
+    EXPECT_EQ(e[0].key, engine::Key::Right);
+    EXPECT_DOUBLE_EQ(e[0].at, 0.5);
+    // Same second: file order.
+    EXPECT_EQ(e[1].kind, Kind::Tap);
+    EXPECT_EQ(e[1].key, engine::Key::Space);
+    EXPECT_EQ(e[2].kind, Kind::Release);
+    EXPECT_EQ(e[3].kind, Kind::PadPress);
+    EXPECT_EQ(e[3].number, 3);
+    EXPECT_EQ(e[5].kind, Kind::Axis);
+    EXPECT_EQ(e[5].axis, engine::kAxisHorizontal);
+    EXPECT_FLOAT_EQ(e[5].value, -0.5f);
+    EXPECT_EQ(e[6].axis, engine::kAxisVertical);
+    EXPECT_EQ(e[7].kind, Kind::TouchDown);
+    EXPECT_FLOAT_EQ(e[7].position.x, 200);
+    EXPECT_FLOAT_EQ(e[7].position.y, 560.5f);
+    EXPECT_EQ(e[9].kind, Kind::TouchUp) << "sorted by time, not by line";
+}
+
+TEST(InputScript, AnEmptyScriptHasNoEvents) {
+    std::string error;
+    auto events = app::parse_input_script("# nothing yet\n\n   \n", &error);
+    ASSERT_TRUE(events) << error;
+    EXPECT_TRUE(events->empty());
+}
+
+struct Malformed {
+    const char* name;
+    std::string text;
+    const char* message;
+};
+
+class InputScriptMalformed : public ::testing::TestWithParam<Malformed> {};
+
+TEST_P(InputScriptMalformed, IsRefusedWithTheLineAndTheProblem) {
+    std::string error;
+    EXPECT_FALSE(app::parse_input_script(GetParam().text, &error));
+    EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, InputScriptMalformed,
+    ::testing::Values(
+        Malformed{"no_time", "press right\n", "line 1: expected a time"},
+        Malformed{"negative_time", "0 tap z\n-1 tap z\n", "line 2: expected a time"},
+        Malformed{"time_not_finite", "inf tap z\n", "expected a time"},
+        Malformed{"time_too_far", "1e12 tap z\n", "expected a time"},
+        Malformed{"time_only", "\n\n3.5\n", "line 3: expected an event"},
+        Malformed{"unknown_event", "1 punch\n", "unknown event 'punch'"},
+        Malformed{"unknown_key", "1 press rightt\n", "unknown key 'rightt'"},
+        Malformed{"key_missing", "1 tap\n", "expected a key name"},
+        Malformed{"extra_word", "1 tap z x\n", "expected a key name"},
+        Malformed{"pad_button_too_big", "1 pad_press 40\n", "pad button from 0 to 31"},
+        Malformed{"pad_button_word", "1 pad_release a\n", "pad button"},
+        Malformed{"axis_unknown", "1 axis sideways 1\n", "unknown axis 'sideways'"},
+        Malformed{"axis_out_of_range", "1 axis horizontal 2\n", "value from -1 to 1"},
+        Malformed{"touch_finger_out_of_range", "1 touch_down 12 10 10\n", "finger id from 0"},
+        Malformed{"touch_missing_position", "1 touch_move 0 10\n", "finger id and a position"},
+        Malformed{"touch_far_away", "1 touch_down 0 1e9 10\n", "far outside"},
+        Malformed{"touch_up_word", "1 touch_up one\n", "finger id"},
+        Malformed{"nul_in_number", std::string("1\0 tap z\n", 9), "expected a time"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InputScript, AMissingFileIsUnreadableAndABrokenOneNamesItself) {
+    std::string error;
+    bool unreadable = false;
+    EXPECT_FALSE(app::load_input_script("/no/such/kravok/script", &error, &unreadable));
+    EXPECT_TRUE(unreadable);
+    EXPECT_NE(error.find("cannot read"), std::string::npos);
+
+    const auto path = std::filesystem::temp_directory_path() / "kravok_broken_script.input";
+    std::ofstream(path) << "0.5 press nowhere\n";
+    EXPECT_FALSE(app::load_input_script(path.string(), &error, &unreadable));
+    EXPECT_FALSE(unreadable);
+    EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+    EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+    std::filesystem::remove(path);
+}
+
+TEST(InputScript, TheFlagNamesTheFile) {
+    std::vector<std::string_view> args = {"--input-script", "run.input"};
+    auto r = app::parse_command_line(args);
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->input_script, "run.input");
+    std::vector<std::string_view> bare = {"--input-script"};
+    EXPECT_FALSE(app::parse_command_line(bare).options);
+}
+
+// A real input service, fed as the game loop feeds it.
+struct ScriptedRun {
+    testing_support::TestWorld world;
+    engine::SdlInput* input = nullptr;
+    ScriptedRun() {
+        engine::SdlInputOptions in;
+        in.read_pads = false;
+        input = &world.add_service<engine::SdlInput>(in);
+    }
+    void frame(app::InputScriptPlayer& player) {
+        player.feed(world.time().realtime_precise(), input->script());
+        world.run_frames(1);
+    }
+};
+
+TEST(InputScript, EventsLandInTheFrameTheyAreDueIn) {
+    std::string error;
+    auto events = app::parse_input_script("0.1 press z\n0.2 release z\n0.3 pad_press 2\n", &error);
+    ASSERT_TRUE(events) << error;
+    app::InputScriptPlayer player(std::move(*events));
+    ScriptedRun run;
+    int down_frames = 0;
+    int first_down = -1;
+    for (int f = 0; f < 30; ++f) {
+        run.frame(player);
+        if (run.input->key_down(engine::Key::Z)) first_down = f;
+        down_frames += run.input->key(engine::Key::Z);
+    }
+    // Due at 0.1 s: fed before the frame after 0.1 s has passed (frame 6 at 60/s).
+    EXPECT_EQ(first_down, 6);
+    EXPECT_EQ(down_frames, 6);
+    EXPECT_TRUE(run.input->pad_button(2)) << "a scripted pad connects itself";
+    EXPECT_TRUE(player.finished());
+}
+
+}  // namespace
