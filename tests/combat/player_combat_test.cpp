@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include "combat/enemy_actions.h"
 
 #include "fighter_scene.h"
 
@@ -195,6 +198,52 @@ TEST_F(ChainFixture, APressInTheAirIsAJumpKickThatHitsEachTargetOnce) {
     EXPECT_EQ(far.hits, 1);
     EXPECT_FALSE(s.animator().get_bool("JumpKickActive"));
 }
+
+TEST_F(ChainFixture, AStepQueuedBeforeAHitStartsWhenTheHitRecoveryEnds) {
+    with_target();
+    s.press(INPUTACTION::PUNCH);
+    frames(12);  // past the hit frame of the first step
+    ASSERT_TRUE(s.combat->targetHit);
+    s.press(INPUTACTION::PUNCH);
+    ASSERT_TRUE(s.combat->continuePunchCombo);
+    kravok::DamageObject blow(1, target->game_object());
+    s.combat->Hit(blow);
+    EXPECT_EQ(s.state(), UNITSTATE::HIT);
+    // The punch's own Ready was dropped; the hit's Ready runs the queued step.
+    ASSERT_TRUE(s.run_until([&] { return s.state() != UNITSTATE::HIT; }, 1));
+    EXPECT_EQ(s.state(), UNITSTATE::PUNCH);
+    EXPECT_EQ(s.combat->attackNum, 1);
+}
+
+struct LyingCase {
+    const char* name;
+    float dx;  // along the fighter's facing (+x)
+    UNITSTATE lying_state;
+    UNITSTATE expected;
+};
+
+class GroundPunch : public ChainFixture, public ::testing::WithParamInterface<LyingCase> {};
+
+TEST_P(GroundPunch, NeedsALyingEnemyInFrontAndWithinReach) {
+    s.settle(+1);
+    s.world.run_seconds(1);
+    engine::GameObject& enemy = s.world.create_object("Lying");
+    enemy.transform().set_position(s.fighter->transform().position() +
+                                   engine::Vec3{GetParam().dx, 0, 0});
+    enemy.add_component<kravok::EnemyActions>().enemyState = GetParam().lying_state;
+    kravok::EnemyManager::enemyList.push_back(&enemy);
+    s.press(INPUTACTION::PUNCH);
+    EXPECT_EQ(s.state(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reach, GroundPunch,
+    ::testing::Values(LyingCase{"in_front_within_reach", 1.0f, UNITSTATE::KNOCKDOWNGROUNDED,
+                                UNITSTATE::GROUNDPUNCH},
+                      LyingCase{"behind", -1.0f, UNITSTATE::KNOCKDOWNGROUNDED, UNITSTATE::PUNCH},
+                      LyingCase{"too_far", 1.6f, UNITSTATE::KNOCKDOWNGROUNDED, UNITSTATE::PUNCH},
+                      LyingCase{"standing", 1.0f, UNITSTATE::IDLE, UNITSTATE::PUNCH}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChainFixture, AnAttackWithoutATriggerIsNotStarted) {
     s.combat->JumpKickData->animTrigger.clear();
