@@ -22,9 +22,19 @@ struct LifeAnchor {
 inline void retain(LifeAnchor* a) {
     if (a) ++a->refs;
 }
+// GCC 12 wrongly reports a use after free here once two releases of one
+// anchor are inlined next to each other (the first cannot free it while the
+// second's reference is still counted).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
 inline void release(LifeAnchor* a) {
     if (a && --a->refs == 0) delete a;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 }  // namespace detail
 
 // Base of everything a Ref can point to.
