@@ -154,10 +154,17 @@ ArenaLevel build_arena_level(World& world, const ArenaLevelData& level) {
     phase.waves = &system;
     phase.spawner = &spawner;
 
-    float far = 10;
-    for (const WaveLayout& w : level.waves) far = std::max(far, w.gateX);
-    for (const Placement& p : level.spawnPoints) far = std::max(far, p.x);
-    build_kill_box(world, far / 2, far + 60);
+    // The kill box spans the whole stage, whichever way along x it runs.
+    float low = -10, high = 10;
+    for (const WaveLayout& w : level.waves) {
+        low = std::min(low, w.gateX);
+        high = std::max(high, w.gateX);
+    }
+    for (const Placement& p : level.spawnPoints) {
+        low = std::min(low, p.x);
+        high = std::max(high, p.x);
+    }
+    build_kill_box(world, (low + high) / 2, high - low + 60);
     return built;
 }
 

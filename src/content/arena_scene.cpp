@@ -1,9 +1,12 @@
 #include "content/arena_scene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "combat/camera_follow.h"
 #include "combat/level_init.h"
+#include "content/arena_level.h"
+#include "content/arena_level_data.h"
 #include "content/arena_screen.h"
 #include "content/fighter_templates.h"
 #include "content/practice_dummy.h"
@@ -28,10 +31,35 @@ using engine::GameObject;
 using engine::Vec3;
 using engine::World;
 
-// The floor runs along x (the fight line) and a little way into z.
-constexpr float kHalfLength = 12.0f;
+// The stage runs along x (the fight line) and a little way into z. The
+// fighter starts at x = 0 with a short stretch behind him (+x, the left of
+// the screen) and the level ahead (-x, the right of the screen).
+constexpr float kBehindStart = 12.0f;
+constexpr float kPastLastEnemy = 8.0f;
 constexpr float kHalfDepth = 3.0f;
+// The camera stops this far short of either end wall.
+constexpr float kCameraMargin = 5.0f;
+// The practice dummy waits a few steps ahead, a little off the fight line
+// so the way on stays open; the level's first wave stands further on,
+// beyond the enemies' sight of the starting fighter.
 constexpr float kDummyX = -2.8f;
+constexpr float kDummyZ = -0.9f;
+
+// Where the stage ends ahead of the fighter: past every enemy and item of
+// the level.
+float stage_end(const ArenaLevelData& level) {
+    float end = -kBehindStart;
+    auto reach = [&end](float x) { end = std::min(end, x - kPastLastEnemy); };
+    for (const WaveLayout& w : level.waves) {
+        reach(w.gateX);
+        for (const Placement& p : w.enemies) reach(p.x);
+    }
+    for (const Placement& p : level.spawnPoints) reach(p.x);
+    for (const Placement& p : level.crates) reach(p.x);
+    for (const Placement& p : level.weaponPickups) reach(p.x);
+    for (const Placement& p : level.healthPickups) reach(p.x);
+    return end;
+}
 
 GameObject& wall(World& world, const char* name, Vec3 center, Vec3 size, bool visible) {
     GameObject& o = world.create_object(name);
@@ -46,28 +74,31 @@ GameObject& wall(World& world, const char* name, Vec3 center, Vec3 size, bool vi
     return o;
 }
 
-void build_floor_and_walls(World& world) {
+// One floor from the left end wall (+x) to the right one (end_x): a seam
+// between two floor boxes would trip walking capsules.
+void build_floor_and_walls(World& world, float end_x) {
+    const float left = kBehindStart;
+    const float middle = (left + end_x) / 2;
+    const float length = left - end_x + 2;
     GameObject& floor = world.create_object("Floor");
     floor.set_layer(engine::layer::Environment);
-    floor.transform().set_position({0, -0.5f, 0});
-    floor.add_component<engine::BoxCollider>().set_size(
-        {2 * kHalfLength + 2, 1, 2 * kHalfDepth + 2});
+    floor.transform().set_position({middle, -0.5f, 0});
+    floor.add_component<engine::BoxCollider>().set_size({length, 1, 2 * kHalfDepth + 2});
     auto& tiles = floor.add_component<engine::GroundRenderer>();
     tiles.center = {0, 0.5f, 0};
     // Tiles well past the walls, so the camera never looks over an edge.
-    tiles.size = {6 * kHalfLength, 8 * kHalfDepth};
+    tiles.size = {length + 4 * kBehindStart, 8 * kHalfDepth};
     tiles.color = Color::hex(0xb59a72);
     tiles.tile_size = 1.5f;
     tiles.tile_color = Color::hex(0xa88d66);
 
-    const float length = 2 * kHalfLength + 2;
-    wall(world, "Wall Left", {kHalfLength + 0.5f, 1.5f, 0}, {1, 3, 2 * kHalfDepth + 2}, true);
-    wall(world, "Wall Right", {-kHalfLength - 0.5f, 1.5f, 0}, {1, 3, 2 * kHalfDepth + 2}, true);
-    wall(world, "Wall Back", {0, 1.5f, -kHalfDepth - 0.5f}, {length, 3, 1}, true);
+    wall(world, "Wall Left", {left + 0.5f, 1.5f, 0}, {1, 3, 2 * kHalfDepth + 2}, true);
+    wall(world, "Wall Right", {end_x - 0.5f, 1.5f, 0}, {1, 3, 2 * kHalfDepth + 2}, true);
+    wall(world, "Wall Back", {middle, 1.5f, -kHalfDepth - 0.5f}, {length, 3, 1}, true);
     // The camera looks in from the front: a kerb to see, a taller wall to stop.
-    wall(world, "Wall Front", {0, 1.0f, kHalfDepth + 0.5f}, {length, 2, 1}, false);
+    wall(world, "Wall Front", {middle, 1.0f, kHalfDepth + 0.5f}, {length, 2, 1}, false);
     GameObject& kerb = world.create_object("Kerb");
-    kerb.transform().set_position({0, 0.08f, kHalfDepth + 0.15f});
+    kerb.transform().set_position({middle, 0.08f, kHalfDepth + 0.15f});
     auto& k = kerb.add_component<engine::BoxRenderer>();
     k.size = {length, 0.16f, 0.3f};
     k.color = Color::hex(0x5c4f42);
@@ -92,10 +123,6 @@ void build_hud(World& world, ArenaScreen& screen) {
     screen.status = &status;
     screen.outcome = &outcome;
 }
-
-// Where the arena grows into a level: enemy sources, items and props go
-// here, after the fighter and the level controller exist.
-void add_level_content(World& /*world*/) {}
 
 }  // namespace
 
@@ -162,23 +189,28 @@ void build_arena_scene(World& world) {
     sun.transform().set_forward(engine::default_light_direction());
     sun.add_component<engine::Light>();
 
-    build_floor_and_walls(world);
+    const ArenaLevelData level = load_arena_level(world);
+    const float end_x = stage_end(level);
+    build_floor_and_walls(world, end_x);
 
     GameObject& gui = world.create_object("IngameGui");
     gui.set_tag("Ingamegui");
     gui.add_component<kravok::GameManager>();
     auto& screen = gui.add_component<ArenaScreen>();
-    screen.cameraLimit = kHalfLength - 5.0f;
+    screen.cameraMaxX = kBehindStart - kCameraMargin;
+    screen.cameraMinX = end_x + kCameraMargin;
     build_hud(world, screen);
 
     // The fighter starts facing Right (towards -x, the right of the screen),
-    // where the dummy waits.
+    // where the level lies.
     world.instantiate(fighter_template_name(selected_fighter(world)), {0, 0, 0},
                       engine::Quat::identity());
-    GameObject& dummy = build_practice_dummy(world, kDummyX, 0);
+    GameObject& dummy = build_practice_dummy(world, kDummyX, kDummyZ);
     screen.dummy = dummy.get_component<PracticeDummy>();
 
-    add_level_content(world);
+    // The level itself, once the fighter and the level controller exist:
+    // items, pre-placed waves behind gates, then the spawner phase.
+    build_arena_level(world, level);
 }
 
 void register_arena_content(World& world) {

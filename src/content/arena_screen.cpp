@@ -61,8 +61,8 @@ engine::Sequence ArenaScreen::restart() {
 void ArenaScreen::start() {
     // MaxRight is the lower bound and MinLeft the upper one.
     if (auto* follow = world().find_object_of_type<kravok::CameraFollow>()) {
-        follow->MinLeft = cameraLimit;
-        follow->MaxRight = -cameraLimit;
+        follow->MinLeft = cameraMaxX;
+        follow->MaxRight = cameraMinX;
     }
 }
 

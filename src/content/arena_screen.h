@@ -27,8 +27,9 @@ class ArenaScreen : public engine::Component {
     engine::Ref<engine::Text> status;
     engine::Ref<engine::Text> outcome;
     engine::Ref<PracticeDummy> dummy;
-    // The camera follows the fighter no further than this along x.
-    float cameraLimit = 1000.0f;
+    // The camera follows the fighter only between these world x values.
+    float cameraMinX = -1000.0f;
+    float cameraMaxX = 1000.0f;
     // Real seconds from the end of the level to the restart.
     float restartDelay = 3.0f;
     bool panelShown = true;

@@ -92,7 +92,7 @@ TEST_F(Arena, HasTheFighterTheDummyAndTheLevelsServices) {
     EXPECT_TRUE(gui->get_component<content::ArenaScreen>());
     ASSERT_TRUE(dummy());
     EXPECT_EQ(dummy()->game_object().layer(), engine::layer::Enemy);
-    EXPECT_FALSE(world.find_with_tag("Enemy")) << "no level count may wait for the dummy";
+    EXPECT_NE(dummy()->game_object().tag(), "Enemy") << "no level count may wait for the dummy";
     EXPECT_TRUE(touch_controls() && touch_controls()->active_self());
 }
 
