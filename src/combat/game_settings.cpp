@@ -10,27 +10,20 @@ std::optional<GameSettings> GameSettings::Parse(std::string_view json, std::stri
         if (error) *error = std::move(message);
         return std::nullopt;
     };
-    std::string parse_error;
-    std::optional<engine::Data> data = engine::Data::parse(json, &parse_error);
-    if (!data) return fail(std::string(source) + ": " + parse_error);
-    if (data->kind() != engine::Data::Kind::Object)
-        return fail(std::string(source) + ": expected an object of settings, found " +
-                    engine::kind_name(data->kind()));
+    std::optional<engine::Data> data = engine::parse_data_file(json, source, error);
+    if (!data) return std::nullopt;
 
     GameSettings s;
     engine::DataReader r(*data, std::string(source));
     s.timeScale = static_cast<float>(r.number("timeScale", s.timeScale));
     s.framerate = r.integer("framerate", s.framerate);
     s.showFPSCounter = r.boolean("showFPSCounter", s.showFPSCounter);
-    s.MusicVolume = static_cast<float>(r.number("MusicVolume", s.MusicVolume));
-    s.SFXVolume = static_cast<float>(r.number("SFXVolume", s.SFXVolume));
+    s.MusicVolume = static_cast<float>(r.number_in("MusicVolume", 0, 1, s.MusicVolume));
+    s.SFXVolume = static_cast<float>(r.number_in("SFXVolume", 0, 1, s.SFXVolume));
     if (r.ok() && !(std::isfinite(s.timeScale) && s.timeScale > 0))
         r.fail("timeScale", "expected a number above 0");
     if (r.ok() && s.framerate != -1 && (s.framerate < 1 || s.framerate > 1000))
         r.fail("framerate", "expected -1 or a whole number from 1 to 1000");
-    auto volume_ok = [](float v) { return std::isfinite(v) && v >= 0 && v <= 1; };
-    if (r.ok() && !volume_ok(s.MusicVolume)) r.fail("MusicVolume", "expected a number from 0 to 1");
-    if (r.ok() && !volume_ok(s.SFXVolume)) r.fail("SFXVolume", "expected a number from 0 to 1");
     if (!r.ok()) return fail(r.error());
     return s;
 }

@@ -12,12 +12,8 @@ std::optional<std::vector<AudioItem>> ReadSoundTable(std::string_view json, std:
         if (error) *error = std::move(message);
         return std::nullopt;
     };
-    std::string parse_error;
-    std::optional<engine::Data> data = engine::Data::parse(json, &parse_error);
-    if (!data) return fail(std::string(source) + ": " + parse_error);
-    if (data->kind() != engine::Data::Kind::Object)
-        return fail(std::string(source) + ": expected an object with a \"sounds\" list, found " +
-                    engine::kind_name(data->kind()));
+    std::optional<engine::Data> data = engine::parse_data_file(json, source, error);
+    if (!data) return std::nullopt;
 
     engine::DataReader root(*data, std::string(source));
     std::vector<AudioItem> table;

@@ -10,36 +10,16 @@ namespace content {
 
 namespace {
 
-constexpr const char* kFile = "arena_level.json";
+constexpr const char* kArenaLevelFile = "arena_level.json";
 
 // Positions stay on a stage of sensible size; anything else is a typo.
 constexpr float kStageReach = 500;
 
-float finite_in(engine::DataReader& r, std::string_view field, float lo, float hi,
-                std::optional<float> fallback = std::nullopt) {
-    const double v = fallback ? r.number(field, *fallback) : r.number(field);
-    if (!std::isfinite(v) || v < lo || v > hi) {
-        r.fail(field, "expected a number from " + std::to_string(lo) + " to " + std::to_string(hi));
-        return lo;
-    }
-    return static_cast<float>(v);
-}
-
-int integer_in(engine::DataReader& r, std::string_view field, int lo, int hi) {
-    const int v = r.integer(field);
-    if (v < lo || v > hi) {
-        r.fail(field,
-               "expected a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
-        return lo;
-    }
-    return v;
-}
-
 Placement read_placement(engine::DataReader r, const char* what_field) {
     Placement p;
     if (what_field) p.what = r.string(what_field);
-    p.x = finite_in(r, "x", -kStageReach, kStageReach);
-    p.z = finite_in(r, "z", -kStageReach, kStageReach);
+    p.x = static_cast<float>(r.number_in("x", -kStageReach, kStageReach));
+    p.z = static_cast<float>(r.number_in("z", -kStageReach, kStageReach));
     return p;
 }
 
@@ -60,12 +40,12 @@ WeaponTuning read_weapon(engine::DataReader r) {
     } else if (wears != "use") {
         r.fail("wears", "expected \"hit\" or \"use\"");
     }
-    w.timesToUse = integer_in(r, "timesToUse", 1, 1000);
-    w.damage = integer_in(r, "damage", 0, 1000);
+    w.timesToUse = r.integer_in("timesToUse", 1, 1000);
+    w.damage = r.integer_in("damage", 0, 1000);
     w.animTrigger = r.string("animTrigger");
-    w.CollSize = finite_in(r, "CollSize", 0, 10);
-    w.collDistance = finite_in(r, "collDistance", 0, 10);
-    w.collHeight = finite_in(r, "collHeight", 0, 10);
+    w.CollSize = static_cast<float>(r.number_in("CollSize", 0, 10));
+    w.collDistance = static_cast<float>(r.number_in("collDistance", 0, 10));
+    w.collHeight = static_cast<float>(r.number_in("collHeight", 0, 10));
     w.knockDown = r.boolean("knockDown", false);
     w.hitSFX = r.string("hitSFX", "");
     w.useSound = r.string("useSound", "");
@@ -90,34 +70,26 @@ const WeaponTuning* ArenaLevelData::weapon(std::string_view name) const {
 
 std::optional<ArenaLevelData> parse_arena_level(std::string_view text, const std::string& source,
                                                 std::string* error) {
-    std::string parse_error;
-    std::optional<engine::Data> data = engine::Data::parse(text, &parse_error);
-    if (!data) {
-        if (error) *error = source + ": " + parse_error;
-        return std::nullopt;
-    }
-    if (data->kind() != engine::Data::Kind::Object) {
-        if (error) *error = source + ": expected an object at the top";
-        return std::nullopt;
-    }
+    std::optional<engine::Data> data = engine::parse_data_file(text, source, error);
+    if (!data) return std::nullopt;
 
     engine::DataReader r(*data, source);
     ArenaLevelData level;
     for (engine::DataReader w : r.array("weapons")) level.weapons.push_back(read_weapon(w));
-    level.projectileSpeed = finite_in(r, "projectileSpeed", 0.1f, 100);
-    level.healthRestore = integer_in(r, "healthRestore", 0, 1000);
-    level.pickUpRange = finite_in(r, "pickUpRange", 0.1f, 10);
-    level.crateDropChance = finite_in(r, "crateDropChance", 0, 100);
+    level.projectileSpeed = static_cast<float>(r.number_in("projectileSpeed", 0.1f, 100));
+    level.healthRestore = r.integer_in("healthRestore", 0, 1000);
+    level.pickUpRange = static_cast<float>(r.number_in("pickUpRange", 0.1f, 10));
+    level.crateDropChance = static_cast<float>(r.number_in("crateDropChance", 0, 100));
     for (engine::DataReader w : r.array("waves")) {
         WaveLayout wave;
-        wave.gateX = finite_in(w, "gateX", -kStageReach, kStageReach);
+        wave.gateX = static_cast<float>(w.number_in("gateX", -kStageReach, kStageReach));
         wave.enemies = read_placements(w, "enemies", "template");
         level.waves.push_back(std::move(wave));
     }
-    level.maxAttackers = integer_in(r, "maxAttackers", 1, 50);
+    level.maxAttackers = r.integer_in("maxAttackers", 1, 50);
     engine::DataReader spawner = r.object("spawner");
-    level.spawnerWaves = integer_in(spawner, "waves", 0, 50);
-    level.spawnerInitialEnemies = integer_in(spawner, "initialEnemies", 0, 50);
+    level.spawnerWaves = spawner.integer_in("waves", 0, 50);
+    level.spawnerInitialEnemies = spawner.integer_in("initialEnemies", 0, 50);
     level.spawnPoints = read_placements(spawner, "points", "template");
     if (r.ok() && level.spawnPoints.empty() &&
         (level.spawnerWaves > 0 || level.spawnerInitialEnemies > 0))
@@ -156,14 +128,14 @@ ArenaLevelData default_arena_level() {
 }
 
 ArenaLevelData load_arena_level(engine::World& world) {
-    std::optional<std::string> text = world.resources().read_text(kFile);
+    std::optional<std::string> text = world.resources().read_text(kArenaLevelFile);
     if (!text) {
-        engine::log_error(std::string(kFile) +
+        engine::log_error(std::string(kArenaLevelFile) +
                           " could not be read; the arena uses its small built-in level");
         return default_arena_level();
     }
     std::string error;
-    if (std::optional<ArenaLevelData> level = parse_arena_level(*text, kFile, &error))
+    if (std::optional<ArenaLevelData> level = parse_arena_level(*text, kArenaLevelFile, &error))
         return *level;
     engine::log_error(error + "; the arena uses its small built-in level");
     return default_arena_level();

@@ -8,6 +8,7 @@
 #include "combat/time_to_live.h"
 #include "combat/unit_animator.h"
 #include "content/enemy_tuning.h"
+#include "content/unit_body.h"
 #include "content/unit_models.h"
 #include "platform/core/engine.h"
 #include "platform/physics/colliders.h"
@@ -23,9 +24,6 @@ using engine::Vec3;
 using engine::World;
 
 constexpr const char* kBlockFlash = "EnemyBlockFlash";
-// The unit capsule of a figure of scale 1: 1.8 tall, 0.3 wide.
-constexpr float kRadius = 0.3f;
-constexpr float kHeight = 1.8f;
 
 void register_block_flash(World& world) {
     world.resources().add_template(kBlockFlash, [](World& w) -> GameObject& {
@@ -75,14 +73,8 @@ GameObject& build_enemy(World& world, const EnemyTuning& tuning) {
     root.set_tag("Enemy");
     root.set_layer(engine::layer::Enemy);
 
-    auto& body = root.add_component<engine::Rigidbody>();
-    body.set_freeze_rotation(true);
-    auto& capsule = root.add_component<engine::CapsuleCollider>();
-    capsule.set_radius(kRadius * tuning.scale);
-    capsule.set_height(kHeight * tuning.scale);
-    capsule.set_center({0, kHeight * tuning.scale / 2, 0});
     // Enemies slide along one another and the walls instead of sticking.
-    capsule.set_friction(0);
+    auto [body, capsule] = add_unit_body(root, tuning.scale);
     root.add_component<kravok::HealthSystem>();
 
     StickmanLook look;
@@ -93,12 +85,8 @@ GameObject& build_enemy(World& world, const EnemyTuning& tuning) {
     // the opposite of the fighter's, so its model faces +x of the root:
     // facing Right (-1) it then looks and strikes towards -x.
     model.model->transform().set_local_rotation(engine::Quat::euler(0, 90, 0));
-    auto& bridge = model.model->add_component<kravok::UnitAnimator>();
+    auto& bridge = add_unit_animator(world, *model.model, kBlockFlash);
     engine::Resources& resources = world.resources();
-    bridge.DustEffectLand = resources.find_template("DustLand");
-    bridge.DustEffectJump = resources.find_template("DustJump");
-    bridge.HitEffect = resources.find_template("Bang01");
-    bridge.DefendEffect = resources.find_template(kBlockFlash);
 
     auto& ai = root.add_component<kravok::EnemyAI>();
     apply_tuning(ai, tuning);

@@ -9,6 +9,7 @@
 #include "combat/unit_animator.h"
 #include "combat/unit_state.h"
 #include "content/fighter_tuning.h"
+#include "content/unit_body.h"
 #include "content/unit_models.h"
 #include "platform/core/engine.h"
 #include "platform/physics/colliders.h"
@@ -21,10 +22,6 @@ namespace {
 
 using engine::GameObject;
 using engine::World;
-
-// A unit's capsule: 1.8 tall, 0.3 wide, feet at the root's origin.
-constexpr float kRadius = 0.3f;
-constexpr float kHeight = 1.8f;
 
 std::shared_ptr<kravok::DamageObject> copy(const kravok::DamageObject& d) {
     return std::make_shared<kravok::DamageObject>(d);
@@ -86,14 +83,7 @@ GameObject& build_fighter(World& world, const FighterTuning& tuning) {
     root.set_tag("Player");
     root.set_layer(engine::layer::Player);
 
-    auto& body = root.add_component<engine::Rigidbody>();
-    body.set_freeze_rotation(true);
-    auto& capsule = root.add_component<engine::CapsuleCollider>();
-    capsule.set_radius(kRadius * tuning.scale);
-    capsule.set_height(kHeight * tuning.scale);
-    capsule.set_center({0, kHeight * tuning.scale / 2, 0});
-    // The logic sets the speeds; friction would only eat into them.
-    capsule.set_friction(0);
+    auto [body, capsule] = add_unit_body(root, tuning.scale);
     root.add_component<engine::BlobShadowRenderer>().radius = 0.45f * tuning.scale;
 
     root.add_component<kravok::UnitState>();
@@ -106,12 +96,7 @@ GameObject& build_fighter(World& world, const FighterTuning& tuning) {
     look.color = tuning.color;
     look.scale = tuning.scale;
     UnitModel model = build_unit_model(world, root.transform(), kravok::UnitKind::Fighter, look);
-    auto& bridge = model.model->add_component<kravok::UnitAnimator>();
-    engine::Resources& resources = world.resources();
-    bridge.DustEffectLand = resources.find_template("DustLand");
-    bridge.DustEffectJump = resources.find_template("DustJump");
-    bridge.HitEffect = resources.find_template("Bang01");
-    bridge.DefendEffect = resources.find_template("Poof01");
+    auto& bridge = add_unit_animator(world, *model.model, "Poof01");
 
     // Movement before combat: in a physics step the combat's own requests
     // (attacks, hits) are written last and win.

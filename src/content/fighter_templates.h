@@ -14,6 +14,8 @@
 
 #include <string>
 
+#include "content/fighter_tuning.h"
+
 namespace engine {
 class GameObject;
 class World;
@@ -21,9 +23,6 @@ class World;
 
 namespace content {
 
-struct FighterTuning;
-
-inline constexpr int kFighterCount = 3;
 
 // "Fighter1" .. "Fighter3"; fighter numbers outside 1..3 give fighter 1, as
 // a stale or damaged selection must still start a level.

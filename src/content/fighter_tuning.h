@@ -19,6 +19,9 @@ class World;
 
 namespace content {
 
+// The selection screens number fighters 1 to 3; the file has one entry each.
+inline constexpr int kFighterCount = 3;
+
 struct FighterTuning {
     std::string name;  // the template's name
     engine::Color color = engine::Color::hex(0x1c1c1c);

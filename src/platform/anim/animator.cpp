@@ -10,10 +10,6 @@ namespace {
 
 const std::string kNoState;
 
-float smoothstep(float t) {
-    return t * t * (3.0f - 2.0f * t);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- set-up

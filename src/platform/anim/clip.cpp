@@ -8,10 +8,6 @@
 namespace engine {
 namespace {
 
-float smoothstep(float t) {
-    return t * t * (3.0f - 2.0f * t);
-}
-
 AnimValue mix(const Track& track, const AnimValue& a, const AnimValue& b, float t) {
     if (track.property == TrackProperty::Rotation)
         return AnimValue::of(slerp(a.quat(), b.quat(), t));

@@ -192,13 +192,8 @@ std::shared_ptr<const ClipLibrary> parse_clip_library(const Data& data, const st
 std::shared_ptr<const ClipLibrary> parse_clip_library_text(std::string_view text,
                                                            const std::string& source,
                                                            std::string* error) {
-    std::string parse_error;
-    auto data = Data::parse(text, &parse_error);
-    if (!data) {
-        if (error) *error = source + ": " + parse_error;
-        return nullptr;
-    }
-    return parse_clip_library(*data, source, error);
+    auto data = parse_data_file(text, source, error);
+    return data ? parse_clip_library(*data, source, error) : nullptr;
 }
 
 }  // namespace engine

@@ -280,13 +280,8 @@ std::shared_ptr<const AnimatorController> parse_controller_text(std::string_view
                                                                 const std::string& source,
                                                                 const ControllerSources& sources,
                                                                 std::string* error) {
-    std::string parse_error;
-    auto data = Data::parse(text, &parse_error);
-    if (!data) {
-        if (error) *error = source + ": " + parse_error;
-        return nullptr;
-    }
-    return parse_controller(*data, source, sources, error);
+    auto data = parse_data_file(text, source, error);
+    return data ? parse_controller(*data, source, sources, error) : nullptr;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "platform/core/data.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -80,6 +82,23 @@ std::optional<Data> Data::parse(std::string_view text, std::string* error) {
         return std::nullopt;
     }
     return convert(j);
+}
+
+std::optional<Data> parse_data_file(std::string_view text, std::string_view source,
+                                    std::string* error) {
+    std::string parse_error;
+    std::optional<Data> data = Data::parse(text, &parse_error);
+    if (!data) {
+        if (error) *error = std::string(source) + ": " + parse_error;
+        return std::nullopt;
+    }
+    if (data->kind() != Data::Kind::Object) {
+        if (error)
+            *error = std::string(source) + ": expected an object at the top, found " +
+                     kind_name(data->kind());
+        return std::nullopt;
+    }
+    return data;
 }
 
 const Data* Data::find(std::string_view key) const {
@@ -225,6 +244,48 @@ std::vector<DataReader> DataReader::array(std::string_view field) {
         out.push_back(DataReader(d->items()[i], base + "[" + std::to_string(i) + "]", shared_));
     }
     return out;
+}
+
+static std::string compact(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+double DataReader::checked_number(std::string_view field, double value, double lo, double hi) {
+    if (std::isfinite(value) && value >= lo && value <= hi) return value;
+    fail(field, "expected a number from " + compact(lo) + " to " + compact(hi));
+    return std::clamp(std::isfinite(value) ? value : lo, lo, hi);
+}
+
+int DataReader::checked_integer(std::string_view field, int value, int lo, int hi) {
+    if (value >= lo && value <= hi) return value;
+    fail(field, "expected a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
+    return std::clamp(value, lo, hi);
+}
+
+double DataReader::number_in(std::string_view field, double lo, double hi) {
+    bool present = has(field);
+    double v = number(field);
+    return present && ok() ? checked_number(field, v, lo, hi) : lo;
+}
+
+double DataReader::number_in(std::string_view field, double lo, double hi, double fallback) {
+    if (!has(field)) return fallback;
+    double v = number(field);
+    return ok() ? checked_number(field, v, lo, hi) : fallback;
+}
+
+int DataReader::integer_in(std::string_view field, int lo, int hi) {
+    bool present = has(field);
+    int v = integer(field);
+    return present && ok() ? checked_integer(field, v, lo, hi) : lo;
+}
+
+int DataReader::integer_in(std::string_view field, int lo, int hi, int fallback) {
+    if (!has(field)) return fallback;
+    int v = integer(field);
+    return ok() ? checked_integer(field, v, lo, hi) : fallback;
 }
 
 std::vector<double> DataReader::numbers(std::string_view field) {

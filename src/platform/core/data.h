@@ -51,6 +51,11 @@ class Data {
 
 const char* kind_name(Data::Kind kind);
 
+// A data file's text, parsed and checked to hold an object at the top: the
+// tree, or nullopt with "source: what is wrong" in *error.
+std::optional<Data> parse_data_file(std::string_view text, std::string_view source,
+                                    std::string* error);
+
 class DataReader {
   public:
     DataReader(const Data& node, std::string source);
@@ -68,6 +73,13 @@ class DataReader {
     int integer(std::string_view field, int fallback);
     bool boolean(std::string_view field, bool fallback);
     std::string string(std::string_view field, std::string fallback);
+
+    // Range-checked numbers: a value outside [lo, hi] (or not finite) is an
+    // error naming the range. The forms with a fallback are optional fields.
+    double number_in(std::string_view field, double lo, double hi);
+    double number_in(std::string_view field, double lo, double hi, double fallback);
+    int integer_in(std::string_view field, int lo, int hi);
+    int integer_in(std::string_view field, int lo, int hi, int fallback);
 
     // Lists of plain values.
     std::vector<double> numbers(std::string_view field);
@@ -94,6 +106,8 @@ class DataReader {
     const Data* field_of(std::string_view field, Data::Kind kind, bool required);
     double read_number(std::string_view field, double fallback, bool required);
     int read_integer(std::string_view field, int fallback, bool required);
+    double checked_number(std::string_view field, double value, double lo, double hi);
+    int checked_integer(std::string_view field, int value, int lo, int hi);
     std::string field_path(std::string_view field) const;
 
     const Data* node_;

@@ -18,9 +18,6 @@ bool passes(const btCollisionObject* object, LayerMask mask, QueryTriggers trigg
            !(object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
 }
 
-bool finite(Vec3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 bool usable_radius(float r) {
     return std::isfinite(r) && r > 0;
 }
@@ -116,7 +113,7 @@ std::vector<Collider*> Physics::overlap_box(Vec3 center, Vec3 half_extents, Laye
                                             QueryTriggers triggers) {
     std::vector<Collider*> out;
     const Vec3& h = half_extents;
-    if (!finite(center) || !finite(h) || !(h.x >= 0 && h.y >= 0 && h.z >= 0) ||
+    if (!is_finite(center) || !is_finite(h) || !(h.x >= 0 && h.y >= 0 && h.z >= 0) ||
         std::max({h.x, h.y, h.z}) <= 0) {
         return out;
     }
@@ -131,7 +128,7 @@ std::vector<Collider*> Physics::overlap_box(Vec3 center, Vec3 half_extents, Laye
 std::vector<Collider*> Physics::overlap_sphere(Vec3 center, float radius, LayerMask mask,
                                                QueryTriggers triggers) {
     std::vector<Collider*> out;
-    if (!finite(center) || !usable_radius(radius)) return out;
+    if (!is_finite(center) || !usable_radius(radius)) return out;
     btSphereShape shape(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
@@ -141,7 +138,7 @@ std::vector<Collider*> Physics::overlap_sphere(Vec3 center, float radius, LayerM
 }
 
 bool Physics::check_sphere(Vec3 center, float radius, LayerMask mask, QueryTriggers triggers) {
-    if (!finite(center) || !usable_radius(radius)) return false;
+    if (!is_finite(center) || !usable_radius(radius)) return false;
     btSphereShape shape(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
@@ -154,7 +151,7 @@ bool Physics::check_sphere(Vec3 center, float radius, LayerMask mask, QueryTrigg
 std::vector<Collider*> Physics::overlap_capsule(Vec3 p0, Vec3 p1, float radius, LayerMask mask,
                                                 QueryTriggers triggers) {
     std::vector<Collider*> out;
-    if (!finite(p0) || !finite(p1) || !usable_radius(radius)) return out;
+    if (!is_finite(p0) || !is_finite(p1) || !usable_radius(radius)) return out;
     CapsuleProbe capsule(p0, p1, radius);
     btCollisionObject probe;
     probe.setCollisionShape(&capsule.shape);
@@ -165,7 +162,7 @@ std::vector<Collider*> Physics::overlap_capsule(Vec3 p0, Vec3 p1, float radius, 
 
 bool Physics::check_capsule(Vec3 p0, Vec3 p1, float radius, LayerMask mask,
                             QueryTriggers triggers) {
-    if (!finite(p0) || !finite(p1) || !usable_radius(radius)) return false;
+    if (!is_finite(p0) || !is_finite(p1) || !usable_radius(radius)) return false;
     CapsuleProbe capsule(p0, p1, radius);
     btCollisionObject probe;
     probe.setCollisionShape(&capsule.shape);
@@ -178,7 +175,7 @@ bool Physics::check_capsule(Vec3 p0, Vec3 p1, float radius, LayerMask mask,
 bool Physics::raycast(Vec3 origin, Vec3 direction, float max_distance, RaycastHit& hit,
                       LayerMask mask, QueryTriggers triggers) {
     Vec3 dir = direction.normalized();
-    if (!finite(origin) || !finite(dir) || dir.length_squared() == 0 || !(max_distance > 0))
+    if (!is_finite(origin) || !is_finite(dir) || dir.length_squared() == 0 || !(max_distance > 0))
         return false;
     // "As far as it goes" still needs an end point for Bullet.
     const float length = std::min(max_distance, 1.0e6f);

@@ -12,10 +12,6 @@ namespace {
 // Bullet reads a mass of 0 as "static"; a body always weighs something.
 constexpr float kLightest = 1e-4f;
 
-bool finite(Vec3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 }  // namespace
 
 Rigidbody::Rigidbody() = default;
@@ -34,7 +30,7 @@ Vec3 Rigidbody::velocity() const {
 
 void Rigidbody::set_velocity(Vec3 velocity) {
     // One broken value would throw the body out of Bullet's broad phase.
-    if (!finite(velocity)) {
+    if (!is_finite(velocity)) {
         log_error("Rigidbody on '" + name() + "' ignored a velocity that is not finite");
         return;
     }
@@ -67,7 +63,7 @@ void Rigidbody::set_freeze_rotation(bool freeze) {
 
 void Rigidbody::add_force(Vec3 force, ForceMode mode) {
     if (is_kinematic_) return;
-    if (!finite(force)) {
+    if (!is_finite(force)) {
         log_error("Rigidbody on '" + name() + "' ignored a force that is not finite");
         return;
     }

@@ -139,14 +139,14 @@ std::string not_a_database(const std::filesystem::path& file) {
     return {};
 }
 
-struct Closer {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-using Connection = std::unique_ptr<sqlite3, Closer>;
-
 }  // namespace
 
 struct PrefsDatabase::Handle {
+    struct Closer {
+        void operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
+    };
+    using Connection = std::unique_ptr<sqlite3, Closer>;
+
     Connection db;
     sqlite3_stmt* upsert = nullptr;
     ~Handle() { sqlite3_finalize(upsert); }
@@ -180,7 +180,7 @@ PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file,
     sqlite3* raw = nullptr;
     int rc =
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    Connection db(raw);
+    Handle::Connection db(raw);
     if (rc != SQLITE_OK) return fail(rc, db.get(), "");
     sqlite3_extended_result_codes(db.get(), 1);
     if (sqlite3_db_readonly(db.get(), "main") == 1) {
@@ -289,7 +289,7 @@ bool PrefsDatabase::read_only(const std::filesystem::path& file, std::vector<Pre
         sqlite3* raw = nullptr;
         int rc =
             sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        Connection db(raw);
+        Handle::Connection db(raw);
         if (rc == SQLITE_OK) rc = read_rows(db.get(), rows, unreadable_rows);
         if (rc == SQLITE_OK) return true;
         reason = describe(db.get(), rc);

@@ -36,7 +36,13 @@ std::filesystem::path set_aside(const std::filesystem::path& file, std::string& 
     const std::string ext = file.extension().string();
     std::filesystem::path target;
     for (int n = 1;; ++n) {
-        target = folder / (base + (n == 1 ? "" : "-" + std::to_string(n)) + ext);
+        std::string name = base;
+        if (n > 1) {
+            name += '-';
+            name += std::to_string(n);
+        }
+        name += ext;
+        target = folder / name;
         if (!taken(target) && !taken(with_suffix(target, "-wal")) &&
             !taken(with_suffix(target, "-shm")))
             break;

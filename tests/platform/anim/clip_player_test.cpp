@@ -22,7 +22,7 @@ class Tint : public engine::Component, public engine::Animatable {
     void set_animated_property(int, const engine::AnimValue& v) override { alpha = v.v[0]; }
 };
 
-const char* kClips = R"({"clips": [
+const char* kUiClips = R"({"clips": [
   {"name": "fade_out", "length": 1, "tracks": [{"property": "alpha", "keys": [[0, 1], [1, 0]]}],
    "events": [{"time": 1, "function": "Ready"}]},
   {"name": "pulse", "length": 0.5, "loop": true, "tracks": [{"property": "alpha", "keys": [[0, 0.5], [0.25, 1], [0.5, 0.5]]}],
@@ -42,7 +42,7 @@ struct ClipPlayerTest : ::testing::Test {
         panel.add_component<anim_test::EventProbe>().log = &log;
         player = &panel.add_component<engine::ClipPlayer>();
         std::string error;
-        player->add_clips(engine::parse_clip_library_text(kClips, "ui.json", &error));
+        player->add_clips(engine::parse_clip_library_text(kUiClips, "ui.json", &error));
         ASSERT_TRUE(player->has_clip("fade_out")) << error;
     }
 };
@@ -118,7 +118,7 @@ TEST(ClipPlayerBinding, ATrackNothingAnswersIsLoggedAndLeftOut) {
     world.add_service<engine::AnimationService>();
     auto& o = world.create_object("plain");
     auto& player = o.add_component<engine::ClipPlayer>();
-    player.add_clips(engine::parse_clip_library_text(kClips, "ui.json", nullptr));
+    player.add_clips(engine::parse_clip_library_text(kUiClips, "ui.json", nullptr));
     EXPECT_TRUE(player.play("fade_out"));
     world.run_frames(5);
     EXPECT_EQ(capture.count("animates 'alpha' of '', which nothing there offers"), 1);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* kClips =
+const char* kControllerClips =
     R"({"clips": [{"name": "idle", "length": 1, "loop": true}, {"name": "hit", "length": 0.4}]})";
 
 struct Flag : engine::StateBehaviour {
@@ -28,7 +28,7 @@ engine::StateBehaviourRegistry flag_registry() {
 std::shared_ptr<const engine::AnimatorController> parse(const std::string& text,
                                                         std::string* error) {
     anim_test::ClipFiles files;
-    files.texts["clips.json"] = kClips;
+    files.texts["clips.json"] = kControllerClips;
     static const engine::StateBehaviourRegistry registry = flag_registry();
     return engine::parse_controller_text(text, "u.controller.json", files.sources(&registry),
                                          error);

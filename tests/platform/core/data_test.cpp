@@ -63,4 +63,43 @@ TEST(DataTest, OptionalFieldsFallBackGoodFilesRead) {
     EXPECT_TRUE(r.ok()) << r.error();
 }
 
+TEST(DataTest, RangeCheckedFieldsNameTheirRange) {
+    struct Case {
+        const char* json;
+        std::string expected_error;  // empty: reads fine
+    };
+    const Case cases[] = {
+        {R"({"speed": 2.5, "lives": 3})", ""},
+        {R"({"speed": 25, "lives": 3})", "tuning.json: speed: expected a number from 0 to 20"},
+        {R"({"speed": 2.5, "lives": 0})",
+         "tuning.json: lives: expected a whole number from 1 to 9"},
+        {R"({"speed": "fast", "lives": 3})",
+         "tuning.json: speed: expected a number, found a string"},
+        {R"({"lives": 3})", ""},  // speed is optional
+        {R"({"speed": 2.5})", "tuning.json: lives: missing, expected a number"},
+    };
+    for (const Case& c : cases) {
+        auto data = engine::parse_data_file(c.json, "tuning.json", nullptr);
+        ASSERT_TRUE(data) << c.json;
+        engine::DataReader r(*data, "tuning.json");
+        double speed = r.number_in("speed", 0, 20, 3.0);
+        int lives = r.integer_in("lives", 1, 9);
+        EXPECT_EQ(r.error(), c.expected_error) << c.json;
+        if (c.expected_error.empty()) {
+            EXPECT_GE(speed, 0);
+            EXPECT_LE(speed, 20);
+            EXPECT_EQ(lives, 3);
+        }
+    }
+}
+
+TEST(DataTest, DataFilesMustHoldAnObject) {
+    std::string error;
+    EXPECT_FALSE(engine::parse_data_file("[1]", "a.json", &error));
+    EXPECT_EQ(error, "a.json: expected an object at the top, found a list");
+    EXPECT_FALSE(engine::parse_data_file("{", "b.json", &error));
+    EXPECT_EQ(error.rfind("b.json: ", 0), 0u) << error;
+    EXPECT_TRUE(engine::parse_data_file("{}", "c.json", &error));
+}
+
 }  // namespace

@@ -28,7 +28,7 @@ int bright_pixels(const engine::Picture& p, engine::Rect area) {
     return n;
 }
 
-class Pass : public engine::Component {
+class DrawingPass : public engine::Component {
   public:
     std::function<void(engine::Gui&)> pass;
     void on_gui() override { pass(*engine::Gui::of(world())); }
@@ -86,7 +86,7 @@ TEST_F(DrawnUiWorld, LaterElementsAndTheImmediatePassesCoverEarlierOnes) {
                          Color(1, 0, 0));
     engine::create_image(world, canvas->transform(), "Over", {0, 1}, {120, -100}, {100, 100},
                          Color(0, 1, 0));
-    auto& p = world.create_object("Pass").add_component<Pass>();
+    auto& p = world.create_object("DrawingPass").add_component<DrawingPass>();
     p.pass = [](engine::Gui& gui) {
         engine::GuiStyle blue;
         blue.background_color = Color(0, 0, 1);

@@ -141,6 +141,13 @@ constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) {
 constexpr Vec2 lerp(Vec2 a, Vec2 b, float t) {
     return a + (b - a) * clamp01(t);
 }
+// Hermite ease between 0 and 1, for t already within 0..1.
+constexpr float smoothstep(float t) {
+    return t * t * (3.0f - 2.0f * t);
+}
+inline bool is_finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 // -1, 0 or +1 would be the mathematician's sign; the game's sign treats 0 as +1.
 constexpr float sign(float v) {
     return v >= 0 ? 1.0f : -1.0f;
