@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "combat/animator_parameters.h"
 #include "content/tuning_data.h"
@@ -74,17 +73,7 @@ std::optional<std::vector<EnemyTuning>> parse_enemy_tuning(std::string_view text
     std::optional<engine::Data> data = engine::parse_data_file(text, source, error);
     if (!data) return std::nullopt;
     engine::DataReader root(*data, source);
-    std::vector<EnemyTuning> out;
-    std::set<std::string> names;
-    for (engine::DataReader e : root.array("enemies")) {
-        EnemyTuning t = read_enemy(e);
-        if (!root.ok()) break;
-        if (!names.insert(t.name).second) {
-            e.fail("name", "the name \"" + t.name + "\" is used twice");
-            break;
-        }
-        out.push_back(std::move(t));
-    }
+    std::vector<EnemyTuning> out = read_named_entries<EnemyTuning>(root, "enemies", read_enemy);
     if (root.ok() && out.empty()) root.fail("enemies", "expected at least one enemy");
     if (!root.ok()) {
         if (error) *error = root.error();

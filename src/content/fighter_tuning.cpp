@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "combat/animator_parameters.h"
 #include "content/tuning_data.h"
@@ -119,17 +118,8 @@ std::optional<std::vector<FighterTuning>> parse_fighter_tuning(std::string_view 
     std::optional<engine::Data> data = engine::parse_data_file(text, source, error);
     if (!data) return std::nullopt;
     engine::DataReader root(*data, source);
-    std::vector<FighterTuning> out;
-    std::set<std::string> names;
-    for (engine::DataReader f : root.array("fighters")) {
-        FighterTuning t = read_fighter(f);
-        if (!root.ok()) break;
-        if (!names.insert(t.name).second) {
-            f.fail("name", "the name \"" + t.name + "\" is used twice");
-            break;
-        }
-        out.push_back(std::move(t));
-    }
+    std::vector<FighterTuning> out =
+        read_named_entries<FighterTuning>(root, "fighters", read_fighter);
     // The selection screens number fighters 1 to 3; each needs its template.
     if (root.ok() && out.size() != static_cast<std::size_t>(kFighterCount))
         root.fail("fighters", "expected exactly three fighters (numbers 1, 2 and 3)");

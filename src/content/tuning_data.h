@@ -38,6 +38,24 @@ inline void read_range(engine::DataReader& r, std::string_view field, int lo, in
 // stays when the field is absent.
 void read_color(engine::DataReader& r, std::string_view field, engine::Color& value);
 
+// The entries of the list `field`, each read by `read` and each with a
+// name of its own (T has a `name`). Stops at the first error.
+template <class T, class Read>
+std::vector<T> read_named_entries(engine::DataReader& root, std::string_view field, Read read) {
+    std::vector<T> out;
+    for (engine::DataReader entry : root.array(field)) {
+        T t = read(entry);
+        if (!root.ok()) break;
+        for (const T& earlier : out) {
+            if (earlier.name == t.name)
+                entry.fail("name", "the name \"" + t.name + "\" is used twice");
+        }
+        if (!root.ok()) break;
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
 // Parses a numbers file into T: the numbers, or nullopt with the error.
 template <class T>
 using TuningParser = std::function<std::optional<T>(std::string_view text,
