@@ -111,16 +111,20 @@ int selected_fighter(World& world) {
     return kravok::game_data::Instance(world).get_ist_character_no();
 }
 
-void build_hud(World& world, ArenaScreen& screen) {
+// The line that says how the fight ended and, in training, the fighter's
+// hit points and the dummy's counts.
+void build_hud(World& world, ArenaScreen& screen, bool training) {
     engine::Canvas& canvas = engine::create_canvas(world, "ArenaHud");
     engine::Transform& root = canvas.transform();
-    engine::Text& status = engine::create_label(world, root, "", {0, 1}, {470, -80}, {900, 36}, 22,
-                                                engine::TextAnchor::MiddleLeft);
-    status.bold = true;
+    if (training) {
+        engine::Text& status = engine::create_label(world, root, "", {0, 1}, {470, -80}, {900, 36},
+                                                    22, engine::TextAnchor::MiddleLeft);
+        status.bold = true;
+        screen.status = &status;
+    }
     engine::Text& outcome =
         engine::create_label(world, root, "", {0.5f, 0.5f}, {0, 80}, {900, 60}, 36);
     outcome.bold = true;
-    screen.status = &status;
     screen.outcome = &outcome;
 }
 
@@ -180,7 +184,9 @@ GameObject& build_practice_dummy(World& world, float x, float z) {
     return root;
 }
 
-void build_arena_scene(World& world) {
+namespace {
+
+void build_stage(World& world, bool training) {
     // The level's services by name: effects player, input, screens, camera.
     auto& init = world.create_object("LevelInit").add_component<kravok::LevelInit>();
     init.LevelMusic = "Music";
@@ -199,7 +205,7 @@ void build_arena_scene(World& world) {
     auto& screen = gui.add_component<ArenaScreen>();
     screen.cameraMaxX = kBehindStart - kCameraMargin;
     screen.cameraMinX = end_x + kCameraMargin;
-    build_hud(world, screen);
+    build_hud(world, screen, training);
 
     // The fighter starts facing Right (towards -x, the right of the screen),
     // where the level lies.
@@ -211,6 +217,16 @@ void build_arena_scene(World& world) {
     // The level itself, once the fighter and the level controller exist:
     // items, pre-placed waves behind gates, then the spawner phase.
     build_arena_level(world, level);
+}
+
+}  // namespace
+
+void build_arena_scene(World& world) {
+    build_stage(world, true);
+}
+
+void build_fight_stage(World& world) {
+    build_stage(world, false);
 }
 
 void register_arena_content(World& world) {

@@ -24,6 +24,10 @@ void register_arena_content(engine::World& world);
 // Builds the scene into the world (the scene's builder).
 void build_arena_scene(engine::World& world);
 
+// The arena's fight without its training read-out, for the level scene
+// until each level brings content of its own.
+void build_fight_stage(engine::World& world);
+
 // The dummy, standing with its feet at `feet`.
 engine::GameObject& build_practice_dummy(engine::World& world, float x, float z);
 

@@ -1,14 +1,13 @@
-// The level scene "1", plain for now: a ground under a camera, the number
-// of the chosen level, the coin balance, and buttons back to the menu and
-// to restart, both through the loading panel.
+// The level scene "1": the arena's fight (every level plays it until levels
+// bring content of their own), the number of the chosen level, the coin
+// balance, and buttons back to the menu and to restart, both through the
+// loading panel.
 #include <string>
 
+#include "content/arena_scene.h"
 #include "content/progress_content.h"
 #include "menus/show_values.h"
 #include "platform/core/engine.h"
-#include "platform/render/camera.h"
-#include "platform/render/light.h"
-#include "platform/render/renderers.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -22,6 +21,9 @@ namespace {
 
 using engine::Color;
 
+// The level's row of buttons and labels sits below the controls' help line.
+constexpr float kRowY = -115;
+
 // Shows the level the player chose (game_data carries it across scenes).
 class level_title : public engine::Component {
   public:
@@ -33,28 +35,10 @@ class level_title : public engine::Component {
     }
 };
 
-void build_ground(engine::World& world) {
-    engine::GameObject& cam = world.create_object("Main Camera");
-    cam.set_tag("MainCamera");
-    cam.transform().set_position({0, 2.6f, 9.5f});
-    cam.transform().look_at({0, 1.1f, 0});
-    cam.add_component<engine::Camera>().field_of_view = 50;
-
-    engine::GameObject& sun = world.create_object("Sun");
-    sun.transform().set_forward(engine::default_light_direction());
-    sun.add_component<engine::Light>();
-
-    auto& ground = world.create_object("Ground").add_component<engine::GroundRenderer>();
-    ground.size = {40, 18};
-    ground.color = Color::hex(0x6f9a5c);
-    ground.tile_size = 2;
-    ground.tile_color = Color::hex(0x638c52);
-}
-
 }  // namespace
 
 void build_level_scene(engine::World& world) {
-    build_ground(world);
+    build_fight_stage(world);
 
     engine::Canvas& canvas = engine::create_canvas(world, "LevelCanvas");
     engine::Transform& root = canvas.transform();
@@ -63,19 +47,19 @@ void build_level_scene(engine::World& world) {
     engine::Transform& at = hud.transform();
 
     engine::Text& title =
-        engine::create_label(world, at, "Level", {0.5f, 1}, {0, -60}, {600, 80}, 48);
+        engine::create_label(world, at, "Level", {0.5f, 1}, {0, kRowY}, {600, 80}, 48);
     title.bold = true;
     world.create_object("level_title").add_component<level_title>().label = &title;
 
-    engine::Text& coins = engine::create_label(world, at, "0", {1, 1}, {-120, -60}, {180, 56}, 36,
+    engine::Text& coins = engine::create_label(world, at, "0", {1, 1}, {-120, kRowY}, {180, 56}, 36,
                                                engine::TextAnchor::MiddleLeft);
     auto& counter = coins.game_object().add_component<kravok::show_values>();
     counter.type = kravok::value_type::coins;
     counter.text = &coins;
 
-    engine::Button& back = engine::create_button(world, at, "MENU", {0, 1}, {130, -60}, {200, 80},
+    engine::Button& back = engine::create_button(world, at, "MENU", {0, 1}, {130, kRowY}, {200, 80},
                                                  Color::hex(0x3a6ea5));
-    engine::Button& restart = engine::create_button(world, at, "RESTART", {0, 1}, {350, -60},
+    engine::Button& restart = engine::create_button(world, at, "RESTART", {0, 1}, {350, kRowY},
                                                     {200, 80}, Color::hex(0x8a6a2a));
 
     engine::GameObject& panel = build_loading_panel(world, root, {&hud.game_object()});
