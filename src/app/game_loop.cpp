@@ -1,6 +1,7 @@
 #include "app/game_loop.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -53,6 +54,12 @@ int run_game(const CommandLine& options) {
             return unreadable ? 66 : 65;
         }
         script.emplace(std::move(*events));
+    }
+    // A screenshot asked for in a folder of its own needs no folder made first.
+    if (!options.screenshot.empty()) {
+        const auto folder = std::filesystem::path(options.screenshot).parent_path();
+        std::error_code ignored;
+        if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
     }
     world.scenes().load(start);
 
