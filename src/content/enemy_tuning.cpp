@@ -53,14 +53,7 @@ EnemyTuning read_enemy(engine::DataReader r) {
 
 kravok::DamageObject enemy_attack(const char* trigger, int damage, float duration, const char* sfx,
                                   float size, float reach, float height, bool knock_down = false) {
-    kravok::DamageObject d;
-    d.animTrigger = trigger;
-    d.damage = damage;
-    d.duration = duration;
-    d.hitSFX = sfx;
-    d.CollSize = size;
-    d.collDistance = reach;
-    d.collHeight = height;
+    kravok::DamageObject d = attack_record(trigger, damage, duration, sfx, size, reach, height);
     d.knockDown = knock_down;
     return d;
 }

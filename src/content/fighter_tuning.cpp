@@ -82,15 +82,8 @@ FighterTuning read_fighter(engine::DataReader r) {
 kravok::DamageObject fighter_attack(const char* trigger, int damage, float duration,
                                     const char* sfx, float size, float reach, float height,
                                     float reset = 0.5f) {
-    kravok::DamageObject d;
-    d.animTrigger = trigger;
-    d.damage = damage;
-    d.duration = duration;
+    kravok::DamageObject d = attack_record(trigger, damage, duration, sfx, size, reach, height);
     d.comboResetTime = reset;
-    d.hitSFX = sfx;
-    d.CollSize = size;
-    d.collDistance = reach;
-    d.collHeight = height;
     return d;
 }
 

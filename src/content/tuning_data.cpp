@@ -32,6 +32,19 @@ kravok::DamageObject read_attack_record(engine::DataReader r,
     return d;
 }
 
+kravok::DamageObject attack_record(const char* trigger, int damage, float duration, const char* sfx,
+                                   float size, float reach, float height) {
+    kravok::DamageObject d;
+    d.animTrigger = trigger;
+    d.damage = damage;
+    d.duration = duration;
+    d.hitSFX = sfx;
+    d.CollSize = size;
+    d.collDistance = reach;
+    d.collHeight = height;
+    return d;
+}
+
 void read_color(engine::DataReader& r, std::string_view field, engine::Color& value) {
     if (!r.has(field)) return;
     const std::vector<double> c = r.numbers(field);

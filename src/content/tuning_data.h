@@ -25,6 +25,10 @@ kravok::DamageObject read_attack_record(engine::DataReader r,
                                         std::span<const std::string_view> triggers,
                                         bool trigger_optional = false);
 
+// A built-in attack record: what it plays, what it does, where it strikes.
+kravok::DamageObject attack_record(const char* trigger, int damage, float duration, const char* sfx,
+                                   float size, float reach, float height);
+
 // An optional number within [lo, hi]; `value` stays when the field is absent.
 inline void read_range(engine::DataReader& r, std::string_view field, double lo, double hi,
                        float& value) {
