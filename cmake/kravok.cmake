@@ -1,10 +1,13 @@
-# kravok_library(NAME DIR <folder> LINKS <public targets...> PRIVATE_LINKS <...>)
+# kravok_library(NAME DIR <folder> [RECURSE] LINKS <public targets...> PRIVATE_LINKS <...>)
 # One folder, one static library: its sources are the .cpp files in the folder
-# (not recursive) unless SOURCES lists them; its include root is src/.
+# (with RECURSE, in its sub-folders too) unless SOURCES lists them; its include
+# root is src/.
 function(kravok_library name)
-    cmake_parse_arguments(ARG "" "DIR" "LINKS;PRIVATE_LINKS;SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "RECURSE" "DIR" "LINKS;PRIVATE_LINKS;SOURCES" ${ARGN})
     if(ARG_SOURCES)
         set(sources ${ARG_SOURCES})
+    elseif(ARG_RECURSE)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
     else()
         file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
     endif()

@@ -2,7 +2,7 @@
 // and punching, and reading the shipped clip and controller files.
 #include <benchmark/benchmark.h>
 
-#include "content/unit_models.h"
+#include "content/units/unit_models.h"
 #include "platform/anim/anim_assets.h"
 #include "platform/anim/clip_json.h"
 #include "platform/anim/controller_json.h"

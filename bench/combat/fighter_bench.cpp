@@ -4,11 +4,11 @@
 // The arena is the shipped scene with its services created by name.
 #include <benchmark/benchmark.h>
 
-#include "combat/health_system.h"
-#include "combat/input_manager.h"
-#include "content/arena_scene.h"
+#include "combat/input/input_manager.h"
+#include "combat/units/health_system.h"
 #include "content/game_content.h"
-#include "content/practice_dummy.h"
+#include "content/scenes/arena_scene.h"
+#include "content/units/practice_dummy.h"
 #include "level/game_manager.h"
 #include "platform/anim/animation_service.h"
 #include "platform/core/engine.h"

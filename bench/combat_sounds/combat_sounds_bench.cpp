@@ -4,10 +4,10 @@
 // "CrateBreak" has no repeat limit, so every request makes its object).
 #include <benchmark/benchmark.h>
 
-#include "combat/audio_player.h"
-#include "combat/global_audio_player.h"
-#include "content/combat_resources.h"
-#include "content/combat_sounds.h"
+#include "combat/sound/audio_player.h"
+#include "combat/sound/global_audio_player.h"
+#include "content/scenes/combat_resources.h"
+#include "content/sound/combat_sounds.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"

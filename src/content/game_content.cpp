@@ -1,19 +1,21 @@
 #include "content/game_content.h"
 
-#include "content/animations_scene.h"
-#include "content/arena_scene.h"
-#include "content/arena_level_data.h"
-#include "content/combat_items.h"
-#include "content/combat_resources.h"
-#include "content/enemy_templates.h"
-#include "content/progress_content.h"
+#include "content/items/combat_items.h"
+#include "content/scenes/animations_scene.h"
+#include "content/scenes/arena_scene.h"
+#include "content/scenes/combat_resources.h"
+#include "content/scenes/progress_content.h"
+#include "content/tuning/arena_level_data.h"
+#include "content/units/enemy_templates.h"
 #include "platform/core/world.h"
 #include "platform/ui/demo_scene.h"
 #include "progress/scene_names.h"
 
 namespace content {
 
-std::string start_scene_name() { return std::string(kravok::scene::boot); }
+std::string start_scene_name() {
+    return std::string(kravok::scene::boot);
+}
 
 void register_game(engine::World& world) {
     register_progress_content(world);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "progress/preference_keys.h"
-#include "progress/progress_world.h"
+#include "support/progress_world.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/i_damagable.h"
+#include "combat/units/i_damagable.h"
 #include "platform/core/engine.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/physics.h"

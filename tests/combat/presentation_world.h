@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/global_audio_player.h"
-#include "combat/health_system.h"
-#include "combat/input_manager.h"
+#include "combat/input/input_manager.h"
+#include "combat/sound/global_audio_player.h"
+#include "combat/units/health_system.h"
 #include "level/game_manager.h"
 #include "menus/game_manager_1.h"
 #include "platform/audio/audio_system.h"

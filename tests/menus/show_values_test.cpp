@@ -4,7 +4,7 @@
 
 #include "platform/core/log.h"
 #include "progress/preference_keys.h"
-#include "progress/progress_world.h"
+#include "support/progress_world.h"
 
 namespace {
 

@@ -1,0 +1,470 @@
+#include "combat/enemies/enemy_actions.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "combat/camera/cam_shake.h"
+#include "combat/camera/cam_slow_motion_delay.h"
+#include "combat/enemies/bang_bang.h"
+#include "combat/enemies/enemy_manager.h"
+#include "combat/fighter/player_movement.h"
+#include "combat/sound/global_audio_player.h"
+#include "combat/units/health_system.h"
+#include "combat/units/unit_animator.h"
+#include "platform/core/engine.h"
+#include "platform/physics/colliders.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+
+namespace kravok {
+
+namespace {
+
+constexpr std::array<const char*, 3> kHitEffects = {"Bang01", "Poof01", "Zap01"};
+constexpr int kNamePicks = 100;
+
+template <class T>
+T* main_camera_component(engine::World& world) {
+    engine::Camera* camera = engine::Camera::main(world);
+    return camera ? camera->get_component<T>() : nullptr;
+}
+
+DIRECTION direction_of(float sign) {
+    return sign < 0 ? DIRECTION::Right : DIRECTION::Left;
+}
+
+}  // namespace
+
+void EnemyActions::register_messages(engine::MessageTable& t) {
+    t.on("Ready", &EnemyActions::Ready);
+}
+
+bool EnemyActions::in_state(const std::vector<UNITSTATE>& states) const {
+    return std::find(states.begin(), states.end(), enemyState) != states.end();
+}
+
+float EnemyActions::gravity_y() const {
+    const auto* physics = world().service<engine::Physics>();
+    return physics ? physics->gravity().y : 0.0f;
+}
+
+// ---- start-up ----
+
+void EnemyActions::OnStart() {
+    // Templates normally link these; finding them keeps a hand-built enemy
+    // working too.
+    if (!animator) animator = get_component_in_children<UnitAnimator>();
+    if (!rb) rb = get_component<engine::Rigidbody>();
+    if (!capsule) capsule = get_component<engine::CapsuleCollider>();
+
+    // A hole in the attack list would crash the first attack that lands on
+    // it; it is a content fault, so say so and play on without it.
+    const auto before = AttackList.size();
+    std::erase(AttackList, nullptr);
+    if (AttackList.size() != before)
+        engine::log_error("enemy '" + name() + "': empty entries dropped from its attack list");
+
+    if (pickARandomName) enemyName = GetRandomName();
+    if (!target) target = world().find_with_tag("Player");
+    EnemyManager::getActiveEnemies();
+    if (canDefendDuringAttack && std::find(defendableStates.begin(), defendableStates.end(),
+                                           UNITSTATE::ATTACK) == defendableStates.end())
+        defendableStates.push_back(UNITSTATE::ATTACK);
+
+    HitLayerMask = engine::LayerMask::of(engine::layer::Player);
+    if (canHitEnemies) HitLayerMask = HitLayerMask | engine::LayerMask::of(engine::layer::Enemy);
+    if (canHitDestroyableObjects)
+        HitLayerMask = HitLayerMask | engine::LayerMask::of(engine::layer::DestroyableObject);
+}
+
+// ---- velocity ----
+
+void EnemyActions::OnFixedUpdate() {
+    if (!updateVelocity) return;
+    if (rb) rb->set_velocity(fixedVelocity);
+    updateVelocity = false;
+}
+
+void EnemyActions::SetVelocity(engine::Vec3 velocity) {
+    fixedVelocity = velocity;
+    updateVelocity = true;
+}
+
+void EnemyActions::Move(engine::Vec3 vector, float speed) {
+    if (in_state(NoMovementStates)) {
+        SetVelocity(engine::Vec3::zero());
+        return;
+    }
+    // Gravity is added by hand because the pending velocity replaces the
+    // body's velocity outright.
+    const float vy = rb ? rb->velocity().y : 0.0f;
+    SetVelocity(
+        {vector.x * speed, vy + gravity_y() * world().time().fixed_delta_time(), vector.z * speed});
+}
+
+// ---- attacking ----
+
+void EnemyActions::ATTACK() {
+    if (AttackList.empty()) {
+        engine::log_error("enemy '" + name() + "' has no attacks in its attack list");
+        return;
+    }
+    if (!AttackPlayerAirborne && target) {
+        if (auto* movement = target->get_component<PlayerMovement>();
+            movement && movement->jumpInProgress)
+            return;
+    }
+
+    enemyState = UNITSTATE::ATTACK;
+    Move(engine::Vec3::zero(), 0);
+    LookAtTarget(target);
+    TurnToDir(currentDirection);
+
+    const int count = static_cast<int>(AttackList.size());
+    if (PickRandomAttack) AttackCounter = world().random().range(0, count);
+    // A counter left out of range by content starts the cycle again.
+    if (AttackCounter < 0 || AttackCounter >= count) AttackCounter = 0;
+    const int playing = AttackCounter;
+    if (animator) animator->SetAnimatorTrigger(AttackList[playing]->animTrigger);
+    if (!PickRandomAttack) AttackCounter = (AttackCounter + 1) % count;
+
+    // The attack under way is the one whose animation plays: its hit box,
+    // damage and length belong to that animation, not to the next entry.
+    lastAttackTime = world().time().time();
+    lastAttack = AttackList[playing];
+    lastAttack->inflictor = engine::Ref<engine::GameObject>(&game_object());
+    invoke("Ready", lastAttack->duration);
+}
+
+void EnemyActions::CheckForHit() {
+    if (!lastAttack) return;
+    auto* physics = world().service<engine::Physics>();
+    if (!physics) return;
+
+    const engine::Vec3 position = transform().position();
+    const engine::Vec3 center =
+        position + engine::Vec3::up() * lastAttack->collHeight +
+        engine::Vec3::right() * (lastAttack->collDistance * facing_sign(currentDirection));
+    const engine::Vec3 half{lastAttack->CollSize / 2, lastAttack->CollSize / 2, hitZRange / 2};
+
+    // Hits can destroy what they hit (a crate breaks), so hold the colliders
+    // weakly while the list is worked through.
+    std::vector<engine::Ref<engine::Collider>> found;
+    for (engine::Collider* c : physics->overlap_box(center, half, HitLayerMask))
+        found.emplace_back(c);
+
+    // Every overlapping collider counts, as the attack record is the same.
+    std::shared_ptr<DamageObject> attack = lastAttack;
+    for (const auto& collider : found) {
+        if (!collider) continue;
+        auto* damagable = collider->game_object().get_component<IDamagable>();
+        if (!damagable || damagable == static_cast<IDamagable*>(this)) continue;
+        damagable->Hit(*attack);
+    }
+}
+
+// ---- being hit ----
+
+void EnemyActions::Hit(DamageObject& d) {
+    // A dead body takes no part in the fight any more: projectiles find it
+    // by its tag, and a hit must neither cancel its blink-out nor count as a
+    // second death.
+    if (isDead) return;
+    if (!in_state(HitableStates)) return;
+    if (enemyState == UNITSTATE::KNOCKDOWNGROUNDED && !d.isGroundAttack) return;
+
+    cancel_invoke();
+    stop_all_sequences();
+    if (animator) animator->stop_all_sequences();
+    Move(engine::Vec3::zero(), 0);
+    lastAttackTime = world().time().time();
+
+    if ((enemyState == UNITSTATE::GROUNDHIT || enemyState == UNITSTATE::KNOCKDOWNGROUNDED) &&
+        !d.isGroundAttack)
+        return;
+
+    if (!d.DefenceOverride && in_state(defendableStates)) {
+        const int r = world().random().range(0, 100);
+        if (static_cast<float>(r) < defendChance) {
+            Defend();
+            return;
+        }
+    }
+
+    const engine::Vec3 position = transform().position();
+    GlobalAudioPlayer::PlaySFXAtPosition(d.hitSFX, position);
+    const float base_y = d.inflictor ? d.inflictor->transform().position().y : position.y;
+    ShowHitEffectAtPosition({position.x, base_y + d.collHeight, position.z});
+
+    if (auto* shake = main_camera_component<CamShake>(world())) shake->Shake(0.1f);
+    if (d.slowMotionEffect) {
+        if (auto* slow = main_camera_component<CamSlowMotionDelay>(world()))
+            slow->StartSlowMotionDelay(0.2f);
+    }
+
+    if (auto* health = get_component<HealthSystem>()) {
+        // At zero this sends "Death", which runs EnemyAI::Death at once.
+        health->SubstractHealth(d.damage);
+        if (health->CurrentHp == 0) return;
+    }
+
+    if (enemyState == UNITSTATE::KNOCKDOWNGROUNDED) {
+        stop_all_sequences();
+        enemyState = UNITSTATE::GROUNDHIT;
+        start_sequence(GroundHit(), "GroundHit");
+        return;
+    }
+
+    const float own_x = position.x;
+    const bool attacker_right = d.inflictor && d.inflictor->transform().position().x > own_x;
+    TurnToDir(attacker_right ? DIRECTION::Left : DIRECTION::Right);
+
+    if (d.knockDown) {
+        start_sequence(KnockDownSequence(d.inflictor), "KnockDownSequence");
+        return;
+    }
+
+    if (animator) animator->SetAnimatorTrigger(world().random().range(0, 2) == 0 ? "Hit1" : "Hit2");
+    enemyState = UNITSTATE::HIT;
+    LookAtTarget(d.inflictor);
+    if (animator) animator->AddForce(-KnockbackForce);
+    if (enemyTactic != ENEMYTACTIC::ENGAGE)
+        EnemyManager::setAgressive(engine::Ref<engine::GameObject>(&game_object()));
+    invoke("Ready", hitRecoveryTime);
+}
+
+void EnemyActions::Defend() {
+    enemyState = UNITSTATE::DEFEND;
+    if (animator) {
+        animator->ShowDefendEffect();
+        animator->SetAnimatorTrigger("Defend");
+    }
+    GlobalAudioPlayer::PlaySFX("DefendHit");
+    // The defend clip ends with a Ready event; the enemy blocks until then.
+    if (animator) animator->SetDirection(currentDirection);
+}
+
+engine::Sequence EnemyActions::KnockDownSequence(engine::Ref<engine::GameObject> inflictor) {
+    enemyState = UNITSTATE::KNOCKDOWN;
+    co_await engine::next_fixed_step();
+
+    float dir = 1;
+    if (inflictor) dir = inflictor->transform().position().x > transform().position().x ? 1 : -1;
+    currentDirection = direction_of(dir);
+    if (animator) animator->SetDirection(currentDirection);
+    TurnToDir(currentDirection);
+    if (animator) animator->SetAnimatorTrigger("KnockDown_Up");
+
+    // Launched up and away from the attacker until the feet leave the ground.
+    while (IsGrounded()) {
+        SetVelocity({KnockbackForce * -dir, KnockdownUpForce, 0});
+        co_await engine::next_fixed_step();
+    }
+    while (rb && rb->velocity().y >= 0) co_await engine::next_fixed_step();
+
+    if (animator) animator->SetAnimatorTrigger("KnockDown_Down");
+    while (!IsGrounded()) co_await engine::next_fixed_step();
+
+    if (animator) animator->SetAnimatorTrigger("KnockDown_End");
+    GlobalAudioPlayer::PlaySFXAtPosition("Drop", transform().position());
+    if (animator) {
+        animator->SetAnimatorFloat("MovementSpeed", 0);
+        animator->ShowDustEffectLand();
+    }
+    enemyState = UNITSTATE::KNOCKDOWNGROUNDED;
+    Move(engine::Vec3::zero(), 0);
+    if (auto* shake = main_camera_component<CamShake>(world())) shake->Shake(0.3f);
+    if (animator) animator->ShowDustEffectLand();
+
+    // The body slides out: the horizontal speed dies away over half a second.
+    const engine::Vec3 from = rb ? rb->velocity() : engine::Vec3::zero();
+    for (float t = 0; t < 1;) {
+        const float vy = rb ? rb->velocity().y : 0.0f;
+        const float step = world().time().fixed_delta_time();
+        SetVelocity(engine::lerp(engine::Vec3{from.x, vy + gravity_y() * step, from.z},
+                                 engine::Vec3{0, vy, 0}, t));
+        t += step * 2;
+        co_await engine::next_fixed_step();
+    }
+
+    Move(engine::Vec3::zero(), 0);
+    co_await engine::wait_seconds(KnockdownTimeout);
+    enemyState = UNITSTATE::STANDUP;
+    if (animator) animator->SetAnimatorTrigger("StandUp");
+    invoke("Ready", standUpTime);
+}
+
+engine::Sequence EnemyActions::GroundHit() {
+    cancel_invoke();
+    GlobalAudioPlayer::PlaySFXAtPosition("EnemyGroundPunchHit", transform().position());
+    if (animator) animator->SetAnimatorTrigger("GroundHit");
+    co_await engine::wait_seconds(KnockdownTimeout);
+    // A body killed on the ground stays down.
+    if (!isDead && animator) animator->SetAnimatorTrigger("StandUp");
+    invoke("Ready", standUpTime);
+}
+
+// ---- walking ----
+
+void EnemyActions::WalkTo(float proximityRange, float movementMargin) {
+    LookAtTarget(target);
+    enemyState = UNITSTATE::WALK;
+    if (!target) return;
+
+    // An engager's depth slot is kept within [0, attack range], so that it
+    // still ends up inside the depth its attacks reach.
+    float z = ZSpread;
+    if (enemyTactic == ENEMYTACTIC::ENGAGE) z = std::clamp(ZSpread, 0.0f, attackRangeDistance);
+    const engine::Vec3 dirToTarget =
+        target->transform().position() - (transform().position() + engine::Vec3{0, 0, z});
+
+    const auto speed_now = [this] { return rb ? rb->velocity().length() : 0.0f; };
+    const auto path_clear = [this] { return IsGrounded() && !WallSpotted() && !PitfallSpotted(); };
+
+    if (distance >= proximityRange) {
+        moveDirection = {dirToTarget.x, 0, dirToTarget.z};
+        if (path_clear()) {
+            Move(moveDirection.normalized(), walkSpeed);
+            // The body's speed is that of the last physics step.
+            if (animator) animator->SetAnimatorFloat("MovementSpeed", speed_now());
+            return;
+        }
+    } else if (distance <= proximityRange - movementMargin) {
+        // Straight back along x, without changing depth.
+        moveDirection = {-dirToTarget.x, 0, 0};
+        if (path_clear()) {
+            Move(moveDirection.normalized(), walkBackwardSpeed);
+            if (animator) animator->SetAnimatorFloat("MovementSpeed", -speed_now());
+            return;
+        }
+    }
+    Move(engine::Vec3::zero(), 0);
+    if (animator) animator->SetAnimatorFloat("MovementSpeed", 0);
+}
+
+// ---- probes ----
+// Trigger volumes (wave areas, the kill box) are neither ground nor walls,
+// so the probes look at solid colliders only.
+
+bool EnemyActions::IsGrounded() {
+    auto* physics = world().service<engine::Physics>();
+    if (!physics || !capsule) return isGrounded = false;
+    const engine::Bounds b = capsule->bounds();
+    const engine::Vec3 bottom = b.center - engine::Vec3::up() * (b.extents.y - 0.1f);
+    isGrounded = physics->check_capsule(b.center, bottom, capsule->radius(), CollisionLayer,
+                                        engine::QueryTriggers::Ignore);
+    return isGrounded;
+}
+
+bool EnemyActions::WallSpotted() {
+    auto* physics = world().service<engine::Physics>();
+    if (!physics || !capsule) return wallspotted = false;
+    const engine::Vec3 center =
+        transform().position() + capsule->center() + moveDirection.normalized() * lookaheadDistance;
+    wallspotted = physics->check_sphere(center, capsule->radius(), CollisionLayer,
+                                        engine::QueryTriggers::Ignore);
+    return wallspotted;
+}
+
+bool EnemyActions::PitfallSpotted() {
+    if (ignoreCliffs) return cliffSpotted = false;
+    auto* physics = world().service<engine::Physics>();
+    if (!physics) return cliffSpotted = false;
+    const float radius = capsule ? capsule->radius() : 0.0f;
+    const engine::Vec3 origin =
+        transform().position() + engine::Vec3::up() * 0.3f +
+        engine::Vec3::right() * ((radius + lookaheadDistance) * moveDirection.normalized().x);
+    engine::RaycastHit hit;
+    cliffSpotted = !physics->raycast(origin, engine::Vec3::down(), 1.0f, hit, CollisionLayer,
+                                     engine::QueryTriggers::Ignore);
+    return cliffSpotted;
+}
+
+// ---- facing ----
+
+void EnemyActions::TurnToDir(DIRECTION dir) {
+    transform().set_forward(engine::Vec3::forward() * facing_sign(dir));
+}
+
+void EnemyActions::LookAtTarget(const engine::Ref<engine::GameObject>& _target) {
+    if (!_target) return;
+    currentDirection = _target->transform().position().x < transform().position().x
+                           ? DIRECTION::Right
+                           : DIRECTION::Left;
+    if (animator) animator->SetDirection(currentDirection);
+    const engine::Vec3 wanted = engine::Vec3::forward() * facing_sign(currentDirection);
+    const float max_turn = rotationSpeed * world().time().delta_time();
+    transform().set_forward(engine::rotate_towards(transform().forward(), wanted, max_turn, 0));
+}
+
+// ---- effects, recovery, tuning ----
+
+void EnemyActions::ShowHitEffectAtPosition(engine::Vec3 pos) {
+    if (BangBang::bang_effect) return;
+    const int r = world().random().range(0, 3);
+    engine::Vec3 offset{0, 1.3f, 0};
+    if (jump_kick) {
+        offset = {0, 0.2f, 0};
+        jump_kick = false;
+    }
+    world().instantiate(kHitEffects[static_cast<std::size_t>(r)], pos + offset,
+                        engine::Quat::identity());
+}
+
+void EnemyActions::Ready() {
+    enemyState = UNITSTATE::IDLE;
+    if (animator) {
+        animator->SetAnimatorTrigger("Idle");
+        animator->SetAnimatorFloat("MovementSpeed", 0);
+    }
+    Move(engine::Vec3::zero(), 0);
+}
+
+void EnemyActions::SetRandomValues() {
+    engine::Random& random = world().random();
+    walkSpeed *= random.range(0.8f, 1.2f);
+    walkBackwardSpeed *= random.range(0.8f, 1.2f);
+    attackInterval *= random.range(0.7f, 1.5f);
+    KnockdownTimeout *= random.range(0.7f, 1.5f);
+    KnockdownUpForce *= random.range(0.8f, 1.2f);
+    KnockbackForce *= random.range(0.7f, 1.5f);
+}
+
+void EnemyActions::DestroyUnit() {
+    if (OnUnitDestroy.has_subscribers())
+        OnUnitDestroy.raise(engine::Ref<engine::GameObject>(&game_object()));
+}
+
+// ---- names ----
+
+std::vector<std::string> split_enemy_names(const std::string& text) {
+    std::vector<std::string> pieces(1);
+    for (char c : text) {
+        if (c == '\n' || c == '\r')
+            pieces.emplace_back();
+        else
+            pieces.back().push_back(c);
+    }
+    return pieces;
+}
+
+std::string EnemyActions::GetRandomName() {
+    if (!enemyNamesList) {
+        engine::log_warning(
+            "no list of names was found, please create 'EnemyNames.txt' that contains a list of "
+            "enemy names");
+        return {};
+    }
+    const std::vector<std::string> names = split_enemy_names(*enemyNamesList);
+    const int count = static_cast<int>(names.size());
+    std::string pick;
+    for (int i = 0; i < kNamePicks; ++i) {
+        pick = names[static_cast<std::size_t>(world().random().range(0, count))];
+        if (!pick.empty()) break;
+    }
+    return pick;
+}
+
+}  // namespace kravok

@@ -1,0 +1,41 @@
+#pragma once
+// The arena grown into a small level with both enemy sources: pre-placed
+// waves woken area by area (the hand pointer prompts the player on through
+// each cleared gate), then a spawner phase that releases waves at spawn
+// points whenever no enemy is left. Weapons, crates, a health pack and a
+// kill box under the stage along the way.
+//
+// The level runs along +x from the fighter's start near x = 0. Each wave's
+// area is a gate a little beyond where that wave is fought: it sleeps (its
+// collider off) while the wave is fought and becomes the trigger that wakes
+// the next wave once the wave is cleared. The spawner's object, tagged
+// "level", stays inactive until every pre-placed wave is cleared.
+
+#include "content/tuning/arena_level_data.h"
+
+namespace engine {
+class World;
+class GameObject;
+}  // namespace engine
+
+namespace kravok {
+class EnemyWaveSystem;
+}
+
+namespace content {
+
+struct ArenaLevel {
+    engine::GameObject* waves = nullptr;    // carries the EnemyWaveSystem
+    engine::GameObject* spawner = nullptr;  // the "level" object of the spawner phase
+};
+
+// Adds the level to the scene being built (inside the scene's construction,
+// after the fighter, tagged "Player", and the level controller on the
+// object tagged "Ingamegui"). Enemy templates are found by name; a missing
+// one is logged and left out.
+ArenaLevel build_arena_level(engine::World& world, const ArenaLevelData& level);
+
+// Floor along the level's length, its top at y = 0, from x `from` to `to`.
+engine::GameObject& build_level_floor(engine::World& world, float from, float to);
+
+}  // namespace content

@@ -1,0 +1,238 @@
+#include "content/scenes/arena_scene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "combat/camera/camera_follow.h"
+#include "combat/stage/level_init.h"
+#include "content/scenes/arena_level.h"
+#include "content/tuning/arena_level_data.h"
+#include "content/ui/arena_screen.h"
+#include "content/units/fighter_templates.h"
+#include "content/units/practice_dummy.h"
+#include "level/game_manager.h"
+#include "platform/core/engine.h"
+#include "platform/physics/colliders.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/prefs/preferences_store.h"
+#include "platform/render/light.h"
+#include "platform/render/renderers.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_builder.h"
+#include "progress/game_data.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec3;
+using engine::World;
+
+// The stage runs along x (the fight line) and a little way into z. The
+// fighter starts at x = 0 with a short stretch behind him (+x, the left of
+// the screen) and the level ahead (-x, the right of the screen).
+constexpr float kBehindStart = 12.0f;
+constexpr float kPastLastEnemy = 8.0f;
+constexpr float kHalfDepth = 3.0f;
+// The camera stops this far short of either end wall.
+constexpr float kCameraMargin = 5.0f;
+// The practice dummy waits a few steps ahead, a little off the fight line
+// so the way on stays open; the level's first wave stands further on,
+// beyond the enemies' sight of the starting fighter.
+constexpr float kDummyX = -2.8f;
+constexpr float kDummyZ = -0.9f;
+
+// Where the stage ends ahead of the fighter: past every enemy and item of
+// the level.
+float stage_end(const ArenaLevelData& level) {
+    float end = -kBehindStart;
+    auto reach = [&end](float x) { end = std::min(end, x - kPastLastEnemy); };
+    for (const WaveLayout& w : level.waves) {
+        reach(w.gateX);
+        for (const Placement& p : w.enemies) reach(p.x);
+    }
+    for (const Placement& p : level.spawnPoints) reach(p.x);
+    for (const Placement& p : level.crates) reach(p.x);
+    for (const Placement& p : level.weaponPickups) reach(p.x);
+    for (const Placement& p : level.healthPickups) reach(p.x);
+    return end;
+}
+
+GameObject& wall(World& world, const char* name, Vec3 center, Vec3 size, bool visible) {
+    GameObject& o = world.create_object(name);
+    o.set_layer(engine::layer::Environment);
+    o.transform().set_position(center);
+    o.add_component<engine::BoxCollider>().set_size(size);
+    if (visible) {
+        auto& r = o.add_component<engine::BoxRenderer>();
+        r.size = size;
+        r.color = Color::hex(0x7a6a58);
+    }
+    return o;
+}
+
+// One floor from the left end wall (+x) to the right one (end_x): a seam
+// between two floor boxes would trip walking capsules.
+void build_floor_and_walls(World& world, float end_x) {
+    const float left = kBehindStart;
+    const float middle = (left + end_x) / 2;
+    const float length = left - end_x + 2;
+    GameObject& floor = world.create_object("Floor");
+    floor.set_layer(engine::layer::Environment);
+    floor.transform().set_position({middle, -0.5f, 0});
+    floor.add_component<engine::BoxCollider>().set_size({length, 1, 2 * kHalfDepth + 2});
+    auto& tiles = floor.add_component<engine::GroundRenderer>();
+    tiles.center = {0, 0.5f, 0};
+    // Tiles well past the walls, so the camera never looks over an edge.
+    tiles.size = {length + 4 * kBehindStart, 8 * kHalfDepth};
+    tiles.color = Color::hex(0xb59a72);
+    tiles.tile_size = 1.5f;
+    tiles.tile_color = Color::hex(0xa88d66);
+
+    wall(world, "Wall Left", {left + 0.5f, 1.5f, 0}, {1, 3, 2 * kHalfDepth + 2}, true);
+    wall(world, "Wall Right", {end_x - 0.5f, 1.5f, 0}, {1, 3, 2 * kHalfDepth + 2}, true);
+    wall(world, "Wall Back", {middle, 1.5f, -kHalfDepth - 0.5f}, {length, 3, 1}, true);
+    // The camera looks in from the front: a kerb to see, a taller wall to stop.
+    wall(world, "Wall Front", {middle, 1.0f, kHalfDepth + 0.5f}, {length, 2, 1}, false);
+    GameObject& kerb = world.create_object("Kerb");
+    kerb.transform().set_position({middle, 0.08f, kHalfDepth + 0.15f});
+    auto& k = kerb.add_component<engine::BoxRenderer>();
+    k.size = {length, 0.16f, 0.3f};
+    k.color = Color::hex(0x5c4f42);
+}
+
+// The selected fighter number; fighter 1 when nothing is stored (or there
+// is no store, as in a bare test world).
+int selected_fighter(World& world) {
+    if (!world.service<engine::PreferencesStore>()) return 1;
+    return kravok::game_data::Instance(world).get_ist_character_no();
+}
+
+// The line that says how the fight ended and, in training, the fighter's
+// hit points and the dummy's counts.
+void build_hud(World& world, ArenaScreen& screen, bool training) {
+    engine::Canvas& canvas = engine::create_canvas(world, "ArenaHud");
+    engine::Transform& root = canvas.transform();
+    if (training) {
+        engine::Text& status = engine::create_label(world, root, "", {0, 1}, {470, -80}, {900, 36},
+                                                    22, engine::TextAnchor::MiddleLeft);
+        status.bold = true;
+        screen.status = &status;
+    }
+    engine::Text& outcome =
+        engine::create_label(world, root, "", {0.5f, 0.5f}, {0, 80}, {900, 60}, 36);
+    outcome.bold = true;
+    screen.outcome = &outcome;
+}
+
+}  // namespace
+
+GameObject& build_practice_dummy(World& world, float x, float z) {
+    GameObject& root = world.create_object("PracticeDummy");
+    root.set_tag("Dummy");
+    // On the enemies' layer, so the fighter's hit boxes find it; not tagged
+    // "Enemy", so no wave or level count ever waits for it.
+    root.set_layer(engine::layer::Enemy);
+    root.transform().set_position({x, 0, z});
+    auto& body = root.add_component<engine::Rigidbody>();
+    body.set_mass(4);
+    body.set_freeze_rotation(true);
+    auto& capsule = root.add_component<engine::CapsuleCollider>();
+    capsule.set_radius(0.3f);
+    capsule.set_height(1.7f);
+    capsule.set_center({0, 0.85f, 0});
+    capsule.set_friction(0.8f);
+    root.add_component<engine::BlobShadowRenderer>().radius = 0.45f;
+
+    GameObject& post = world.create_object("Post", &root.transform());
+    const Color straw = Color::hex(0xd8b45a);
+    const Color wood = Color::hex(0x6b4a2b);
+    auto& base = post.add_component<engine::BoxRenderer>();
+    base.center = {0, 0.08f, 0};
+    base.size = {0.55f, 0.16f, 0.55f};
+    base.color = wood;
+    auto& pole =
+        world.create_object("Pole", &post.transform()).add_component<engine::LimbRenderer>();
+    pole.start = {0, 0.16f, 0};
+    pole.end = {0, 1.45f, 0};
+    pole.radius = 0.06f;
+    pole.color = wood;
+    auto& body_r =
+        world.create_object("Body", &post.transform()).add_component<engine::CapsuleRenderer>();
+    body_r.center = {0, 1.1f, 0};
+    body_r.radius = 0.26f;
+    body_r.height = 0.8f;
+    body_r.color = straw;
+    auto& head =
+        world.create_object("Head", &post.transform()).add_component<engine::SphereRenderer>();
+    head.center = {0, 1.62f, 0};
+    head.radius = 0.17f;
+    head.color = straw;
+    auto& arms =
+        world.create_object("Arms", &post.transform()).add_component<engine::LimbRenderer>();
+    arms.start = {0, 1.3f, -0.45f};
+    arms.end = {0, 1.3f, 0.45f};
+    arms.radius = 0.05f;
+    arms.color = wood;
+
+    auto& dummy = root.add_component<PracticeDummy>();
+    dummy.HitEffect = world.resources().find_template("Bang01");
+    dummy.post = &post;
+    return root;
+}
+
+namespace {
+
+void build_stage(World& world, bool training) {
+    // The level's services by name: effects player, input, screens, camera.
+    auto& init = world.create_object("LevelInit").add_component<kravok::LevelInit>();
+    init.LevelMusic = "Music";
+
+    GameObject& sun = world.create_object("Sun");
+    sun.transform().set_forward(engine::default_light_direction());
+    sun.add_component<engine::Light>();
+
+    const ArenaLevelData level = load_arena_level(world);
+    const float end_x = stage_end(level);
+    build_floor_and_walls(world, end_x);
+
+    GameObject& gui = world.create_object("IngameGui");
+    gui.set_tag("Ingamegui");
+    gui.add_component<kravok::GameManager>();
+    auto& screen = gui.add_component<ArenaScreen>();
+    screen.cameraMaxX = kBehindStart - kCameraMargin;
+    screen.cameraMinX = end_x + kCameraMargin;
+    build_hud(world, screen, training);
+
+    // The fighter starts facing Right (towards -x, the right of the screen),
+    // where the level lies.
+    world.instantiate(fighter_template_name(selected_fighter(world)), {0, 0, 0},
+                      engine::Quat::identity());
+    GameObject& dummy = build_practice_dummy(world, kDummyX, kDummyZ);
+    screen.dummy = dummy.get_component<PracticeDummy>();
+
+    // The level itself, once the fighter and the level controller exist:
+    // items, pre-placed waves behind gates, then the spawner phase.
+    build_arena_level(world, level);
+}
+
+}  // namespace
+
+void build_arena_scene(World& world) {
+    build_stage(world, true);
+}
+
+void build_fight_stage(World& world) {
+    build_stage(world, false);
+}
+
+void register_arena_content(World& world) {
+    register_fighter_content(world);
+    world.scenes().register_scene(
+        {std::string(kArenaScene), kArenaSceneIndex, [](World& w) { build_arena_scene(w); }, {}});
+}
+
+}  // namespace content

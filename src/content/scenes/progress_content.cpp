@@ -1,0 +1,33 @@
+#include "content/scenes/progress_content.h"
+
+#include <memory>
+#include <string>
+
+#include "ads/ad_settings.h"
+#include "content/scenes/boot_scene.h"
+#include "content/scenes/level_scene.h"
+#include "content/scenes/main_menu_scene.h"
+#include "platform/core/world.h"
+#include "progress/progress_report.h"
+#include "progress/scene_names.h"
+
+namespace content {
+
+void register_progress_content(engine::World& world) {
+    auto& scenes = world.scenes();
+    scenes.register_scene({std::string(kravok::scene::boot), 0, build_boot_scene, {}});
+    scenes.register_scene({std::string(kravok::scene::main_menu), 1, build_main_menu_scene, {}});
+    scenes.register_scene({std::string(kravok::scene::level), 2, build_level_scene, {}});
+
+    // No ad network is set up yet: the facade starts with banners off and
+    // mediation by order, and shows nothing.
+    world.resources().add_asset<kravok::AdSettings>(kravok::kAdSettingsResource, [] {
+        auto settings = std::make_shared<kravok::AdSettings>();
+        settings->canShowBanner = false;
+        return std::shared_ptr<const kravok::AdSettings>(std::move(settings));
+    });
+
+    world.add_service<kravok::ProgressReport>();
+}
+
+}  // namespace content

@@ -1,0 +1,90 @@
+#include "content/ui/arena_screen.h"
+
+#include "combat/camera/camera_follow.h"
+#include "combat/hud/ui_manager.h"
+#include "combat/units/health_system.h"
+#include "content/units/practice_dummy.h"
+#include "platform/ui/text.h"
+
+namespace content {
+
+void ArenaScreen::register_messages(engine::MessageTable& t) {
+    t.on("ActivateInGamePanel", &ArenaScreen::ActivateInGamePanel);
+    t.on("DeactivateInGamePanel", &ArenaScreen::DeactivateInGamePanel);
+    t.on("make_controls_false", &ArenaScreen::make_controls_false);
+    t.on("game_ended", &ArenaScreen::game_ended);
+}
+
+void ArenaScreen::show_controls(bool shown) {
+    panelShown = shown;
+    kravok::UIManager* ui = world().find_object_of_type<kravok::UIManager>();
+    if (!ui) return;
+    // Straight on and off: the switcher's show would fade the whole screen
+    // in after every kick.
+    for (const kravok::UI_Screen& screen : ui->UIMenus) {
+        if (screen.UI_Name == kTouchControls && screen.UI_Gameobject)
+            screen.UI_Gameobject->set_active(shown);
+    }
+}
+
+void ArenaScreen::ActivateInGamePanel() {
+    // Once the level is over the controls stay away.
+    if (restarting || panelShown) return;
+    show_controls(true);
+}
+
+void ArenaScreen::DeactivateInGamePanel() {
+    if (panelShown) show_controls(false);
+}
+
+void ArenaScreen::make_controls_false() {
+    show_controls(false);
+}
+
+void ArenaScreen::game_ended(bool won) {
+    if (restarting) return;
+    restarting = true;
+    show_controls(false);
+    if (engine::Text* t = outcome.get()) {
+        t->set_text(won ? "Arena cleared! Again in a moment..."
+                        : "Down and out. Again in a moment...");
+    }
+    start_sequence(restart(), "restart");
+}
+
+engine::Sequence ArenaScreen::restart() {
+    // Real time: a slow-motion finish must not stretch the wait.
+    co_await engine::wait_realtime(restartDelay);
+    world().scenes().load(world().scenes().active_name());
+}
+
+void ArenaScreen::start() {
+    // MaxRight is the lower bound and MinLeft the upper one.
+    if (auto* follow = world().find_object_of_type<kravok::CameraFollow>()) {
+        follow->MinLeft = cameraMaxX;
+        follow->MaxRight = cameraMinX;
+    }
+}
+
+void ArenaScreen::update() {
+    engine::Text* t = status.get();
+    if (!t) return;
+    std::string line;
+    if (engine::GameObject* player = world().find_with_tag("Player")) {
+        if (auto* health = player->get_component<kravok::HealthSystem>()) {
+            line = "HP " + std::to_string(health->CurrentHp) + "/" + std::to_string(health->MaxHp);
+        }
+    }
+    if (PracticeDummy* d = dummy.get()) {
+        line += "   Dummy: " + std::to_string(d->hits) + " hits, " +
+                std::to_string(d->damage_taken) + " damage, " + std::to_string(d->knockdowns) +
+                " knockdowns";
+    }
+    // Labels re-render on change; most frames nothing changes.
+    if (line != shown_status_) {
+        shown_status_ = line;
+        t->set_text(line);
+    }
+}
+
+}  // namespace content

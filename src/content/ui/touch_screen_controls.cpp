@@ -1,0 +1,101 @@
+// The on-screen controls, sized for thumbs on a 1280x720 canvas: the stick
+// low on the left, four round buttons low on the right, and one line of
+// help for those who play with keys.
+
+#include "content/ui/touch_screen_controls.h"
+#include "combat/hud/ui_help_text.h"
+#include "combat/input/input_manager.h"
+#include "combat/input/ui_button.h"
+#include "combat/input/ui_joystick.h"
+#include "content/scenes/combat_resources.h"
+#include "platform/core/engine.h"
+#include "platform/render/procedural_pictures.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_builder.h"
+
+namespace content {
+
+namespace {
+
+struct ButtonLook {
+    const char* name;
+    const char* caption;
+    kravok::INPUTACTION action;
+    engine::Vec2 position;  // from the lower right corner
+    float size;
+    engine::Color color;
+    bool holds_defend = false;
+};
+
+void build_touch_button(engine::World& world, engine::Transform& screen, const ButtonLook& look) {
+    engine::Image& image = engine::create_image(
+        world, screen, look.name, {1, 0}, look.position, {look.size, look.size},
+        look.color.with_alpha(0.55f), engine::make_disc_picture(128, engine::Color::white()));
+    engine::Text& label = engine::create_label(world, image.transform(), look.caption, {0.5f, 0.5f},
+                                               {0, 0}, {look.size, 40}, 26);
+    label.bold = true;
+    auto& button = image.game_object().add_component<kravok::UIButton>();
+    button.actionDown = look.action;
+    button.actionUp = kravok::INPUTACTION::NONE;
+    button.updateEveryFrame = look.holds_defend;
+}
+
+}  // namespace
+
+engine::GameObject& build_touch_screen_controls(engine::World& world, engine::Transform& canvas) {
+    engine::RectTransform& screen = engine::create_ui_element(world, "TouchScreenControls", canvas);
+    screen.stretch();
+
+    // The stick: a ring the finger moves in, and a knob that follows it.
+    engine::Image& base = engine::create_image(
+        world, screen.transform(), "Joystick", {0, 0}, {200, 190}, {260, 260},
+        engine::Color(1, 1, 1, 0.35f), engine::make_disc_picture(256, engine::Color::white(), 14));
+    engine::Image& knob = engine::create_image(
+        world, base.transform(), "Knob", {0.5f, 0.5f}, {0, 0}, {120, 120},
+        engine::Color(1, 1, 1, 0.6f), engine::make_disc_picture(128, engine::Color::white()));
+    knob.raycast_target = false;
+    auto& stick = base.game_object().add_component<kravok::UIJoystick>();
+    stick.handle = knob.rect_transform();
+    stick.radius = 80.0f;
+
+    const ButtonLook buttons[] = {
+        {"PunchButton",
+         "PUNCH",
+         kravok::INPUTACTION::PUNCH,
+         {-300, 120},
+         150,
+         engine::Color::hex(0xe53935)},
+        {"KickButton",
+         "KICK",
+         kravok::INPUTACTION::KICK,
+         {-205, 275},
+         150,
+         engine::Color::hex(0x1e88e5)},
+        {"JumpButton",
+         "JUMP",
+         kravok::INPUTACTION::JUMP,
+         {-115, 115},
+         140,
+         engine::Color::hex(0x43a047)},
+        {"DefendButton",
+         "BLOCK",
+         kravok::INPUTACTION::DEFEND,
+         {-400, 275},
+         130,
+         engine::Color::hex(0xfdd835),
+         true},
+    };
+    for (const ButtonLook& look : buttons) build_touch_button(world, screen.transform(), look);
+
+    engine::Text& help = engine::create_label(
+        world, screen.transform(),
+        "Arrows / stick: move    Z: punch    X: kick    Space: jump    C: block", {0.5f, 1},
+        {0, -40}, {1100, 44}, 24);
+    help.color = engine::Color(1, 1, 1, 0.85f);
+    help.game_object().add_component<kravok::UIHelpText>();
+    return screen.game_object();
+}
+
+}  // namespace content

@@ -1,0 +1,122 @@
+#include "content/units/enemy_templates.h"
+
+#include <memory>
+#include <string>
+
+#include "combat/enemies/enemy_ai.h"
+#include "combat/units/health_system.h"
+#include "combat/units/unit_animator.h"
+#include "content/tuning/enemy_tuning.h"
+#include "content/units/unit_body.h"
+#include "content/units/unit_models.h"
+#include "effects/time_to_live.h"
+#include "platform/core/engine.h"
+#include "platform/physics/colliders.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/renderers.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+using engine::World;
+
+constexpr const char* kBlockFlash = "EnemyBlockFlash";
+
+void register_block_flash(World& world) {
+    world.resources().add_template(kBlockFlash, [](World& w) -> GameObject& {
+        GameObject& o = w.create_object(kBlockFlash);
+        auto& r = o.add_component<engine::SphereRenderer>();
+        r.radius = 0.22f;
+        r.color = engine::Color(0.65f, 0.85f, 1.0f, 0.7f);
+        o.add_component<kravok::TimeToLive>().LifeTime = 0.15f;
+        return o;
+    });
+}
+
+void apply_tuning(kravok::EnemyAI& ai, const EnemyTuning& t) {
+    ai.walkSpeed = t.walkSpeed;
+    ai.walkBackwardSpeed = t.walkBackwardSpeed;
+    ai.attackRangeDistance = t.attackRangeDistance;
+    ai.closeRangeDistance = t.closeRangeDistance;
+    ai.midRangeDistance = t.midRangeDistance;
+    ai.farRangeDistance = t.farRangeDistance;
+    ai.RangeMarging = t.RangeMarging;
+    ai.sightDistance = t.sightDistance;
+    ai.attackInterval = t.attackInterval;
+    ai.rotationSpeed = t.rotationSpeed;
+    ai.hitRecoveryTime = t.hitRecoveryTime;
+    ai.standUpTime = t.standUpTime;
+    ai.hitZRange = t.hitZRange;
+    ai.defendChance = t.defendChance;
+    ai.canDefendDuringAttack = t.canDefendDuringAttack;
+    ai.AttackPlayerAirborne = t.AttackPlayerAirborne;
+    ai.lookaheadDistance = t.lookaheadDistance;
+    ai.KnockdownTimeout = t.KnockdownTimeout;
+    ai.KnockdownUpForce = t.KnockdownUpForce;
+    ai.KnockbackForce = t.KnockbackForce;
+    ai.zSpreadMultiplier = t.zSpreadMultiplier;
+    ai.PickRandomAttack = t.PickRandomAttack;
+    // Every enemy writes itself into the record it strikes with, so each
+    // gets its own copies.
+    ai.AttackList.clear();
+    for (const kravok::DamageObject& a : t.attacks)
+        ai.AttackList.push_back(std::make_shared<kravok::DamageObject>(a));
+}
+
+}  // namespace
+
+GameObject& build_enemy(World& world, const EnemyTuning& tuning) {
+    GameObject& root = world.create_object(tuning.name);
+    root.set_tag("Enemy");
+    root.set_layer(engine::layer::Enemy);
+
+    // Enemies slide along one another and the walls instead of sticking.
+    auto [body, capsule] = add_unit_body(root, tuning.scale);
+    root.add_component<kravok::HealthSystem>();
+
+    StickmanLook look;
+    look.color = tuning.color;
+    look.scale = tuning.scale;
+    UnitModel model = build_unit_model(world, root.transform(), kravok::UnitKind::Enemy, look);
+    // An enemy's root turns to look along world forward times its facing,
+    // the opposite of the fighter's, so its model faces +x of the root:
+    // facing Right (-1) it then looks and strikes towards -x.
+    model.model->transform().set_local_rotation(engine::Quat::euler(0, 90, 0));
+    auto& bridge = add_unit_animator(world, *model.model, kBlockFlash);
+    engine::Resources& resources = world.resources();
+
+    auto& ai = root.add_component<kravok::EnemyAI>();
+    apply_tuning(ai, tuning);
+    ai.enableAI = true;
+    ai.animator = &bridge;
+    ai.GFX = model.model;
+    ai.rb = &body;
+    ai.capsule = &capsule;
+    ai.CollisionLayer = engine::LayerMask::of(engine::layer::Environment);
+    ai.pickARandomName = true;
+    ai.enemyNamesList = resources.get<std::string>(kEnemyNamesResource);
+    return root;
+}
+
+void register_enemy_content(World& world) {
+    engine::Resources& resources = world.resources();
+    if (!resources.has_asset(kEnemyNamesResource)) {
+        resources.add_asset<std::string>(std::string(kEnemyNamesResource), [&world]() {
+            // A missing file leaves the resource empty; the enemies then log
+            // that no names were found and fight unnamed.
+            std::optional<std::string> text = world.resources().read_text(kEnemyNamesResource);
+            return text ? std::make_shared<const std::string>(std::move(*text))
+                        : std::shared_ptr<const std::string>();
+        });
+    }
+    register_block_flash(world);
+    for (const EnemyTuning& tuning : *load_enemy_tuning(world)) {
+        resources.add_template(
+            tuning.name, [tuning](World& w) -> GameObject& { return build_enemy(w, tuning); });
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,127 @@
+#include "content/units/fighter_templates.h"
+
+#include <memory>
+#include <string>
+
+#include "combat/fighter/player_combat.h"
+#include "combat/fighter/player_movement.h"
+#include "combat/units/health_system.h"
+#include "combat/units/unit_animator.h"
+#include "combat/units/unit_state.h"
+#include "content/tuning/fighter_tuning.h"
+#include "content/units/unit_body.h"
+#include "content/units/unit_models.h"
+#include "platform/core/engine.h"
+#include "platform/physics/colliders.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/renderers.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::World;
+
+std::shared_ptr<kravok::DamageObject> copy(const kravok::DamageObject& d) {
+    return std::make_shared<kravok::DamageObject>(d);
+}
+
+void apply_movement(kravok::PlayerMovement& m, const FighterTuning& t) {
+    m.walkSpeed = t.walkSpeed;
+    m.ZSpeed = t.ZSpeed;
+    m.JumpForce = t.JumpForce;
+    m.AirAcceleration = t.AirAcceleration;
+    m.AirMaxSpeed = t.AirMaxSpeed;
+    m.rotationSpeed = t.rotationSpeed;
+    m.jumpRotationSpeed = t.jumpRotationSpeed;
+    m.landRecoveryTime = t.landRecoveryTime;
+    m.jumpUpVoice = t.jumpUpVoice;
+    m.jumpLandVoice = t.jumpLandVoice;
+    m.CollisionLayer = engine::LayerMask::of(engine::layer::Environment);
+}
+
+void apply_combat(kravok::PlayerCombat& c, const FighterTuning& t) {
+    c.hitZRange = t.hitZRange;
+    c.blockAttacksFromBehind = t.blockAttacksFromBehind;
+    c.comboContinueOnHit = t.comboContinueOnHit;
+    c.resetComboChainOnChangeCombo = t.resetComboChainOnChangeCombo;
+    c.canTurnWhileDefending = t.canTurnWhileDefending;
+    c.hitRecoveryTime = t.hitRecoveryTime;
+    c.hitThreshold = t.hitThreshold;
+    c.hitKnockBackForce = t.hitKnockBackForce;
+    c.GroundAttackDistance = t.GroundAttackDistance;
+    c.knockdownHitCount = t.knockdownHitCount;
+    c.KnockdownTimeout = t.KnockdownTimeout;
+    c.KnockdownUpForce = t.KnockdownUpForce;
+    c.KnockbackForce = t.KnockbackForce;
+    c.KnockdownStandUpTime = t.KnockdownStandUpTime;
+    c.knockdownVoiceSFX = t.knockdownVoiceSFX;
+    c.hitVoiceSFX = t.hitVoiceSFX;
+    c.DeathVoiceSFX = t.DeathVoiceSFX;
+    c.defenceHitSFX = t.defenceHitSFX;
+    // The fighter writes itself into the record it strikes with, so each
+    // instance gets its own copies.
+    c.PunchCombo.clear();
+    for (const kravok::DamageObject& d : t.PunchCombo) c.PunchCombo.push_back(copy(d));
+    c.KickCombo.clear();
+    for (const kravok::DamageObject& d : t.KickCombo) c.KickCombo.push_back(copy(d));
+    c.JumpKickData = copy(t.JumpKickData);
+    c.GroundPunchData = copy(t.GroundPunchData);
+    c.GroundKickData = copy(t.GroundKickData);
+}
+
+}  // namespace
+
+std::string fighter_template_name(int fighter_number) {
+    if (fighter_number < 1 || fighter_number > kFighterCount) fighter_number = 1;
+    return "Fighter" + std::to_string(fighter_number);
+}
+
+GameObject& build_fighter(World& world, const FighterTuning& tuning) {
+    GameObject& root = world.create_object(tuning.name);
+    root.set_tag("Player");
+    root.set_layer(engine::layer::Player);
+
+    auto [body, capsule] = add_unit_body(root, tuning.scale);
+    root.add_component<engine::BlobShadowRenderer>().radius = 0.45f * tuning.scale;
+
+    root.add_component<kravok::UnitState>();
+    auto& health = root.add_component<kravok::HealthSystem>();
+    health.is_player = true;
+    health.MaxHp = tuning.MaxHp;
+    health.CurrentHp = tuning.MaxHp;
+
+    StickmanLook look;
+    look.color = tuning.color;
+    look.scale = tuning.scale;
+    UnitModel model = build_unit_model(world, root.transform(), kravok::UnitKind::Fighter, look);
+    auto& bridge = add_unit_animator(world, *model.model, "Poof01");
+
+    // Movement before combat: in a physics step the combat's own requests
+    // (attacks, hits) are written last and win.
+    auto& movement = root.add_component<kravok::PlayerMovement>();
+    apply_movement(movement, tuning);
+    movement.animator = &bridge;
+    movement.rb = &body;
+    movement.capsule = &capsule;
+    auto& combat = root.add_component<kravok::PlayerCombat>();
+    apply_combat(combat, tuning);
+    combat.animator = &bridge;
+    combat.rb = &body;
+    combat.weaponBone = model.rig.weapon_bone();
+    return root;
+}
+
+void register_fighter_content(World& world) {
+    // By number, whatever the file calls them: the selection stores numbers.
+    const auto tunings = load_fighter_tuning(world);
+    for (std::size_t i = 0; i < tunings->size(); ++i) {
+        const FighterTuning& tuning = (*tunings)[i];
+        world.resources().add_template(
+            fighter_template_name(static_cast<int>(i) + 1),
+            [tuning](World& w) -> GameObject& { return build_fighter(w, tuning); });
+    }
+}
+
+}  // namespace content

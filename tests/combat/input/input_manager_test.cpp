@@ -1,0 +1,241 @@
+// The input readers: which device wins, what is normalised, how jump
+// repeats, the defend flag, the touch screen, and the on-screen buttons.
+#include "combat/input/input_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "combat/hud/ui_manager.h"
+#include "combat/input/ui_button.h"
+#include "combat/presentation_world.h"
+
+namespace {
+
+using kravok::INPUTACTION;
+using kravok::InputManager;
+using presentation_test::PresentationWorld;
+
+class InputTest : public PresentationWorld {
+  protected:
+    InputTest() {
+        InputManager::onInputEvent.subscribe(this, [this](engine::Vec2 d) { moves.push_back(d); });
+        InputManager::onCombatInputEvent.subscribe(this,
+                                                   [this](INPUTACTION a) { actions.push_back(a); });
+    }
+
+    InputManager& make_input(bool touch_only) {
+        InputManager::TouchOnlyDevice = touch_only;
+        auto& im = world.create_object("InputManager").add_component<InputManager>();
+        world.run_frames(1);  // start
+        clear();
+        return im;
+    }
+    void clear() {
+        moves.clear();
+        actions.clear();
+    }
+    // Runs one frame and returns the movement events it raised.
+    std::vector<engine::Vec2> frame() {
+        clear();
+        world.run_frames(1);
+        return moves;
+    }
+
+    std::vector<engine::Vec2> moves;
+    std::vector<INPUTACTION> actions;
+};
+
+TEST_F(InputTest, StartForcesTouchOnAndKeysOffOnlyOnAPhone) {
+    auto& phone = make_input(true);
+    EXPECT_TRUE(phone.UseTouchScreenInput);
+    EXPECT_FALSE(phone.UseKeyboardInput);
+    EXPECT_FALSE(phone.UseJoypadInput);
+
+    auto& tmpl = world.create_object("desktop").add_component<InputManager>();
+    tmpl.UseKeyboardInput = false;
+    tmpl.UseTouchScreenInput = false;
+    InputManager::TouchOnlyDevice = false;
+    world.run_frames(1);
+    EXPECT_TRUE(tmpl.UseTouchScreenInput);
+    EXPECT_TRUE(tmpl.UseKeyboardInput);
+    EXPECT_TRUE(tmpl.UseJoypadInput);
+}
+
+TEST_F(InputTest, KeyboardPrecedenceAndTheRawDiagonal) {
+    auto& im = make_input(false);
+    im.UseJoypadInput = false;
+    struct Case {
+        std::vector<engine::Key> held;
+        engine::Vec2 raw;
+    } cases[] = {
+        {{engine::Key::Left}, {-1, 0}},
+        {{engine::Key::Left, engine::Key::Right}, {1, 0}},  // right wins
+        {{engine::Key::Up, engine::Key::Down}, {0, -1}},    // down wins
+        {{engine::Key::Right, engine::Key::Up}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        for (engine::Key k : c.held) script().press(k);
+        auto events = frame();
+        // First the keyboard's own vector, then the normalised direction.
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events[0].x, c.raw.x);
+        EXPECT_EQ(events[0].y, c.raw.y);
+        const float len = c.raw.length();
+        EXPECT_NEAR(events[1].x, c.raw.x / len, 1e-6f);
+        EXPECT_NEAR(events[1].y, c.raw.y / len, 1e-6f);
+        for (engine::Key k : c.held) script().release(k);
+        world.run_frames(2);
+    }
+}
+
+TEST_F(InputTest, KeyboardActionsOnceAPressAndPadJumpEveryFrameHeld) {
+    make_input(false);
+    script().connect_pad(true);
+    script().press(engine::Key::Space);
+    script().press_pad_button(0);
+    world.run_frames(1);
+    script().press(engine::Key::Z);
+    script().press(engine::Key::X);
+    world.run_frames(4);
+    int jumps = 0, punches = 0, kicks = 0;
+    for (INPUTACTION a : actions) {
+        jumps += a == INPUTACTION::JUMP;
+        punches += a == INPUTACTION::PUNCH;
+        kicks += a == INPUTACTION::KICK;
+    }
+    // Five frames: the key's jump once, the held pad button's every frame.
+    EXPECT_EQ(jumps, 1 + 5);
+    EXPECT_EQ(punches, 1);
+    EXPECT_EQ(kicks, 1);
+}
+
+TEST_F(InputTest, ThePadStickIsNormalisedAndZeroStaysZero) {
+    auto& im = make_input(true);
+    im.UseJoypadInput = true;
+    script().connect_pad(true);
+    script().set_axis(engine::kAxisHorizontal, 0.5f);
+    script().set_axis(engine::kAxisVertical, 0.5f);
+    auto events = frame();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_NEAR(events[0].length(), 1.0f, 1e-5f);
+    EXPECT_NEAR(events[1].length(), 1.0f, 1e-5f);
+    script().set_axis(engine::kAxisHorizontal, 0);
+    script().set_axis(engine::kAxisVertical, 0);
+    events = frame();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].x, 0);
+    EXPECT_EQ(events[1].y, 0);
+}
+
+TEST_F(InputTest, OnAPhoneOnlyTheTouchDirectionIsRaised) {
+    auto& im = make_input(true);
+    im.dir = {3, 4};
+    auto events = frame();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NEAR(events[0].x, 0.6f, 1e-6f);
+    EXPECT_NEAR(events[0].y, 0.8f, 1e-6f);
+    script().press(engine::Key::Right);  // ignored: keys are off
+    events = frame();
+    EXPECT_NEAR(events.back().x, 0.6f, 1e-6f);
+}
+
+TEST_F(InputTest, OnADesktopARestingDeviceDoesNotCancelAnother) {
+    auto& im = make_input(false);
+    script().connect_pad(true);
+    // Keys steer although the pad's stick rests at zero every frame.
+    script().press(engine::Key::Left);
+    auto events = frame();
+    EXPECT_EQ(events.back().x, -1);
+    script().release(engine::Key::Left);
+    events = frame();
+    EXPECT_EQ(events.back().x, 0);  // the keys bring the fighter to a stop
+
+    // The touch stick steers while keys and pad rest.
+    im.dir = {0, 1};
+    events = frame();
+    EXPECT_EQ(events.back().y, 1);
+    events = frame();
+    EXPECT_EQ(events.back().y, 1);
+}
+
+TEST_F(InputTest, DefendFlagOnAPhoneFollowsTheLastReaderOfTheFrame) {
+    auto& im = make_input(true);
+    im.UseKeyboardInput = true;
+    auto& button = world.create_object("defend").add_component<kravok::UIButton>();
+    button.updateEveryFrame = true;
+    button.pressed = true;
+    world.run_frames(1);
+    // The button updates after the input manager here and overwrites the keys.
+    EXPECT_TRUE(InputManager::defendKeyDown);
+    EXPECT_TRUE(im.isDefendKeyDown());
+    button.pressed = false;
+    script().press(engine::Key::C);
+    world.run_frames(1);
+    EXPECT_FALSE(InputManager::defendKeyDown);
+}
+
+TEST_F(InputTest, DefendFlagOnADesktopIsHeldWhileAnyDeviceHoldsIt) {
+    make_input(false);
+    script().connect_pad(true);
+    auto& button = world.create_object("defend").add_component<kravok::UIButton>();
+    button.updateEveryFrame = true;
+    struct Case {
+        bool key, pad, touch, held;
+    } cases[] = {{false, false, false, false},
+                 {true, false, false, true},
+                 {false, true, false, true},
+                 {false, false, true, true},
+                 {true, true, true, true}};
+    for (const Case& c : cases) {
+        c.key ? script().press(engine::Key::C) : script().release(engine::Key::C);
+        c.pad ? script().press_pad_button(1) : script().release_pad_button(1);
+        button.pressed = c.touch;
+        world.run_frames(2);  // the button may update after the reader
+        EXPECT_EQ(InputManager::defendKeyDown, c.held) << c.key << c.pad << c.touch;
+    }
+}
+
+TEST_F(InputTest, ButtonsRaiseTheirActionsOncePerPressAndRelease) {
+    make_input(true);
+    auto& button = world.create_object("kick").add_component<kravok::UIButton>();
+    button.actionDown = INPUTACTION::KICK;
+    button.actionUp = INPUTACTION::NONE;
+    world.run_frames(1);
+    clear();
+    button.on_pointer_down({});
+    world.run_frames(10);  // held: no repeat
+    button.on_pointer_up({});
+    ASSERT_EQ(actions.size(), 2u);
+    EXPECT_EQ(actions[0], INPUTACTION::KICK);
+    EXPECT_EQ(actions[1], INPUTACTION::NONE);
+    EXPECT_FALSE(button.pressed);
+}
+
+TEST_F(InputTest, TheTouchScreenIsShownOnceWithoutHidingOthers) {
+    auto& ui_object = world.create_object("UI");
+    auto& touch = world.create_object("TouchScreenControls", &ui_object.transform());
+    auto& other = world.create_object("Other", &ui_object.transform());
+    auto& ui = ui_object.add_component<kravok::UIManager>();
+    ui.UIMenus = {{"TouchScreenControls", &touch}, {"Other", &other}};
+    ui.DisableAllScreens();
+    other.set_active(true);
+
+    auto& im = make_input(true);
+    EXPECT_TRUE(im.TouchScreenActive);
+    EXPECT_TRUE(touch.active_self());
+    EXPECT_TRUE(other.active_self());
+
+    touch.set_active(false);  // shown once only: not shown again
+    world.run_frames(3);
+    EXPECT_FALSE(touch.active_self());
+
+    im.UseTouchScreenInput = false;
+    touch.set_active(true);
+    world.run_frames(1);
+    EXPECT_FALSE(im.TouchScreenActive);
+    EXPECT_FALSE(touch.active_self());
+    EXPECT_TRUE(other.active_self());
+}
+
+}  // namespace

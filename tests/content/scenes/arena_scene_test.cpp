@@ -1,0 +1,219 @@
+// The training arena as a player meets it: the scene with its services,
+// the three fighter templates, the dummy taking blows through the damage
+// interface, keyboard play through the real input service, the touch
+// controls going away during a kick, and the restart after the end.
+#include "content/scenes/arena_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "combat/camera/camera_follow.h"
+#include "combat/fighter/player_combat.h"
+#include "combat/fighter/player_movement.h"
+#include "combat/hud/ui_manager.h"
+#include "combat/input/input_manager.h"
+#include "combat/units/health_system.h"
+#include "combat/units/unit_animator.h"
+#include "content/game_content.h"
+#include "content/ui/arena_screen.h"
+#include "content/units/fighter_templates.h"
+#include "content/units/practice_dummy.h"
+#include "level/game_manager.h"
+#include "platform/anim/animation_service.h"
+#include "platform/audio/audio_system.h"
+#include "platform/input/sdl_input.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/ui_system.h"
+#include "support/test_world.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Key;
+
+void reset_statics() {
+    kravok::InputManager::onInputEvent.clear();
+    kravok::InputManager::onCombatInputEvent.clear();
+    kravok::InputManager::defendKeyDown = false;
+    kravok::GameManager::is_game_ended = false;
+    kravok::HealthSystem::onHealthChange.clear();
+}
+
+class Arena : public ::testing::Test {
+  protected:
+    Arena() {
+        reset_statics();
+        engine::SdlInputOptions in;
+        in.read_pads = false;
+        input = &world.add_service<engine::SdlInput>(in);
+        world.expose_service_as<engine::Input>(*input);
+        world.add_service<engine::UiSystem>();
+        world.add_service<engine::Physics>();
+        world.add_service<engine::AnimationService>();
+        world.add_service<engine::AudioSystem>(engine::make_audio_backend(true));
+        content::register_game(world);
+    }
+    ~Arena() override { reset_statics(); }
+    void load() {
+        world.scenes().load(content::kArenaScene);
+        world.run_frames(10);
+    }
+    GameObject* fighter() { return world.find_with_tag("Player"); }
+    content::PracticeDummy* dummy() { return world.find_object_of_type<content::PracticeDummy>(); }
+    GameObject* touch_controls() {
+        auto* ui = world.find_object_of_type<kravok::UIManager>(true);
+        if (!ui) return nullptr;
+        for (const kravok::UI_Screen& s : ui->UIMenus)
+            if (s.UI_Name == "TouchScreenControls") return s.UI_Gameobject.get();
+        return nullptr;
+    }
+    void hold(Key k, float seconds) {
+        input->script().press(k);
+        world.run_seconds(seconds);
+        input->script().release(k);
+        world.run_frames(1);
+    }
+
+    testing_support::TestWorld world{21};
+    engine::SdlInput* input = nullptr;
+};
+
+TEST_F(Arena, HasTheFighterTheDummyAndTheLevelsServices) {
+    load();
+    ASSERT_TRUE(fighter());
+    EXPECT_TRUE(fighter()->get_component<kravok::PlayerCombat>());
+    EXPECT_TRUE(fighter()->get_component<kravok::PlayerMovement>());
+    EXPECT_TRUE(world.find_object_of_type<kravok::InputManager>());
+    EXPECT_TRUE(world.find_object_of_type<kravok::CameraFollow>());
+    GameObject* gui = world.find_with_tag("Ingamegui");
+    ASSERT_TRUE(gui);
+    EXPECT_TRUE(gui->get_component<kravok::GameManager>());
+    EXPECT_TRUE(gui->get_component<content::ArenaScreen>());
+    ASSERT_TRUE(dummy());
+    EXPECT_EQ(dummy()->game_object().layer(), engine::layer::Enemy);
+    EXPECT_NE(dummy()->game_object().tag(), "Enemy") << "no level count may wait for the dummy";
+    EXPECT_TRUE(touch_controls() && touch_controls()->active_self());
+}
+
+TEST_F(Arena, TheKeyboardWalksTheFighterUpAndItsPunchesLandOnTheDummy) {
+    load();
+    const float x0 = fighter()->transform().position().x;
+    hold(Key::Right, 0.55f);
+    EXPECT_LT(fighter()->transform().position().x, x0 - 1.0f) << "right on screen is -x";
+    for (int i = 0; i < 3; ++i) {
+        input->script().tap(Key::Z);
+        world.run_seconds(0.15f);
+    }
+    world.run_seconds(1.0f);
+    ASSERT_TRUE(dummy());
+    EXPECT_GE(dummy()->hits, 2);
+    EXPECT_GT(dummy()->damage_taken, 0);
+    EXPECT_EQ(world.report().raw("dummy_hits"), std::to_string(dummy()->hits));
+}
+
+TEST_F(Arena, AKickHidesTheTouchControlsUntilItEnds) {
+    load();
+    ASSERT_TRUE(touch_controls());
+    input->script().tap(Key::X);
+    world.run_frames(2);
+    EXPECT_FALSE(touch_controls()->active_self());
+    world.run_seconds(1.0f);
+    EXPECT_TRUE(touch_controls()->active_self());
+}
+
+TEST_F(Arena, TheDummyIsShovedAwayFromItsAttackerAndSlidesBack) {
+    load();
+    content::PracticeDummy* d = dummy();
+    ASSERT_TRUE(d);
+    const float home = d->transform().position().x;
+    kravok::DamageObject blow(3, fighter());  // the fighter stands at larger x
+    blow.knockDown = true;
+    d->Hit(blow);
+    EXPECT_EQ(d->hits, 1);
+    EXPECT_EQ(d->knockdowns, 1);
+    world.run_seconds(0.5f);
+    EXPECT_LT(d->transform().position().x, home - 0.3f);
+    world.run_seconds(3.0f);
+    EXPECT_NEAR(d->transform().position().x, home, 0.1f);
+}
+
+TEST_F(Arena, TheEndOfTheLevelRestartsTheArena) {
+    load();
+    GameObject* gui = world.find_with_tag("Ingamegui");
+    engine::Ref<GameObject> old_dummy = &dummy()->game_object();
+    gui->send_message("game_ended", false);
+    auto* screen = gui->get_component<content::ArenaScreen>();
+    EXPECT_TRUE(screen->restarting);
+    EXPECT_FALSE(touch_controls()->active_self());
+    world.run_seconds(2.5f);
+    EXPECT_TRUE(old_dummy);
+    world.run_seconds(1.0f);
+    EXPECT_FALSE(old_dummy) << "the scene was built again";
+    ASSERT_TRUE(dummy());
+    EXPECT_EQ(dummy()->hits, 0);
+    EXPECT_FALSE(kravok::GameManager::is_game_ended);
+}
+
+TEST_F(Arena, ADeadFighterLosesTheLevelAndTheArenaStartsOver) {
+    load();
+    auto* health = fighter()->get_component<kravok::HealthSystem>();
+    world.run_seconds(0.5f);
+    health->CurrentHp = 1;
+    kravok::DamageObject blow(5, &dummy()->game_object());
+    fighter()->get_component<kravok::PlayerCombat>()->Hit(blow);
+    world.run_seconds(2.2f);
+    EXPECT_TRUE(kravok::GameManager::is_game_ended);
+    world.run_seconds(3.2f);
+    ASSERT_TRUE(fighter());
+    EXPECT_EQ(fighter()->get_component<kravok::HealthSystem>()->CurrentHp,
+              fighter()->get_component<kravok::HealthSystem>()->MaxHp);
+}
+
+// ---- the fighter templates ----
+
+struct NumberCase {
+    int number;
+    const char* name;
+};
+
+class FighterNumbers : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(FighterNumbers, AFighterNumberNamesItsTemplate) {
+    EXPECT_EQ(content::fighter_template_name(GetParam().number), GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, FighterNumbers,
+                         ::testing::Values(NumberCase{1, "Fighter1"}, NumberCase{2, "Fighter2"},
+                                           NumberCase{3, "Fighter3"}, NumberCase{0, "Fighter1"},
+                                           NumberCase{4, "Fighter1"}, NumberCase{-7, "Fighter1"}));
+
+TEST_F(Arena, EachFighterTemplateIsACompleteFighterWithItsOwnRecords) {
+    load();
+    std::set<float> speeds;
+    for (int n = 1; n <= content::kFighterCount; ++n) {
+        GameObject* f = world.instantiate(content::fighter_template_name(n), {5.0f * n, 0, 0},
+                                          engine::Quat::identity());
+        ASSERT_TRUE(f) << n;
+        EXPECT_EQ(f->tag(), "Player");
+        EXPECT_EQ(f->layer(), engine::layer::Player);
+        auto* combat = f->get_component<kravok::PlayerCombat>();
+        auto* movement = f->get_component<kravok::PlayerMovement>();
+        ASSERT_TRUE(combat && movement);
+        EXPECT_TRUE(combat->weaponBone);
+        EXPECT_TRUE(f->get_component_in_children<kravok::UnitAnimator>());
+        EXPECT_EQ(combat->PunchCombo.size(), 3u);
+        EXPECT_EQ(combat->KickCombo.size(), 3u);
+        EXPECT_TRUE(f->get_component<kravok::HealthSystem>()->is_player);
+        speeds.insert(movement->walkSpeed);
+    }
+    EXPECT_EQ(speeds.size(), 3u);
+    // Two fighters of one template never share a record: each writes itself
+    // into the record it strikes with.
+    GameObject* a = world.instantiate("Fighter1", {}, engine::Quat::identity());
+    GameObject* b = world.instantiate("Fighter1", {}, engine::Quat::identity());
+    EXPECT_NE(a->get_component<kravok::PlayerCombat>()->PunchCombo[0],
+              b->get_component<kravok::PlayerCombat>()->PunchCombo[0]);
+}
+
+}  // namespace
