@@ -5,21 +5,26 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./scripts/deps.sh
-jobs=$(nproc)
+jobs=${KRAVOK_JOBS:-$(nproc)}
+# A compiler cache, where one is installed, makes repeated runs cheap.
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 
 # Unity builds (a few sources compiled as one) keep the two builds well
 # inside the time CI gives them; the game's own build stays file by file.
 run_suite() {
     local dir=$1
     shift
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 "$@" >/dev/null
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 "${launcher[@]}" "$@" >/dev/null
     cmake --build "$dir" -j "$jobs"
     ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 }
 
 echo "== normal build =="
-run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRAVOK_WERROR=ON
 echo "== sanitizer build =="
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DKRAVOK_SANITIZE=ON -DKRAVOK_BENCH=OFF
+    run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DKRAVOK_SANITIZE=ON -DKRAVOK_BENCH=OFF -DKRAVOK_WERROR=ON
 echo "all tests passed"

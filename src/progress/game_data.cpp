@@ -17,8 +17,8 @@ int game_data::get_level_no() {
     return read_with_default_one(engine::PreferencesStore::of(world()), pref::levels_unlocked);
 }
 
-void game_data::set_level_no(int level_no) {
-    engine::PreferencesStore::of(world()).set_int(pref::levels_unlocked, level_no);
+void game_data::set_level_no(int value) {
+    engine::PreferencesStore::of(world()).set_int(pref::levels_unlocked, value);
 }
 
 int game_data::get_ist_character_no() {

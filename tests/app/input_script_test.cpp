@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"touch_far_away", "1 touch_down 0 1e9 10\n", "far outside"},
         Malformed{"touch_up_word", "1 touch_up one\n", "finger id"},
         Malformed{"nul_in_number", std::string("1\0 tap z\n", 9), "expected a time"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(InputScript, AMissingFileIsUnreadableAndABrokenOneNamesItself) {
     std::string error;

@@ -9,13 +9,14 @@ void UIFader::Fade(FADE fadeDir, float fadeDuration, float StartDelay) {
     start_sequence(FadeCoroutine(fadeDir, fadeDuration, StartDelay), kSequenceName);
 }
 
+void UIFader::set_alpha(float a) {
+    if (engine::Image* image = img.get()) image->color = image->color.with_alpha(a);
+}
+
 engine::Sequence UIFader::FadeCoroutine(FADE fadeDir, float fadeDuration, float StartDelay) {
     const float from = fadeDir == FADE::FadeIn ? 1.0f : 0.0f;
     const float to = 1.0f - from;
     if (StartDelay > 0) co_await engine::wait_seconds(StartDelay);
-    auto set_alpha = [this](float a) {
-        if (engine::Image* image = img.get()) image->color = image->color.with_alpha(a);
-    };
     if (engine::Image* image = img.get()) image->set_enabled(true);
     set_alpha(from);
     float t = 0;

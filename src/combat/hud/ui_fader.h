@@ -16,6 +16,7 @@ class UIFader : public engine::Component {
 
     void Fade(FADE fadeDir, float fadeDuration, float StartDelay);
     engine::Sequence FadeCoroutine(FADE fadeDir, float fadeDuration, float StartDelay);
+    void set_alpha(float a);
 
     static constexpr const char* kSequenceName = "Fade";
 };

@@ -7,10 +7,6 @@ namespace kravok {
 namespace {
 constexpr const char* kTouchScreen = "TouchScreenControls";
 
-engine::Vec2 normalised(engine::Vec2 v) {
-    const float length = v.length();
-    return length > 0 ? v / length : engine::Vec2{};
-}
 }  // namespace
 
 void InputManager::InputEvent(engine::Vec2 dir) {
@@ -81,7 +77,7 @@ void InputManager::JoyPadControls() {
     if (!in) return;
     const engine::Vec2 stick{in->axis(engine::kAxisHorizontal), in->axis(engine::kAxisVertical)};
     steer(stick, padSteered_);
-    InputEvent(normalised(stick));
+    InputEvent(stick.normalized());
     if (in->pad_button_down(JoypadPunch)) CombatInputEvent(INPUTACTION::PUNCH);
     if (in->pad_button_down(JoypadKick)) CombatInputEvent(INPUTACTION::KICK);
     // Held, not pressed: the pad's jump repeats every frame it is held.
@@ -91,7 +87,7 @@ void InputManager::JoyPadControls() {
 }
 
 void InputManager::EnableDisableTouchScrn(bool state) {
-    InputEvent(normalised(dir));
+    InputEvent(dir.normalized());
     UIManager* ui = _UIManager.get();
     if (!ui) return;
     if (state && !TouchScreenActive) {

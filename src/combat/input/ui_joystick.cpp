@@ -8,17 +8,10 @@
 
 namespace kravok {
 
-namespace {
-engine::Vec2 normalised(engine::Vec2 v) {
-    const float length = v.length();
-    return length > 0 ? v / length : engine::Vec2{};
-}
-}  // namespace
-
 engine::Vec2 UIJoystick::Coordinates() const {
     const engine::Vec2 p = knob_position();
     if (radius > 0 && p.length() <= radius) return p / radius;
-    return normalised(p);
+    return p.normalized();
 }
 
 engine::Vec2 UIJoystick::knob_position() const {
@@ -62,7 +55,7 @@ void UIJoystick::follow_pointer(const engine::PointerEvent& event) {
     const engine::Vec2 offset = GetJoystickOffset(event);
     set_knob_position(offset);
     // Direction only, not strength: the fighter walks at one speed.
-    if (InputManager* im = inputmanager.get()) im->dir = normalised(offset);
+    if (InputManager* im = inputmanager.get()) im->dir = offset.normalized();
 }
 
 void UIJoystick::update() {
@@ -86,7 +79,7 @@ engine::Vec2 UIJoystick::GetJoystickOffset(const engine::PointerEvent& event) {
         engine::Vec2 local;
         if (engine::screen_point_to_local_point(*base, event.position, local)) offset = local;
     }
-    if (offset.length() > radius) offset = normalised(offset) * radius;
+    if (offset.length() > radius) offset = offset.normalized() * radius;
     return offset;
 }
 

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Guards, DefendTable,
                                            DefendCase{"behind_with_block_from_behind", -1.0f, true,
                                                       false, true},
                                            DefendCase{"override", 1.0f, false, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(HitFixture, HitsSoonerThanTheThresholdAreIgnoredButStillShowThePanel) {
     setup();
@@ -137,7 +137,7 @@ TEST_P(KnockdownCount, ThreeHitsInQuickSuccessionKnockTheFighterDown) {
 INSTANTIATE_TEST_SUITE_P(Counts, KnockdownCount,
                          ::testing::Values(KnockCase{"gaps_of_1_5", {0, 1.5f, 3.0f}, true},
                                            KnockCase{"gap_of_2_5", {0, 2.5f, 3.0f}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(HitFixture, AKnockdownLaunchesLandsAndStandsUp) {
     setup();

@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LyingCase{"behind", -1.0f, UNITSTATE::KNOCKDOWNGROUNDED, UNITSTATE::PUNCH},
                       LyingCase{"too_far", 1.6f, UNITSTATE::KNOCKDOWNGROUNDED, UNITSTATE::PUNCH},
                       LyingCase{"standing", 1.0f, UNITSTATE::IDLE, UNITSTATE::PUNCH}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(ChainFixture, AnAttackWithoutATriggerIsNotStarted) {
     s.combat->JumpKickData->animTrigger.clear();

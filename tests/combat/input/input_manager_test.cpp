@@ -216,9 +216,9 @@ TEST_F(InputTest, TheTouchScreenIsShownOnceWithoutHidingOthers) {
     auto& ui_object = world.create_object("UI");
     auto& touch = world.create_object("TouchScreenControls", &ui_object.transform());
     auto& other = world.create_object("Other", &ui_object.transform());
-    auto& ui = ui_object.add_component<kravok::UIManager>();
-    ui.UIMenus = {{"TouchScreenControls", &touch}, {"Other", &other}};
-    ui.DisableAllScreens();
+    auto& switcher = ui_object.add_component<kravok::UIManager>();
+    switcher.UIMenus = {{"TouchScreenControls", &touch}, {"Other", &other}};
+    switcher.DisableAllScreens();
     other.set_active(true);
 
     auto& im = make_input(true);

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BreakableDrops,
                          ::testing::Values(DropCase{"SureDropEveryHit", 100, false, 3, 3, 3},
                                            DropCase{"NeverDrops", 0, false, 3, 0, 3},
                                            DropCase{"GoneAfterFirstHit", 100, true, 3, 1, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(BreakableObject, PiecesTurnAwayFromTheAttacker) {
     testing_support::TestWorld world;

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Never below nothing left, on swings or on hits.
         WearCase{"NeverBelowZeroOnUse", DEGENERATETYPE::DEGENERATEONUSE, 1, "uuuu", 0, false},
         WearCase{"NeverBelowZeroOnHit", DEGENERATETYPE::DEGENERATEONHIT, 1, "hhh", 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(Weapon, BreaksIntoDebrisAtTheHand) {
     testing_support::TestWorld world;

@@ -52,6 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
                       KillCase{"EnemyRestarts", "Enemy", false, true, true},
                       KillCase{"EnemyWithPlayerFlagOnly", "Enemy", true, false, false},
                       KillCase{"PropWithBothFlags", "Untagged", true, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

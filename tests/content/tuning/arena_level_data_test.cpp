@@ -58,16 +58,16 @@ TEST(ArenaLevelData, TheBaseOfTheMalformedCasesIsValid) {
     EXPECT_TRUE(content::parse_arena_level(level_with("", ""), "t.json", &error)) << error;
 }
 
-struct Malformed {
+struct MalformedLevel {
     const char* name;
     std::string text;
     const char* error_mentions;
 };
 
-class ArenaLevelMalformed : public ::testing::TestWithParam<Malformed> {};
+class ArenaLevelMalformed : public ::testing::TestWithParam<MalformedLevel> {};
 
 TEST_P(ArenaLevelMalformed, IsRefusedWithAnErrorNamingTheFileAndField) {
-    const Malformed& c = GetParam();
+    const MalformedLevel& c = GetParam();
     std::string error;
     EXPECT_FALSE(content::parse_arena_level(c.text, "t.json", &error));
     EXPECT_EQ(error.rfind("t.json", 0), 0u) << error;
@@ -77,31 +77,36 @@ TEST_P(ArenaLevelMalformed, IsRefusedWithAnErrorNamingTheFileAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArenaLevelMalformed,
     ::testing::Values(
-        Malformed{"Empty", "", "t.json"}, Malformed{"NotJson", "{\"weapons\": [", "t.json"},
-        Malformed{"TopIsAnArray", "[1, 2]", "object"},
-        Malformed{"NoWeapons", level_with("\"weapons\"", "\"weaponz\""), "weapons"},
-        Malformed{"UnknownWear", level_with("\"hit\"", "\"sometimes\""), "wears"},
-        Malformed{"ZeroUses", level_with("\"timesToUse\": 3", "\"timesToUse\": 0"), "timesToUse"},
-        Malformed{"UsesAsText", level_with("\"timesToUse\": 3", "\"timesToUse\": \"3\""),
-                  "timesToUse"},
-        Malformed{"ShortColour", level_with("[1, 0.5, 0]", "[1, 0.5]"), "color"},
-        Malformed{"NegativeSpeed", level_with("\"projectileSpeed\": 12", "\"projectileSpeed\": -3"),
-                  "projectileSpeed"},
-        Malformed{"HugeSpeed", level_with("\"projectileSpeed\": 12", "\"projectileSpeed\": 1e300"),
-                  "projectileSpeed"},
-        Malformed{"DropChanceOver100",
-                  level_with("\"crateDropChance\": 50", "\"crateDropChance\": 150"),
-                  "crateDropChance"},
-        Malformed{"PositionFarAway", level_with("\"x\": 5", "\"x\": 1e9"), "x"},
-        Malformed{"EnemyWithoutTemplate",
-                  level_with("\"template\": \"EnemyBrawler\", \"x\": 5", "\"x\": 5"), "template"},
-        Malformed{"NoAttackers", level_with("\"maxAttackers\": 2", "\"maxAttackers\": 0"),
-                  "maxAttackers"},
-        Malformed{"SpawnerWithoutPoints",
-                  level_with("[{\"template\": \"EnemyBrawler\", \"x\": 20, \"z\": 0}]", "[]"),
-                  "points"},
-        Malformed{"PickupOfUnknownWeapon",
-                  level_with("{\"weapon\": \"Bat\"", "{\"weapon\": \"Sword\""), "Sword"}),
-    [](const auto& info) { return std::string(info.param.name); });
+        MalformedLevel{"Empty", "", "t.json"},
+        MalformedLevel{"NotJson", "{\"weapons\": [", "t.json"},
+        MalformedLevel{"TopIsAnArray", "[1, 2]", "object"},
+        MalformedLevel{"NoWeapons", level_with("\"weapons\"", "\"weaponz\""), "weapons"},
+        MalformedLevel{"UnknownWear", level_with("\"hit\"", "\"sometimes\""), "wears"},
+        MalformedLevel{"ZeroUses", level_with("\"timesToUse\": 3", "\"timesToUse\": 0"),
+                       "timesToUse"},
+        MalformedLevel{"UsesAsText", level_with("\"timesToUse\": 3", "\"timesToUse\": \"3\""),
+                       "timesToUse"},
+        MalformedLevel{"ShortColour", level_with("[1, 0.5, 0]", "[1, 0.5]"), "color"},
+        MalformedLevel{"NegativeSpeed",
+                       level_with("\"projectileSpeed\": 12", "\"projectileSpeed\": -3"),
+                       "projectileSpeed"},
+        MalformedLevel{"HugeSpeed",
+                       level_with("\"projectileSpeed\": 12", "\"projectileSpeed\": 1e300"),
+                       "projectileSpeed"},
+        MalformedLevel{"DropChanceOver100",
+                       level_with("\"crateDropChance\": 50", "\"crateDropChance\": 150"),
+                       "crateDropChance"},
+        MalformedLevel{"PositionFarAway", level_with("\"x\": 5", "\"x\": 1e9"), "x"},
+        MalformedLevel{"EnemyWithoutTemplate",
+                       level_with("\"template\": \"EnemyBrawler\", \"x\": 5", "\"x\": 5"),
+                       "template"},
+        MalformedLevel{"NoAttackers", level_with("\"maxAttackers\": 2", "\"maxAttackers\": 0"),
+                       "maxAttackers"},
+        MalformedLevel{"SpawnerWithoutPoints",
+                       level_with("[{\"template\": \"EnemyBrawler\", \"x\": 20, \"z\": 0}]", "[]"),
+                       "points"},
+        MalformedLevel{"PickupOfUnknownWeapon",
+                       level_with("{\"weapon\": \"Bat\"", "{\"weapon\": \"Sword\""), "Sword"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                   three(R"({"name": "A", "PunchCombo": [{"animTrigger": "Punch1", "damage": 1,
                           "duration": 0.3}], "KickCombo": []})"),
                   "KickCombo"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(FighterTuning, AFighterMayLeaveOutItsJumpKickAndGroundAttacks) {
     std::string error;

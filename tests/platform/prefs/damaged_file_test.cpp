@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           "CREATE TABLE prefs (name TEXT, score INTEGER); INSERT "
                                           "INTO prefs VALUES ('a', 1);");
                                   }}),
-    [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DamagedCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST(DamagedFileJournal, TheJournalGoesAsideWithItsFile) {
     TempFolder folder;

@@ -32,8 +32,8 @@ class GuiPasses : public UiWorld {
 
 TEST_F(GuiPasses, ButtonIsTrueOnlyInTheFrameItIsPressed) {
     std::vector<int> pressed_in;
-    pass([&](engine::Gui& gui) {
-        if (gui.button({100, 100, 200, 60}, "Buy"))
+    pass([&](engine::Gui& pass_gui) {
+        if (pass_gui.button({100, 100, 200, 60}, "Buy"))
             pressed_in.push_back(world.time().frame_count());
     });
     world.run_frames(1);
@@ -50,12 +50,12 @@ TEST_F(GuiPasses, APressBelongsToTheFirstButtonThatClaimsIt) {
     int first = 0, second = 0;
     // A purchase opens a prompt whose OK button sits where the finger is.
     bool prompt = false;
-    pass([&](engine::Gui& gui) {
-        if (!prompt && gui.button({0, 0, 300, 300}, "Deal")) {
+    pass([&](engine::Gui& pass_gui) {
+        if (!prompt && pass_gui.button({0, 0, 300, 300}, "Deal")) {
             ++first;
             prompt = true;
         }
-        if (prompt && gui.button({50, 50, 100, 100}, "OK")) ++second;
+        if (prompt && pass_gui.button({50, 50, 100, 100}, "OK")) ++second;
     });
     world.run_frames(1);
     input->script().touch_down(0, {100, 100});
@@ -71,13 +71,13 @@ TEST_F(GuiPasses, APressBelongsToTheFirstButtonThatClaimsIt) {
 
 TEST_F(GuiPasses, TheMatrixMapsAReferenceLayoutOntoTheWindow) {
     int hits = 0;
-    pass([&](engine::Gui& gui) {
+    pass([&](engine::Gui& pass_gui) {
         // 1280x800 reference on a 1280x720 window: y shrinks by 0.9.
-        engine::Gui::MatrixScope scope(gui, gui.scale_to({1280, 800}));
-        if (gui.button({0, 700, 200, 100}, "Back")) ++hits;  // the bottom of the reference
+        engine::Gui::MatrixScope scope(pass_gui, pass_gui.scale_to({1280, 800}));
+        if (pass_gui.button({0, 700, 200, 100}, "Back")) ++hits;  // the bottom of the reference
     });
     bool identity_after = false;
-    pass([&](engine::Gui& gui) { identity_after = gui.matrix().m[5] == 1.0f; });
+    pass([&](engine::Gui& pass_gui) { identity_after = pass_gui.matrix().m[5] == 1.0f; });
     world.run_frames(1);
     input->script().touch_down(0, {100, 640});  // 700 * 0.9 = 630 .. 720
     world.run_frames(1);
@@ -92,9 +92,9 @@ TEST_F(GuiPasses, TheMatrixMapsAReferenceLayoutOntoTheWindow) {
 
 TEST_F(GuiPasses, ADisabledGuiDrawsButtonsThatDoNotReact) {
     int hits = 0;
-    pass([&](engine::Gui& gui) {
-        gui.enabled = false;
-        if (gui.button({0, 0, 100, 100}, "X")) ++hits;
+    pass([&](engine::Gui& pass_gui) {
+        pass_gui.enabled = false;
+        if (pass_gui.button({0, 0, 100, 100}, "X")) ++hits;
     });
     world.run_frames(1);
     input->script().touch_down(0, {50, 50});

@@ -87,10 +87,10 @@ TEST_F(DrawnUiWorld, LaterElementsAndTheImmediatePassesCoverEarlierOnes) {
     engine::create_image(world, canvas->transform(), "Over", {0, 1}, {120, -100}, {100, 100},
                          Color(0, 1, 0));
     auto& p = world.create_object("DrawingPass").add_component<DrawingPass>();
-    p.pass = [](engine::Gui& gui) {
+    p.pass = [](engine::Gui& pass_gui) {
         engine::GuiStyle blue;
         blue.background_color = Color(0, 0, 1);
-        gui.box({150, 90, 20, 20}, blue);
+        pass_gui.box({150, 90, 20, 20}, blue);
     };
     world.run_frames(1);
     const engine::Picture& f = *display->last_frame();
