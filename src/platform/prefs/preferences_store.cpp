@@ -1,5 +1,6 @@
 #include "platform/prefs/preferences_store.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -85,7 +86,7 @@ PreferencesStore::~PreferencesStore() {
     if (!database_) return;
     save_unsaved();
     if (!unsaved_.empty()) {
-        log_error("preferences: " + std::to_string(unsaved_.size()) +
+        log_error("preferences: " + std::to_string(unsaved_count()) +
                   " values could not be saved to " + quoted(file_) + " before closing");
     }
 }
@@ -160,43 +161,119 @@ bool PreferencesStore::write(std::string_view key, PrefValue value) {
     }
     auto it = values_.find(key);
     if (it != values_.end() && same(it->second, value)) {
-        return database_ && !unsaved_.contains(key);
+        bool saved = database_ && !is_unsaved(key);
+        // A transaction that rewrites a waiting value takes its group along,
+        // so what the transaction saw is what the file gets.
+        if (open_transaction_ && !saved && database_) open_transaction_->keys.emplace(key);
+        return saved;
+    }
+    if (open_transaction_) {
+        std::optional<PrefValue> before;
+        if (it != values_.end()) before = it->second;
+        open_transaction_->before.try_emplace(std::string(key), std::move(before));
+        open_transaction_->keys.emplace(key);
     }
     if (it == values_.end()) {
         it = values_.emplace(std::string(key), std::move(value)).first;
     } else {
         it->second = std::move(value);
     }
-    if (!database_) return false;
+    if (open_transaction_ || !database_) return false;
+    return commit(KeySet{it->first});
+}
 
-    std::string error;
-    if (!save(it->first, it->second, error)) {
-        unsaved_.insert(it->first);
-        if (!failing_) {
-            log_error(
-                "preferences: cannot save '" + it->first + "' to " + quoted(file_) + " (" + error +
-                "); the value holds for this session and is saved with the next write that works");
-            failing_ = true;
-        }
+bool PreferencesStore::transaction(const std::function<void()>& changes) {
+    if (open_transaction_) {
+        changes();
         return false;
     }
-    if (auto u = unsaved_.find(key); u != unsaved_.end()) unsaved_.erase(u);
+    open_transaction_.emplace();
+    try {
+        changes();
+    } catch (...) {
+        undo(*open_transaction_);
+        open_transaction_.reset();
+        throw;
+    }
+    KeySet keys = std::move(open_transaction_->keys);
+    open_transaction_.reset();
+    if (!database_) return false;
+    if (keys.empty()) return true;
+    return commit(std::move(keys));
+}
+
+void PreferencesStore::undo(const OpenTransaction& transaction) {
+    for (const auto& [key, before] : transaction.before) {
+        if (before) {
+            values_.insert_or_assign(key, *before);
+        } else {
+            values_.erase(key);
+        }
+    }
+}
+
+bool PreferencesStore::is_unsaved(std::string_view key) const {
+    for (const KeySet& group : unsaved_) {
+        if (group.contains(key)) return true;
+    }
+    return false;
+}
+
+std::size_t PreferencesStore::unsaved_count() const {
+    std::size_t n = 0;
+    for (const KeySet& group : unsaved_) n += group.size();
+    return n;
+}
+
+// Keys written together go to the file together. A waiting group that shares
+// a key with them joins them: saving the newer value of one of its keys on
+// its own would leave the file with half of that group.
+bool PreferencesStore::commit(KeySet keys) {
+    for (auto group = unsaved_.begin(); group != unsaved_.end();) {
+        bool shares = std::any_of(group->begin(), group->end(),
+                                  [&](const std::string& k) { return keys.contains(k); });
+        if (shares) {
+            keys.merge(*group);
+            group = unsaved_.erase(group);
+        } else {
+            ++group;
+        }
+    }
+    std::string error;
+    if (!save(keys, error)) {
+        if (!failing_) {
+            std::string what = "'" + *keys.begin() + "'";
+            if (keys.size() == 2) what += " and 1 more value";
+            if (keys.size() > 2) what += " and " + std::to_string(keys.size() - 1) + " more values";
+            log_error("preferences: cannot save " + what + " to " + quoted(file_) + " (" + error +
+                      "); the values hold for this session and are saved with the next write "
+                      "that works");
+            failing_ = true;
+        }
+        unsaved_.push_back(std::move(keys));
+        return false;
+    }
     save_unsaved();
     return true;
 }
 
-bool PreferencesStore::save(const std::string& key, const PrefValue& value, std::string& error) {
-    return database_->write(key, value, error);
+bool PreferencesStore::save(const KeySet& keys, std::string& error) {
+    std::vector<PrefEntry> entries;
+    entries.reserve(keys.size());
+    for (const std::string& key : keys) entries.push_back({key, &values_.at(key)});
+    return database_->write(entries, error);
 }
 
 void PreferencesStore::save_unsaved() {
-    while (!unsaved_.empty()) {
-        auto it = unsaved_.begin();
+    for (auto group = unsaved_.begin(); group != unsaved_.end();) {
         std::string error;
-        if (!save(*it, values_.at(*it), error)) return;
-        unsaved_.erase(it);
+        if (save(*group, error)) {
+            group = unsaved_.erase(group);
+        } else {
+            ++group;
+        }
     }
-    if (failing_) {
+    if (failing_ && unsaved_.empty()) {
         log_info("preferences: saving to " + quoted(file_) + " works again; every value is saved");
         failing_ = false;
     }

@@ -12,6 +12,23 @@
 // PrefsDatabase): a crash, a kill or a power cut never loses a write that
 // returned. Writing the value a key already holds costs nothing.
 //
+// Values that belong together (a purchase: fewer coins and one more item; a
+// won level: its coins and the next level unlocked) are written in one
+// transaction, so the file holds all of them or none, whatever happens:
+//
+//     prefs.transaction([&] {
+//         prefs.set_int("total_coins", coins - price);
+//         prefs.set_int("air_strike_count", strikes + 1);
+//     });
+//
+// Inside it every set_* is readable at once, as always; the file gets them
+// together when the outermost transaction ends. A transaction begun inside
+// another joins it. When the disk refuses them, the values hold for the
+// session and wait as one group, saved together with the next write that
+// works (or not at all); a later write of any of their keys joins that
+// group, so a group is never split. An exception out of the changes undoes
+// them in memory too, and nothing reaches the file.
+//
 // The file is <folder>/preferences.sqlite. A damaged file is moved aside
 // (never deleted) and a fresh store starts; a folder that cannot be written
 // leaves the game on an in-memory store with whatever the file held. Each
@@ -79,10 +96,19 @@ class PreferencesStore final : public Service {
     // The value is readable at once. Returns whether it is safely in the
     // file: false for an in-memory store, and when the disk refused it (then
     // it is kept for the session and saved with the next write that works).
-    // A key may be any text without a NUL character.
+    // A key may be any text without a NUL character. Inside a transaction a
+    // new value is not in the file yet, so it returns false; the
+    // transaction's result says whether the values were saved.
     bool set_int(std::string_view key, std::int32_t value);
     bool set_float(std::string_view key, float value);
     bool set_string(std::string_view key, std::string_view value);
+
+    // Runs `changes` and commits every value they wrote as one SQLite
+    // transaction (see the top of this file). Returns whether they are all
+    // safely in the file; a call inside another transaction returns false
+    // (its values are saved with the outer one).
+    bool transaction(const std::function<void()>& changes);
+    bool in_transaction() const { return open_transaction_.has_value(); }
 
     // ---- the file ----
     // Whether writes reach a file.
@@ -90,7 +116,7 @@ class PreferencesStore final : public Service {
     // The file written to; empty for an in-memory store.
     const std::filesystem::path& file() const { return file_; }
     // Values the disk has refused so far and that wait for the next write.
-    std::size_t unsaved_count() const { return unsaved_.size(); }
+    std::size_t unsaved_count() const;
     // Folds the journal into the main file now. True when nothing is left
     // in the journal (or there is no file).
     bool checkpoint();
@@ -106,15 +132,28 @@ class PreferencesStore final : public Service {
         }
     };
 
+    using KeySet = std::set<std::string, std::less<>>;
+    // The values a transaction has written so far, and what their keys held
+    // before it (nullopt: absent), to undo them in memory.
+    struct OpenTransaction {
+        KeySet keys;
+        std::unordered_map<std::string, std::optional<PrefValue>> before;
+    };
+
     bool write(std::string_view key, PrefValue value);
-    bool save(const std::string& key, const PrefValue& value, std::string& error);
+    bool commit(KeySet keys);
+    bool save(const KeySet& keys, std::string& error);
     void save_unsaved();
+    bool is_unsaved(std::string_view key) const;
+    void undo(const OpenTransaction& transaction);
     void load(std::vector<PrefRow>& rows);
     void run_in_memory(const std::string& reason);
     const PrefValue* find(std::string_view key) const;
 
     std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>> values_;
-    std::set<std::string, std::less<>> unsaved_;
+    // Groups of keys the disk refused; each group goes to the file whole.
+    std::vector<KeySet> unsaved_;
+    std::optional<OpenTransaction> open_transaction_;
     std::unique_ptr<PrefsDatabase> database_;
     std::filesystem::path file_;
     int scene_seen_ = 0;

@@ -148,8 +148,13 @@ struct PrefsDatabase::Handle {
     using Connection = std::unique_ptr<sqlite3, Closer>;
 
     Connection db;
+    sqlite3_stmt* begin = nullptr;
     sqlite3_stmt* upsert = nullptr;
-    ~Handle() { sqlite3_finalize(upsert); }
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_stmt* rollback = nullptr;
+    ~Handle() {
+        for (sqlite3_stmt* stmt : {begin, upsert, commit, rollback}) sqlite3_finalize(stmt);
+    }
 };
 
 PrefsDatabase::PrefsDatabase(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {}
@@ -269,9 +274,16 @@ PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file,
     }
 
     auto handle = std::make_unique<Handle>();
-    rc = sqlite3_prepare_v3(db.get(), kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &handle->upsert,
-                            nullptr);
-    if (rc != SQLITE_OK) return fail(rc, db.get(), "");
+    const std::pair<const char*, sqlite3_stmt**> statements[] = {
+        {"BEGIN IMMEDIATE", &handle->begin},
+        {kUpsert, &handle->upsert},
+        {"COMMIT", &handle->commit},
+        {"ROLLBACK", &handle->rollback},
+    };
+    for (auto [sql, stmt] : statements) {
+        rc = sqlite3_prepare_v3(db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, db.get(), "");
+    }
     handle->db = std::move(db);
     out.database.reset(new PrefsDatabase(std::move(handle)));
     return out;
@@ -298,38 +310,55 @@ bool PrefsDatabase::read_only(const std::filesystem::path& file, std::vector<Pre
     return false;
 }
 
-bool PrefsDatabase::write(std::string_view key, const PrefValue& value, std::string& error) {
-    sqlite3* db = handle_->db.get();
-    sqlite3_stmt* stmt = handle_->upsert;
+namespace {
+
+int bind_entry(sqlite3_stmt* stmt, const PrefEntry& entry) {
+    const PrefValue& value = *entry.value;
     PrefKind kind = kind_of(value);
     // A null pointer would bind SQL NULL; an empty key is still a key.
-    sqlite3_bind_text64(stmt, 1, key.empty() ? "" : key.data(), key.size(), SQLITE_STATIC,
-                        SQLITE_UTF8);
+    sqlite3_bind_text64(stmt, 1, entry.key.empty() ? "" : entry.key.data(), entry.key.size(),
+                        SQLITE_STATIC, SQLITE_UTF8);
     sqlite3_bind_text(stmt, 2, kind_name(kind), -1, SQLITE_STATIC);
     switch (kind) {
         case PrefKind::Int:
-            sqlite3_bind_int(stmt, 3, std::get<std::int32_t>(value));
-            break;
+            return sqlite3_bind_int(stmt, 3, std::get<std::int32_t>(value));
         case PrefKind::Float: {
             float f = std::get<float>(value);
-            if (std::isnan(f)) {
-                sqlite3_bind_null(stmt, 3);
-            } else {
-                sqlite3_bind_double(stmt, 3, f);
-            }
-            break;
+            return std::isnan(f) ? sqlite3_bind_null(stmt, 3) : sqlite3_bind_double(stmt, 3, f);
         }
         case PrefKind::String: {
             const std::string& s = std::get<std::string>(value);
-            sqlite3_bind_text64(stmt, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
-            break;
+            return sqlite3_bind_text64(stmt, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
         }
     }
+    return SQLITE_MISUSE;
+}
+
+int step_once(sqlite3_stmt* stmt) {
     int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE) error = describe(db, rc);
     sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
-    if (rc != SQLITE_DONE) return false;
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+}  // namespace
+
+bool PrefsDatabase::write(std::span<const PrefEntry> entries, std::string& error) {
+    sqlite3* db = handle_->db.get();
+    // IMMEDIATE takes the write lock up front, so a busy file is known
+    // before anything is written.
+    int rc = step_once(handle_->begin);
+    for (std::size_t i = 0; rc == SQLITE_OK && i < entries.size(); ++i) {
+        rc = bind_entry(handle_->upsert, entries[i]);
+        if (rc == SQLITE_OK) rc = step_once(handle_->upsert);
+        sqlite3_clear_bindings(handle_->upsert);
+    }
+    if (rc == SQLITE_OK) rc = step_once(handle_->commit);
+    if (rc != SQLITE_OK) {
+        error = describe(db, rc);
+        // SQLite rolls some failures back by itself; the rest are undone here.
+        if (!sqlite3_get_autocommit(db)) step_once(handle_->rollback);
+        return false;
+    }
     ++commits_since_checkpoint_;
     return true;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +22,12 @@ namespace engine {
 struct PrefRow {
     std::string key;
     PrefValue value;
+};
+
+// One entry to write, borrowed from its owner.
+struct PrefEntry {
+    std::string_view key;
+    const PrefValue* value;
 };
 
 class PrefsDatabase {
@@ -55,9 +62,9 @@ class PrefsDatabase {
     PrefsDatabase(const PrefsDatabase&) = delete;
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
-    // Inserts or replaces one entry in its own transaction; true once it is
+    // Inserts or replaces the entries in one transaction; true once they are
     // durable. On failure `error` says why and the file is unchanged.
-    bool write(std::string_view key, const PrefValue& value, std::string& error);
+    bool write(std::span<const PrefEntry> entries, std::string& error);
 
     // Commits since the journal was last folded into the main file.
     int commits_since_checkpoint() const { return commits_since_checkpoint_; }
