@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/input/sdl_input.h"
+#include "platform/net/http_client.h"
 #include "platform/physics/physics.h"
 #include "platform/prefs/data_folder.h"
 #include "platform/prefs/preferences_store.h"
@@ -68,7 +69,13 @@ void install_services(engine::World& world, const CommandLine& options) {
     world.expose_service_as<engine::Input>(input);
     engine::PlatformServicesOptions phone;
     phone.url_opening = options.headless ? engine::UrlOpening::Record : engine::UrlOpening::Browser;
-    world.add_service<engine::PlatformServices>(world, phone);
+    auto& services = world.add_service<engine::PlatformServices>(world, phone);
+
+    // Downloads, polled at the start of each frame so that their callbacks
+    // see this frame's state; offline whenever the phone's services say so.
+    engine::HttpOptions http;
+    http.online = [&services] { return services.internet_reachable(); };
+    world.add_service<engine::HttpClient>(std::move(http));
 
     // The player's saved progress, read before any scene asks for it.
     world.add_service<engine::PreferencesStore>(preferences_options(options));

@@ -1,0 +1,65 @@
+#include "platform/render/picture_encode.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/core/log.h"
+
+namespace engine {
+namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+SurfacePtr surface_of(const Picture& picture) {
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(
+                          const_cast<std::uint8_t*>(picture.pixels.data()), picture.width,
+                          picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32),
+                      SDL_FreeSurface);
+}
+
+// Runs `write` into a growing memory stream and hands back the bytes.
+template <class Write>
+std::vector<std::uint8_t> encode_with(const Picture& picture, const char* format, Write write) {
+    if (picture.empty()) {
+        log_error(std::string("cannot encode an empty picture as ") + format);
+        return {};
+    }
+    SurfacePtr surface = surface_of(picture);
+    if (!surface) {
+        log_error(std::string("cannot encode ") + format + ": " + SDL_GetError());
+        return {};
+    }
+    // SDL's memory streams do not grow, so the encoder writes into a buffer
+    // larger than any picture of this size can need.
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(picture.width) * picture.height * 5 +
+                                     65536);
+    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    if (!rw || write(surface.get(), rw) != 0) {
+        log_error(std::string("cannot encode ") + format + ": " + IMG_GetError());
+        if (rw) SDL_RWclose(rw);
+        return {};
+    }
+    Sint64 size = SDL_RWtell(rw);
+    SDL_RWclose(rw);
+    buffer.resize(static_cast<std::size_t>(std::max<Sint64>(size, 0)));
+    return buffer;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> encode_jpeg(const Picture& picture, int quality) {
+    quality = std::clamp(quality, 1, 100);
+    return encode_with(picture, "JPEG", [quality](SDL_Surface* s, SDL_RWops* rw) {
+        return IMG_SaveJPG_RW(s, rw, 0, quality);
+    });
+}
+
+std::vector<std::uint8_t> encode_png(const Picture& picture) {
+    return encode_with(picture, "PNG",
+                       [](SDL_Surface* s, SDL_RWops* rw) { return IMG_SavePNG_RW(s, rw, 0); });
+}
+
+}  // namespace engine
