@@ -13,6 +13,7 @@
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/render/display.h"
+#include "platform/services/build_info.h"
 
 namespace app {
 namespace {
@@ -20,6 +21,7 @@ namespace {
 // The one line of JSON a script reads to judge a headless run.
 std::string summary_json(engine::World& world, int frames) {
     engine::RunReport summary;
+    summary.set("version", engine::build_info().version);
     summary.set("frames", frames);
     summary.set("seconds", static_cast<double>(world.time().realtime_since_startup()));
     summary.set("scene", world.scenes().active_name());

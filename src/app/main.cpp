@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/game_loop.h"
+#include "platform/services/build_info.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::printf("kravok %s\n", KRAVOK_VERSION);
+        std::fputs(engine::build_info_text().c_str(), stdout);
         return 0;
     }
     return app::run_game(options);
