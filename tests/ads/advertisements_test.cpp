@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/scripted_adapter.h"
 #include "platform/core/log.h"
 #include "progress/preference_keys.h"
 #include "support/progress_world.h"
@@ -13,15 +14,6 @@ using kravok::Advertisements;
 using kravok::UserConsent;
 using testing_support::ProgressWorld;
 namespace pref = kravok::pref;
-
-// Records what the facade hands an adapter.
-class RecordingAdapter : public engine::Component, public kravok::ICustomAds {
-  public:
-    std::vector<std::pair<UserConsent, UserConsent>> updates;
-    void UpdateConsent(UserConsent consent, UserConsent ccpa) override {
-        updates.emplace_back(consent, ccpa);
-    }
-};
 
 TEST(Advertisements, ConsentIsStoredAndReadBack) {
     struct Case {
@@ -90,7 +82,10 @@ TEST(Advertisements, InitializeRunsOnceAndWaitsForItsSettings) {
     engine::LogCapture log;
     ads.Initialize();
     EXPECT_FALSE(ads.initialized());
-    EXPECT_EQ(log.count(engine::LogLevel::Error, "Tallo Ads Plugin is not properly configured"), 1);
+    EXPECT_EQ(log.count(engine::LogLevel::Error,
+                        "Ads are not properly configured: the ad settings AdSettingsData "
+                        "(assets/AdSettingsData.json) are missing or broken"),
+              1);
 
     kravok::AdSettings settings;
     settings.debugMode = true;
@@ -113,16 +108,57 @@ TEST(Advertisements, InitializeRunsOnceAndWaitsForItsSettings) {
 TEST(Advertisements, ChangedConsentReachesTheNetworksOnlyOnceStarted) {
     ProgressWorld pw;
     Advertisements& ads = Advertisements::Instance(pw.world());
-    auto& adapter = ads.game_object().add_component<RecordingAdapter>();
-    ads.allAdvertisers.push_back({&adapter});
+    auto& adapter = ads_testing::add_scripted(ads, kravok::SupportedAdvertisers::Admob);
     ads.SetUserConsent(false);
-    EXPECT_TRUE(adapter.updates.empty());
+    EXPECT_TRUE(adapter.consents.empty());
     ads.Initialize();
+    // Initialize started the adapter with the stored answer.
+    ASSERT_EQ(adapter.consents.size(), 1u);
+    EXPECT_EQ(adapter.consents[0], std::make_pair(UserConsent::Deny, UserConsent::Unset));
     ads.SetUserConsent(true);
     ads.SetCCPAConsent(false);
-    ASSERT_EQ(adapter.updates.size(), 2u);
-    EXPECT_EQ(adapter.updates[0], std::make_pair(UserConsent::Accept, UserConsent::Unset));
-    EXPECT_EQ(adapter.updates[1], std::make_pair(UserConsent::Accept, UserConsent::Deny));
+    ASSERT_EQ(adapter.consents.size(), 3u);
+    EXPECT_EQ(adapter.consents[1], std::make_pair(UserConsent::Accept, UserConsent::Unset));
+    EXPECT_EQ(adapter.consents[2], std::make_pair(UserConsent::Accept, UserConsent::Deny));
+}
+
+// Settings listing networks out of order: the adapters are made in the
+// enumeration's order, only for networks whose SDK is on, and one without a
+// mediation entry is a configuration error that leaves it out.
+TEST(Advertisements, InitializeMakesTheSwitchedOnAdaptersInEnumerationOrder) {
+    using kravok::SupportedAdvertisers;
+    ProgressWorld pw;
+    kravok::AdSettings settings;
+    auto sdk = [](SupportedAdvertisers a, bool on) {
+        kravok::AdvertiserSettings s;
+        s.advertiser = a;
+        s.useSDK = on;
+        return s;
+    };
+    settings.advertiserSettings = {
+        sdk(SupportedAdvertisers::IronSource, true), sdk(SupportedAdvertisers::Chartboost, true),
+        sdk(SupportedAdvertisers::Vungle, false), sdk(SupportedAdvertisers::Admob, true)};
+    settings.mediationSettings = {ads_testing::mediation(SupportedAdvertisers::IronSource, 1, 1),
+                                  ads_testing::mediation(SupportedAdvertisers::Vungle, 1, 1),
+                                  ads_testing::mediation(SupportedAdvertisers::Chartboost, 2, 1)};
+    pw.world().resources().add_asset<kravok::AdSettings>(kravok::kAdSettingsResource, [settings] {
+        return std::make_shared<const kravok::AdSettings>(settings);
+    });
+    engine::LogCapture log;
+    Advertisements& ads = Advertisements::Instance(pw.world());
+    ads.Initialize();
+
+    std::vector<std::string> made;
+    for (const kravok::Advertiser& a : ads.GetAllAdvertisers()) made.push_back(a.name());
+    EXPECT_EQ(made, (std::vector<std::string>{"Chartboost", "IronSource"}));
+    EXPECT_EQ(
+        log.count(engine::LogLevel::Error, "Admob is switched on but has no mediationSettings"), 1);
+    // Stubs have nothing to show; the lists still follow the orders.
+    EXPECT_FALSE(ads.IsInterstitialAvailable());
+    EXPECT_FALSE(ads.IsRewardVideoAvailable());
+    EXPECT_FALSE(ads.IsBannerAvailable());
+    ASSERT_EQ(ads.GetInterstitialAdvertisers().size(), 2u);
+    EXPECT_EQ(ads.GetInterstitialAdvertisers()[0].advertiser, SupportedAdvertisers::IronSource);
 }
 
 }  // namespace

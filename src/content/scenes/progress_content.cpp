@@ -1,9 +1,8 @@
 #include "content/scenes/progress_content.h"
 
-#include <memory>
 #include <string>
 
-#include "ads/ad_settings.h"
+#include "ads/ad_settings_file.h"
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/main_menu_scene.h"
@@ -19,13 +18,7 @@ void register_progress_content(engine::World& world) {
     scenes.register_scene({std::string(kravok::scene::main_menu), 1, build_main_menu_scene, {}});
     scenes.register_scene({std::string(kravok::scene::level), 2, build_level_scene, {}});
 
-    // No ad network is set up yet: the facade starts with banners off and
-    // mediation by order, and shows nothing.
-    world.resources().add_asset<kravok::AdSettings>(kravok::kAdSettingsResource, [] {
-        auto settings = std::make_shared<kravok::AdSettings>();
-        settings->canShowBanner = false;
-        return std::shared_ptr<const kravok::AdSettings>(std::move(settings));
-    });
+    kravok::register_ad_settings(world.resources());
 
     world.add_service<kravok::ProgressReport>();
 }
