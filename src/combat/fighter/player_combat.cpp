@@ -6,6 +6,7 @@
 #include "combat/camera/cam_shake.h"
 #include "combat/enemies/enemy_actions.h"
 #include "combat/enemies/enemy_manager.h"
+#include "combat/fighter/facing_turn.h"
 #include "combat/input/input_manager.h"
 #include "combat/items/weapon.h"
 #include "combat/sound/global_audio_player.h"
@@ -155,8 +156,7 @@ void PlayerCombat::Defend(bool defend) {
     if (!canTurnWhileDefending) {
         // The side comes from the current rotation, so input cannot turn a
         // fighter behind its guard.
-        const float yaw = std::round(transform().euler_angles().y);
-        currentDirection = (yaw >= 180 && yaw <= 256) ? DIRECTION::Left : DIRECTION::Right;
+        currentDirection = DefendSideForYaw(HeadingYaw(transform().rotation()));
     }
     TurnToDir(currentDirection);
     SetVelocity(Vec3::zero());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/fighter/facing_turn.h"
 #include "combat/input/input_manager.h"
 #include "combat/sound/global_audio_player.h"
 #include "combat/units/unit_animator.h"
@@ -239,9 +240,9 @@ void PlayerMovement::LookToDir(DIRECTION dir) {
     if (d != 1 && d != -1) return;
     const float rate = isGrounded ? rotationSpeed : jumpRotationSpeed;
     const float max_degrees = rate * world().time().delta_time() * engine::kRadToDeg;
-    const engine::Quat target =
-        engine::Quat::look_rotation(Vec3::forward() * static_cast<float>(-d));
-    transform().set_rotation(engine::rotate_towards(transform().rotation(), target, max_degrees));
+    // Always round the same way, so a block raised mid-turn reads the side
+    // it is turning to or from (see facing_turn.h).
+    transform().set_rotation(TurnTowardsFacing(transform().rotation(), dir, max_degrees));
     currentDirection = dir;
 }
 

@@ -25,33 +25,49 @@ void InputManager::start() {
 }
 
 void InputManager::update() {
-    if (UseKeyboardInput) KeyboardControls();
-    if (UseJoypadInput) JoyPadControls();
+    if (UseKeyboardInput)
+        KeyboardControls();
+    else
+        report(keyboard_, {});
+    if (UseJoypadInput)
+        JoyPadControls();
+    else
+        report(pad_, {});
+    // The stick gives direction only; touch input switched off gives none.
+    report(touch_, UseTouchScreenInput ? dir.normalized() : engine::Vec2{});
     // On a desktop the flag is held while any device holds it; a phone has
     // only its buttons, which write the flag themselves.
     if (!TouchOnlyDevice)
         defendKeyDown = (UseKeyboardInput && keyboardDefend_) || (UseJoypadInput && padDefend_) ||
                         (UseTouchScreenInput && touchDefendDown);
     EnableDisableTouchScrn(UseTouchScreenInput);
-}
-
-bool InputManager::merging() const {
-    return static_cast<int>(UseKeyboardInput) + static_cast<int>(UseJoypadInput) +
-               static_cast<int>(UseTouchScreenInput) >
-           1;
+    InputEvent(steering_direction());
 }
 
 const engine::Input* InputManager::input() const {
     return world().service<engine::Input>();
 }
 
-void InputManager::steer(engine::Vec2 device_dir, bool& steered_last_frame) {
-    const bool steering = device_dir.x != 0 || device_dir.y != 0;
-    // A lone reader owns the direction. Beside others it writes only while
-    // its device points somewhere, and once more when it stops, so a resting
-    // pad cannot cancel the arrow keys (or the stick) every frame.
-    if (!merging() || steering || steered_last_frame) dir = device_dir;
-    steered_last_frame = steering;
+void InputManager::report(Steer& device, engine::Vec2 direction) {
+    if (direction.x == device.direction.x && direction.y == device.direction.y) return;
+    device.direction = direction;
+    device.changedAt = world().time().frame_index();
+}
+
+engine::Vec2 InputManager::steering_direction() {
+    // Later readers win a tie, as the last reader of a frame did before.
+    const Steer* best = nullptr;
+    INPUTTYPE kind = INPUTTYPE::KEYBOARD;
+    const std::pair<const Steer*, INPUTTYPE> devices[] = {{&keyboard_, INPUTTYPE::KEYBOARD},
+                                                          {&pad_, INPUTTYPE::JOYPAD},
+                                                          {&touch_, INPUTTYPE::TOUCHSCREEN}};
+    for (const auto& [device, type] : devices) {
+        if (!device->pointing() || (best && device->changedAt < best->changedAt)) continue;
+        best = device;
+        kind = type;
+    }
+    steering_ = kind;
+    return best ? best->direction : engine::Vec2{};
 }
 
 void InputManager::KeyboardControls() {
@@ -61,10 +77,9 @@ void InputManager::KeyboardControls() {
     if (in->key(Right)) x = 1.0f;
     float y = in->key(Up) ? 1.0f : 0.0f;
     if (in->key(Down)) y = -1.0f;
-    const engine::Vec2 keys{x, y};
-    steer(keys, keyboardSteered_);
-    // Not normalised: the keyboard's diagonal is longer, as it always was.
-    InputEvent(keys);
+    // Normalised like the pad's and the stick's, so a diagonal walks no
+    // faster on the keys than with a thumb.
+    report(keyboard_, engine::Vec2{x, y}.normalized());
     if (in->key_down(PunchKey)) CombatInputEvent(INPUTACTION::PUNCH);
     if (in->key_down(KickKey)) CombatInputEvent(INPUTACTION::KICK);
     if (in->key_down(JumpKey)) CombatInputEvent(INPUTACTION::JUMP);
@@ -76,8 +91,7 @@ void InputManager::JoyPadControls() {
     const engine::Input* in = input();
     if (!in) return;
     const engine::Vec2 stick{in->axis(engine::kAxisHorizontal), in->axis(engine::kAxisVertical)};
-    steer(stick, padSteered_);
-    InputEvent(stick.normalized());
+    report(pad_, stick.normalized());
     if (in->pad_button_down(JoypadPunch)) CombatInputEvent(INPUTACTION::PUNCH);
     if (in->pad_button_down(JoypadKick)) CombatInputEvent(INPUTACTION::KICK);
     // Held, not pressed: the pad's jump repeats every frame it is held.
@@ -87,7 +101,6 @@ void InputManager::JoyPadControls() {
 }
 
 void InputManager::EnableDisableTouchScrn(bool state) {
-    InputEvent(dir.normalized());
     UIManager* ui = _UIManager.get();
     if (!ui) return;
     if (state && !TouchScreenActive) {

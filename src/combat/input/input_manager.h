@@ -1,17 +1,26 @@
 #pragma once
 // Turns the player's keyboard, game pad and on-screen controls into two
-// shared streams: a movement direction raised every frame (onInputEvent)
-// and discrete combat actions (onCombatInputEvent), plus one flag saying
-// whether defend is held. The events are static: they outlive any one
-// InputManager and reach every subscriber, in subscription order.
+// shared streams: a movement direction raised once every frame
+// (onInputEvent) and discrete combat actions (onCombatInputEvent), plus one
+// flag saying whether defend is held. The events are static: they outlive
+// any one InputManager and reach every subscriber, in subscription order.
 //
 // On a phone the touch controls are the only input, so start switches the
 // keyboard and game pad off whatever the template says. A desktop has no
 // touch screen (the mouse stands in for a finger), so there start leaves
-// keyboard and game pad on beside the touch controls. With several readers
-// on, none may cancel another: a reader steers (writes `dir`) only while its
-// device points somewhere, and for one frame after, to bring the fighter to
-// a stop; defend is held while any device holds it.
+// keyboard and game pad on beside the touch controls.
+//
+// However many readers are on, the fighter hears one movement event a
+// frame, from one device, exactly as a lone reader would raise it: each
+// event turns the fighter and the first one in the air claims the jump's
+// steering, so a second event would turn it twice as fast and a silent
+// device raising zero first would take the steering from the one in use.
+// The device that steers is the one whose direction changed last among
+// those pointing somewhere: letting go of a key hands the fight back to a
+// finger still resting on the stick. Defend is held while any device
+// holds it.
+
+#include <cstdint>
 
 #include "combat/input/input_action.h"
 #include "combat/input/input_type.h"
@@ -49,7 +58,8 @@ class InputManager : public engine::Component {
     static inline CombatInputEventHandler onCombatInputEvent;
 
     engine::Ref<UIManager> _UIManager;
-    // The touch stick's direction (the keyboard and pad readers write it too).
+    // The touch stick's direction, written by UIJoystick. The keyboard and
+    // pad keep their own, so a finger's direction survives their use.
     engine::Vec2 dir;
     bool TouchScreenActive = false;
     static inline bool defendKeyDown = false;
@@ -80,18 +90,36 @@ class InputManager : public engine::Component {
     void start() override;
     void update() override;
 
+    // The per-frame readers: each takes its device's presses and direction;
+    // update() then raises the one movement event of the frame.
     void KeyboardControls();
     void JoyPadControls();
+    // Shows the touch-control screen once touch input is on, hides it when
+    // touch input goes off.
     void EnableDisableTouchScrn(bool state);
 
-  private:
-    const engine::Input* input() const;
-    // Several readers on at once (the desktop).
-    bool merging() const;
-    void steer(engine::Vec2 device_dir, bool& steered_last_frame);
+    // The device whose direction this frame's movement event carried
+    // (KEYBOARD also when nothing points anywhere).
+    INPUTTYPE steeringInput() const {
+        return steering_;
+    }
 
-    bool keyboardSteered_ = false;
-    bool padSteered_ = false;
+  private:
+    // One device's direction and the frame in which it last changed.
+    struct Steer {
+        engine::Vec2 direction;
+        std::uint64_t changedAt = 0;
+        bool pointing() const { return direction.x != 0 || direction.y != 0; }
+    };
+
+    const engine::Input* input() const;
+    void report(Steer& device, engine::Vec2 direction);
+    engine::Vec2 steering_direction();
+
+    Steer keyboard_;
+    Steer pad_;
+    Steer touch_;
+    INPUTTYPE steering_ = INPUTTYPE::KEYBOARD;
     bool keyboardDefend_ = false;
     bool padDefend_ = false;
 };

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpeedCase{"left_moves_towards_plus_x", {-1, 0}, {3, 0, 0}},
                       SpeedCase{"up_moves_into_the_depth", {0, 1}, {0, 0, -1.5f}},
                       SpeedCase{"down_comes_forward", {0, -1}, {0, 0, 1.5f}},
-                      SpeedCase{"keyboard_diagonal_is_not_normalised", {1, 1}, {-3, 0, -1.5f}}),
+                      SpeedCase{"a_long_diagonal_is_not_normalised", {1, 1}, {-3, 0, -1.5f}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(PlayerMovement, TurnsGraduallyToFaceTheStickAndStopsAtOnceOnRelease) {

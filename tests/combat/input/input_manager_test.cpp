@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "combat/hud/ui_manager.h"
@@ -62,12 +63,12 @@ TEST_F(InputTest, StartForcesTouchOnAndKeysOffOnlyOnAPhone) {
     EXPECT_TRUE(tmpl.UseJoypadInput);
 }
 
-TEST_F(InputTest, KeyboardPrecedenceAndTheRawDiagonal) {
+TEST_F(InputTest, KeyboardPrecedenceAndTheNormalisedDiagonal) {
     auto& im = make_input(false);
     im.UseJoypadInput = false;
     struct Case {
         std::vector<engine::Key> held;
-        engine::Vec2 raw;
+        engine::Vec2 keys;
     } cases[] = {
         {{engine::Key::Left}, {-1, 0}},
         {{engine::Key::Left, engine::Key::Right}, {1, 0}},  // right wins
@@ -77,13 +78,11 @@ TEST_F(InputTest, KeyboardPrecedenceAndTheRawDiagonal) {
     for (const Case& c : cases) {
         for (engine::Key k : c.held) script().press(k);
         auto events = frame();
-        // First the keyboard's own vector, then the normalised direction.
-        ASSERT_EQ(events.size(), 2u);
-        EXPECT_EQ(events[0].x, c.raw.x);
-        EXPECT_EQ(events[0].y, c.raw.y);
-        const float len = c.raw.length();
-        EXPECT_NEAR(events[1].x, c.raw.x / len, 1e-6f);
-        EXPECT_NEAR(events[1].y, c.raw.y / len, 1e-6f);
+        // One event, as long on a diagonal as a thumb's.
+        ASSERT_EQ(events.size(), 1u);
+        const float len = c.keys.length();
+        EXPECT_NEAR(events[0].x, c.keys.x / len, 1e-6f);
+        EXPECT_NEAR(events[0].y, c.keys.y / len, 1e-6f);
         for (engine::Key k : c.held) script().release(k);
         world.run_frames(2);
     }
@@ -117,15 +116,15 @@ TEST_F(InputTest, ThePadStickIsNormalisedAndZeroStaysZero) {
     script().set_axis(engine::kAxisHorizontal, 0.5f);
     script().set_axis(engine::kAxisVertical, 0.5f);
     auto events = frame();
-    ASSERT_EQ(events.size(), 2u);
+    ASSERT_EQ(events.size(), 1u);
     EXPECT_NEAR(events[0].length(), 1.0f, 1e-5f);
-    EXPECT_NEAR(events[1].length(), 1.0f, 1e-5f);
+    EXPECT_GT(events[0].x, 0);
     script().set_axis(engine::kAxisHorizontal, 0);
     script().set_axis(engine::kAxisVertical, 0);
     events = frame();
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[1].x, 0);
-    EXPECT_EQ(events[1].y, 0);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].x, 0);
+    EXPECT_EQ(events[0].y, 0);
 }
 
 TEST_F(InputTest, OnAPhoneOnlyTheTouchDirectionIsRaised) {
@@ -140,23 +139,60 @@ TEST_F(InputTest, OnAPhoneOnlyTheTouchDirectionIsRaised) {
     EXPECT_NEAR(events.back().x, 0.6f, 1e-6f);
 }
 
-TEST_F(InputTest, OnADesktopARestingDeviceDoesNotCancelAnother) {
+// Every frame one movement event, from the device whose direction changed
+// last among those pointing somewhere; none pointing gives zero.
+TEST_F(InputTest, OnADesktopEachFrameRaisesOneEventFromTheDeviceInUse) {
     auto& im = make_input(false);
     script().connect_pad(true);
-    // Keys steer although the pad's stick rests at zero every frame.
-    script().press(engine::Key::Left);
-    auto events = frame();
-    EXPECT_EQ(events.back().x, -1);
-    script().release(engine::Key::Left);
-    events = frame();
-    EXPECT_EQ(events.back().x, 0);  // the keys bring the fighter to a stop
-
-    // The touch stick steers while keys and pad rest.
-    im.dir = {0, 1};
-    events = frame();
-    EXPECT_EQ(events.back().y, 1);
-    events = frame();
-    EXPECT_EQ(events.back().y, 1);
+    using engine::Key;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        engine::Vec2 heard;
+        kravok::INPUTTYPE from;
+    };
+    const Step steps[] = {
+        {"nothing held", [] {}, {0, 0}, kravok::INPUTTYPE::KEYBOARD},
+        {"keys", [&] { script().press(Key::Left); }, {-1, 0}, kravok::INPUTTYPE::KEYBOARD},
+        {"keys held, pad resting", [] {}, {-1, 0}, kravok::INPUTTYPE::KEYBOARD},
+        {"pad pushed over the keys",
+         [&] { script().set_axis(engine::kAxisVertical, 1); },
+         {0, 1},
+         kravok::INPUTTYPE::JOYPAD},
+        {"pad let go: the keys still held steer",
+         [&] { script().set_axis(engine::kAxisVertical, 0); },
+         {-1, 0},
+         kravok::INPUTTYPE::KEYBOARD},
+        {"a finger on the stick",
+         [&] {
+             im.dir = {0, -3};
+         },
+         {0, -1},
+         kravok::INPUTTYPE::TOUCHSCREEN},
+        {"keys let go: the resting finger steers on",
+         [&] { script().release(Key::Left); },
+         {0, -1},
+         kravok::INPUTTYPE::TOUCHSCREEN},
+        {"keys pressed again take over",
+         [&] { script().press(Key::Right); },
+         {1, 0},
+         kravok::INPUTTYPE::KEYBOARD},
+        {"all let go",
+         [&] {
+             script().release(Key::Right);
+             im.dir = {};
+         },
+         {0, 0},
+         kravok::INPUTTYPE::KEYBOARD},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        const auto events = frame();
+        ASSERT_EQ(events.size(), 1u) << step.what;
+        EXPECT_NEAR(events[0].x, step.heard.x, 1e-6f) << step.what;
+        EXPECT_NEAR(events[0].y, step.heard.y, 1e-6f) << step.what;
+        EXPECT_EQ(im.steeringInput(), step.from) << step.what;
+    }
 }
 
 TEST_F(InputTest, DefendFlagOnAPhoneFollowsTheLastReaderOfTheFrame) {
