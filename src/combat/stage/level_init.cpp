@@ -32,6 +32,13 @@ void LevelInit::awake() {
     if (!showMenuAtStart.empty()) ShowMenuAtStart();
 }
 
+void LevelInit::on_destroy() {
+    UIManager* ui = world().find_object_of_type<UIManager>(true);
+    if (!ui) return;
+    ui->DisableAllScreens();
+    if (UIFader* fader = ui->UI_fader.get()) fader->Clear();
+}
+
 void LevelInit::PlayMusic() {
     engine::GameObject* holder = audioplayer.get();
     if (!holder) return;

@@ -3,6 +3,10 @@
 // rate, creates the shared level services from their resources when the
 // scene lacks them ("AudioPlayer", "InputManager", "UI", "GameCamera"),
 // starts the level music a second later and shows the start screen.
+//
+// The screens ("UI") outlive the level, so that a fade-out can cover a
+// reload; when the level goes, it takes down what it showed on them, and
+// nothing of it stays over the next scene. The next level shows its own.
 
 #include <memory>
 #include <string>
@@ -27,6 +31,7 @@ class LevelInit : public engine::Component {
     static void register_messages(engine::MessageTable& t);
 
     void awake() override;
+    void on_destroy() override;
 
     void PlayMusic();
     void ShowMenuAtStart();

@@ -94,7 +94,9 @@ engine::GameObject& build_touch_screen_controls(engine::World& world, engine::Tr
         "Arrows / stick: move    Z: punch    X: kick    Space: jump    C: block", {0.5f, 1},
         {0, -40}, {1100, 44}, 24);
     help.color = engine::Color(1, 1, 1, 0.85f);
-    help.game_object().add_component<kravok::UIHelpText>();
+    // The controls' screen serves every level of a run: the help is put
+    // away after its time and shown again by the next level.
+    help.game_object().add_component<kravok::UIHelpText>().DestroyOnFinish = false;
     return screen.game_object();
 }
 

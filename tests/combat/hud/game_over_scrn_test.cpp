@@ -161,6 +161,31 @@ TEST_F(HelpTextTest, BesideKeysTheHelpStaysThenSlidesUpAndGoes) {
     EXPECT_FALSE(alive);
 }
 
+// Hidden with its screen for a moment (a kick hides the controls), the help
+// carries on with the time it had left; kept rather than destroyed, it is
+// put away when done.
+TEST_F(HelpTextTest, HiddenAndShownAgainItKeepsItsTimeAndIsPutAwayWhenKept) {
+    kravok::UIHelpText& h = help(false);
+    h.MenuDisplayTime = 1.0f;
+    h.LerpTime = 0.2f;
+    h.DestroyOnFinish = false;
+    auto* rect = h.get_component<engine::RectTransform>();
+    world.run_frames(1);
+    const float y0 = rect->anchored_position.y;
+    world.run_seconds(0.6f);
+    h.game_object().set_active(false);
+    world.run_seconds(2.0f);  // away longer than its whole display time
+    h.game_object().set_active(true);
+    world.run_seconds(0.2f);
+    EXPECT_EQ(rect->anchored_position.y, y0) << "0.4 s of its second were left";
+    world.run_seconds(0.5f);
+    EXPECT_GT(rect->anchored_position.y, y0);
+    EXPECT_FALSE(h.get_component<engine::Text>()->enabled());
+    h.game_object().set_active(false);
+    h.game_object().set_active(true);
+    EXPECT_FALSE(h.get_component<engine::Text>()->enabled()) << "done for this level";
+}
+
 TEST(ButtonFlicker, BlinksForItsDurationThenStaysOnAndComesBackWhenDisabled) {
     testing_support::TestWorld world;
     auto& canvas = engine::create_canvas(world);

@@ -75,7 +75,9 @@ TEST_F(ScreensTest, TheSwitcherHidesItsScreensAndOutlivesTheScene) {
     EXPECT_FALSE(a->active_self());
 }
 
-TEST_F(ScreensTest, FadesRunTheirCourse) {
+// The start opacity shows from the call on, through the delay: a fade-in
+// asked for as a level opens covers it at once.
+TEST_F(ScreensTest, FadesHoldTheirStartThroughTheDelayThenRunTheirCourse) {
     struct Case {
         kravok::UIFader::FADE dir;
         float start, end;
@@ -85,10 +87,11 @@ TEST_F(ScreensTest, FadesRunTheirCourse) {
     for (const Case& c : cases) {
         fade_image->set_enabled(false);
         fader->Fade(c.dir, 1.0f, 0.5f);
-        world.run_seconds(0.4f);
-        EXPECT_FALSE(fade_image->enabled());  // still waiting out the delay
-        world.run_seconds(0.2f);
         EXPECT_TRUE(fade_image->enabled());
+        EXPECT_EQ(fade_image->color.a, c.start);
+        world.run_seconds(0.4f);
+        EXPECT_EQ(fade_image->color.a, c.start) << "still waiting out the delay";
+        world.run_seconds(0.2f);
         EXPECT_NEAR(fade_image->color.a, c.start + (c.end - c.start) * 0.1f, 0.05f);
         world.run_seconds(0.5f);
         EXPECT_NEAR(fade_image->color.a, c.start + (c.end - c.start) * 0.6f, 0.05f);
@@ -96,6 +99,14 @@ TEST_F(ScreensTest, FadesRunTheirCourse) {
         EXPECT_EQ(fade_image->color.a, c.end);
         EXPECT_EQ(fade_image->enabled(), c.enabled_after);
     }
+}
+
+TEST_F(ScreensTest, AFadeRunsOnWhileTheGameStandsStill) {
+    world.time().set_time_scale(0);  // a level waiting behind its start panel
+    fader->Fade(kravok::UIFader::FADE::FadeIn, 1.0f, 0.3f);
+    world.run_seconds(1.4f);
+    EXPECT_EQ(fade_image->color.a, 0);
+    EXPECT_FALSE(fade_image->enabled());
 }
 
 TEST_F(ScreensTest, ANewFadeReplacesARunningOneAndAFaderWithoutImageDoesNothing) {

@@ -1,0 +1,129 @@
+// The level scene "1" and its screens across scene changes, with the
+// program's own services: the level's controls and help come with the
+// level and go with it, and a level opens without a black flash.
+#include "content/scenes/level_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "combat/hud/ui_help_text.h"
+#include "combat/hud/ui_manager.h"
+#include "combat/input/input_manager.h"
+#include "combat/units/health_system.h"
+#include "level/game_manager.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
+#include "progress/scene_names.h"
+#include "support/app_world.h"
+
+namespace {
+
+using testing_support::AppWorld;
+
+void reset_statics() {
+    kravok::InputManager::onInputEvent.clear();
+    kravok::InputManager::onCombatInputEvent.clear();
+    kravok::InputManager::defendKeyDown = false;
+    kravok::GameManager::is_game_ended = false;
+    kravok::GameManager::waves_completed = false;
+    kravok::HealthSystem::onHealthChange.clear();
+}
+
+class LevelScene : public ::testing::Test {
+  protected:
+    LevelScene() { reset_statics(); }
+    ~LevelScene() override { reset_statics(); }
+
+    testing_support::TestWorld& world() { return app.world(); }
+    void enter(std::string_view scene, int frames = 5) {
+        app.load(scene);
+        app.world().run_frames(frames);
+        ASSERT_EQ(world().scenes().active_name(), scene);
+    }
+
+    kravok::UIManager* screens() { return world().find_object_of_type<kravok::UIManager>(true); }
+
+    // Graphics of the level's screens that a frame would draw: active,
+    // enabled and not fully clear.
+    std::vector<std::string> drawn_screen_graphics() {
+        std::vector<std::string> drawn;
+        kravok::UIManager* ui = screens();
+        if (!ui) return drawn;
+        for (engine::Graphic* g : ui->get_components_in_children<engine::Graphic>(true)) {
+            if (g->game_object().active_in_hierarchy() && g->enabled() && g->drawn_color().a > 0)
+                drawn.push_back(g->name());
+        }
+        return drawn;
+    }
+    bool drawn(std::string_view name) {
+        const auto all = drawn_screen_graphics();
+        return std::find(all.begin(), all.end(), name) != all.end();
+    }
+    engine::Text* help_line() {
+        auto* help = world().find_object_of_type<kravok::UIHelpText>(true);
+        return help ? help->get_component<engine::Text>() : nullptr;
+    }
+    bool help_shown() {
+        engine::Text* t = help_line();
+        return t && t->game_object().active_in_hierarchy() && t->enabled();
+    }
+
+    AppWorld app;
+};
+
+TEST_F(LevelScene, LeavingForTheMenuLeavesNothingOfTheLevelsScreensAndComingBackShowsThemAgain) {
+    enter(kravok::scene::main_menu);
+    enter(kravok::scene::level, 90);  // past the fade-in
+    EXPECT_TRUE(drawn("Joystick"));
+    EXPECT_TRUE(drawn("PunchButton"));
+    EXPECT_TRUE(help_shown());
+    world().run_seconds(10);  // the help has slid away
+    EXPECT_FALSE(help_shown());
+
+    enter(kravok::scene::main_menu);
+    EXPECT_EQ(drawn_screen_graphics(), std::vector<std::string>{})
+        << "the level's screens stay behind over the menu";
+
+    enter(kravok::scene::level, 90);
+    EXPECT_TRUE(drawn("Joystick"));
+    EXPECT_TRUE(drawn("KickButton"));
+    EXPECT_TRUE(help_shown()) << "the help line comes with every level, not only the first";
+    ASSERT_TRUE(help_line());
+    EXPECT_NE(help_line()->text().find("Z"), std::string::npos);
+}
+
+TEST_F(LevelScene, ARestartedLevelShowsItsControlsAndHelpAgain) {
+    enter(kravok::scene::level, 60);
+    world().run_seconds(10);
+    enter(kravok::scene::level, 90);
+    EXPECT_TRUE(drawn("Joystick"));
+    EXPECT_TRUE(help_shown());
+}
+
+// Frame by frame from the menu into a level: once the level has shown,
+// no frame drops back to black.
+TEST_F(LevelScene, ALevelOpensWithoutABlackFlash) {
+    enter(kravok::scene::main_menu);
+    app.draw_every_frame();
+    app.load(kravok::scene::level);
+    std::vector<float> brightness;
+    for (int i = 0; i < 150; ++i) {
+        world().run_frames(1);
+        ASSERT_TRUE(app.last_frame());
+        brightness.push_back(testing_support::mean_brightness(*app.last_frame()));
+    }
+    const float settled = brightness.back();
+    ASSERT_GT(settled, 40.0f) << "the level is lit once open";
+    const auto shown = std::find_if(brightness.begin(), brightness.end(),
+                                    [settled](float b) { return b > settled * 0.5f; });
+    ASSERT_NE(shown, brightness.end());
+    const float darkest_after = *std::min_element(shown, brightness.end());
+    EXPECT_GT(darkest_after, settled * 0.4f)
+        << "frame " << (shown - brightness.begin()) << " showed the level at " << *shown
+        << ", a later frame fell to " << darkest_after;
+}
+
+}  // namespace
