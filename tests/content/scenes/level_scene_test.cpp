@@ -23,7 +23,7 @@ namespace {
 
 using testing_support::AppWorld;
 
-void reset_statics() {
+void reset_level_scene_statics() {
     kravok::InputManager::onInputEvent.clear();
     kravok::InputManager::onCombatInputEvent.clear();
     kravok::InputManager::defendKeyDown = false;
@@ -34,8 +34,8 @@ void reset_statics() {
 
 class LevelScene : public ::testing::Test {
   protected:
-    LevelScene() { reset_statics(); }
-    ~LevelScene() override { reset_statics(); }
+    LevelScene() { reset_level_scene_statics(); }
+    ~LevelScene() override { reset_level_scene_statics(); }
 
     testing_support::TestWorld& world() { return app.world(); }
     void enter(std::string_view scene, int frames = 5) {
