@@ -33,6 +33,7 @@ std::string usage_text() {
            "  --at-frame N         the frame number for --screenshot\n"
            "  --window WxH         window size (default 1280x720)\n"
            "  --input-script FILE  play the timed input events of FILE (keys, pad, touches)\n"
+           "  --autoplay           let the bot play, through the same keys and touches\n"
            "  --help               show this text\n"
            "  --version            show the version\n";
 }
@@ -72,6 +73,8 @@ ParseResult parse_command_line(std::span<const std::string_view> args) {
         } else if (a == "--at-frame") {
             if (!value(v) || !parse_number(v, o.screenshot_frame) || o.screenshot_frame < 1)
                 return fail("--at-frame needs a frame number from 1");
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--input-script") {
             if (!value(v) || v.empty()) return fail("--input-script needs a file name");
             o.input_script = std::string(v);

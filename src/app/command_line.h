@@ -21,6 +21,7 @@ struct CommandLine {
     std::string data_dir;  // empty: the player's data folder
     std::string screenshot;
     std::string input_script;   // empty: no scripted input
+    bool autoplay = false;      // the bot plays
     int screenshot_frame = -1;  // -1: the last frame
     int window_width = 1280;
     int window_height = 720;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/autoplay/autoplay_bot.h"
 #include "app/frame_clock.h"
 #include "app/input_script.h"
 #include "app/platform_services.h"
@@ -46,6 +47,8 @@ int run_game(const CommandLine& options) {
         std::fprintf(stderr, "kravok: there is no scene named '%s'\n", start.c_str());
         return 64;
     }
+    std::optional<AutoplayBot> bot;
+    if (options.autoplay) bot.emplace();
     std::optional<InputScriptPlayer> script;
     if (!options.input_script.empty()) {
         std::string error;
@@ -85,6 +88,7 @@ int run_game(const CommandLine& options) {
             if (auto* input = world.service<engine::Input>())
                 script->feed(world.time().realtime_precise(), input->script());
         }
+        if (bot) bot->tick(world);
         world.step(dt);
         ++frames;
     }

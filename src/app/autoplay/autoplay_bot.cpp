@@ -1,0 +1,53 @@
+#include "app/autoplay/autoplay_bot.h"
+
+#include <array>
+#include <string_view>
+
+#include "app/autoplay/bot_eyes.h"
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+
+namespace app {
+namespace {
+
+// What the bot presses when it sees it, most wanted first.
+constexpr std::array<std::string_view, 3> kMenuButtons = {"NEXT", "PLAY", "RESTART"};
+// Frames a menu gets to answer a press before the bot presses again.
+constexpr int kMenuPatience = 30;
+
+}  // namespace
+
+bool AutoplayBot::press_menu_button(engine::World& world) {
+    if (frame_ < next_menu_press_ || hands_.touching()) return false;
+    const auto buttons = visible_buttons(world);
+    for (std::string_view label : kMenuButtons) {
+        if (auto button = find_button(buttons, label)) {
+            hands_.tap_at(button->point);
+            next_menu_press_ = frame_ + kMenuPatience;
+            return true;
+        }
+    }
+    return false;
+}
+
+void AutoplayBot::fight(engine::World& world) {
+    const FightMove move = brain_.think(look_at_fight(world));
+    hands_.hold(move.hold);
+    if (move.punch) hands_.tap(engine::Key::Z);
+    if (move.kick) hands_.tap(engine::Key::X);
+}
+
+void AutoplayBot::tick(engine::World& world) {
+    ++frame_;
+    auto* input = world.service<engine::Input>();
+    if (!input) return;
+    if (world.find_with_tag("Player")) {
+        fight(world);
+    } else {
+        hands_.hold({});
+        press_menu_button(world);
+    }
+    hands_.send(input->script());
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+// kravok --autoplay: a player that needs no person. Each frame it looks at
+// the screen and the fight (BotEyes), decides like a player would, and acts
+// only through synthesised keys and touches (BotHands) on the real buttons
+// and controls, never by calling the game.
+
+#include "app/autoplay/bot_hands.h"
+#include "app/autoplay/fight_brain.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+class AutoplayBot {
+  public:
+    // Looks, decides and queues this frame's input; call before the world steps.
+    void tick(engine::World& world);
+
+  private:
+    bool press_menu_button(engine::World& world);
+    void fight(engine::World& world);
+
+    BotHands hands_;
+    FightBrain brain_;
+    int frame_ = 0;
+    int next_menu_press_ = 0;  // a frame: menus get time to react to a press
+};
+
+}  // namespace app

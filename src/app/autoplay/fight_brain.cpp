@@ -1,0 +1,135 @@
+#include "app/autoplay/fight_brain.h"
+
+#include <cmath>
+#include <limits>
+
+namespace app {
+namespace {
+
+using engine::Key;
+using engine::Vec3;
+using kravok::DIRECTION;
+using kravok::UNITSTATE;
+
+// Where the bot stands to strike: this far beside the enemy along the fight
+// line, at its depth, within the tolerance.
+constexpr float kStrikeDistance = 0.8f;
+constexpr float kPositionTolerance = 0.2f;
+// A stick direction below this share of an axis does not press that arrow,
+// so the arrows give eight directions.
+constexpr float kArrowThreshold = 0.38f;
+// Frames between two blows of a chain; the chain's last blow is a kick.
+constexpr int kFramesPerBlow = 8;
+constexpr int kBlowsPerChain = 4;
+// An enemy this close along x and in depth that starts a blow is blocked.
+constexpr float kDangerX = 1.7f;
+constexpr float kDangerZ = 0.7f;
+constexpr int kBlockFrames = 20;
+// After a block the bot strikes back for this long before it blocks again.
+constexpr int kBlockCooldownFrames = 45;
+// A weapon is fetched when it lies this close and no enemy is this close.
+constexpr float kFetchWeaponDistance = 4.0f;
+constexpr float kEnemyTooClose = 2.5f;
+// Hurt: a health pack is fetched below this share of full health.
+constexpr float kHurtShare = 0.5f;
+constexpr float kItemReach = 0.5f;
+
+float flat_distance(const Vec3& a, const Vec3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+bool attacking(UNITSTATE s) {
+    return s == UNITSTATE::ATTACK || s == UNITSTATE::PUNCH || s == UNITSTATE::KICK ||
+           s == UNITSTATE::JUMPKICK;
+}
+
+// A unit facing Left looks along +x.
+bool faces(const SeenUnit& unit, float x) {
+    return (x > unit.position.x) == (unit.facing == DIRECTION::Left);
+}
+
+}  // namespace
+
+FightMove FightBrain::walk_to(const Vec3& from, const Vec3& to) const {
+    // The arrows steer against the world's axes: right walks towards -x,
+    // up towards -z.
+    FightMove move;
+    const float sx = from.x - to.x;
+    const float sy = from.z - to.z;
+    const float length = std::hypot(sx, sy);
+    if (length < 1e-4f) return move;
+    if (sx / length > kArrowThreshold) move.hold.insert(Key::Right);
+    if (sx / length < -kArrowThreshold) move.hold.insert(Key::Left);
+    if (sy / length > kArrowThreshold) move.hold.insert(Key::Up);
+    if (sy / length < -kArrowThreshold) move.hold.insert(Key::Down);
+    return move;
+}
+
+FightMove FightBrain::strike(const SeenUnit& me, const SeenUnit& target) {
+    const float side = me.position.x < target.position.x ? -1.0f : 1.0f;
+    const Vec3 spot{target.position.x + side * kStrikeDistance, me.position.y, target.position.z};
+    if (flat_distance(me.position, spot) > kPositionTolerance) {
+        blows_ = 0;
+        return walk_to(me.position, spot);
+    }
+    FightMove move;
+    if (!faces(me, target.position.x)) {
+        move.hold.insert(side < 0 ? Key::Left : Key::Right);
+        return move;
+    }
+    if (frame_ % kFramesPerBlow == 0) {
+        if (++blows_ % kBlowsPerChain == 0)
+            move.kick = true;
+        else
+            move.punch = true;
+    }
+    return move;
+}
+
+FightMove FightBrain::think(const FightView& view) {
+    ++frame_;
+    if (!view.fighter) return {};
+    const SeenUnit& me = *view.fighter;
+
+    const SeenUnit* nearest = nullptr;
+    float nearest_distance = std::numeric_limits<float>::max();
+    for (const SeenUnit& enemy : view.enemies) {
+        const float d = flat_distance(me.position, enemy.position);
+        if (d < nearest_distance) {
+            nearest_distance = d;
+            nearest = &enemy;
+        }
+        const bool close = std::abs(enemy.position.x - me.position.x) < kDangerX &&
+                           std::abs(enemy.position.z - me.position.z) < kDangerZ;
+        const bool may_block = block_frames_ == 0 && block_cooldown_ == 0;
+        if (may_block && close && attacking(enemy.state) && faces(enemy, me.position.x))
+            block_frames_ = kBlockFrames;
+    }
+    if (block_cooldown_ > 0) --block_cooldown_;
+    if (block_frames_ > 0) {
+        if (--block_frames_ == 0) block_cooldown_ = kBlockCooldownFrames;
+        FightMove block;
+        block.hold.insert(Key::C);
+        return block;
+    }
+
+    const bool hurt = me.max_hp > 0 && me.hp < me.max_hp * kHurtShare;
+    for (const SeenItem& item : view.items) {
+        const float d = flat_distance(me.position, item.position);
+        const bool wanted = item.heals ? hurt
+                                       : !view.armed && d < kFetchWeaponDistance &&
+                                             nearest_distance > kEnemyTooClose;
+        if (!wanted) continue;
+        if (d > kItemReach) return walk_to(me.position, item.position);
+        FightMove pick;
+        pick.punch = !item.heals && frame_ % kFramesPerBlow == 0;  // a punch picks a weapon up
+        return pick;
+    }
+
+    if (nearest) return strike(me, *nearest);
+    FightMove onwards;
+    onwards.hold.insert(Key::Right);
+    return onwards;
+}
+
+}  // namespace app

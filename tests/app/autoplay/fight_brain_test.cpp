@@ -1,0 +1,116 @@
+// The bot's fighting decisions on views of a fight made up in the test.
+
+#include "app/autoplay/fight_brain.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using app::FightBrain;
+using app::FightMove;
+using app::FightView;
+using app::SeenUnit;
+using engine::Key;
+using kravok::DIRECTION;
+using kravok::UNITSTATE;
+
+SeenUnit unit(float x, float z, DIRECTION facing = DIRECTION::Left,
+              UNITSTATE state = UNITSTATE::IDLE, int hp = 20) {
+    return {{x, 0, z}, state, facing, hp, 20};
+}
+
+FightView fight(SeenUnit me, std::vector<SeenUnit> enemies) {
+    FightView view;
+    view.fighter = me;
+    view.enemies = std::move(enemies);
+    return view;
+}
+
+// Thinks for `frames` frames on the same view; true when any frame struck.
+bool strikes_within(FightBrain& brain, const FightView& view, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        const FightMove m = brain.think(view);
+        if (m.punch || m.kick) return true;
+    }
+    return false;
+}
+
+TEST(FightBrain, WalksTheArrowsThatLeadBesideTheNearestEnemy) {
+    struct Case {
+        const char* name;
+        SeenUnit enemy;
+        std::set<Key> arrows;
+    };
+    // The arrows steer against the world's axes: left walks towards +x.
+    const Case cases[] = {
+        {"far along +x", unit(5, 0), {Key::Left}},
+        {"far along -x", unit(-5, 0), {Key::Right}},
+        {"deeper and ahead", unit(4, 3), {Key::Left, Key::Down}},
+        {"same x, nearer the camera", unit(0.8f, -2), {Key::Up}},
+    };
+    for (const Case& c : cases) {
+        FightBrain brain;
+        EXPECT_EQ(brain.think(fight(unit(0, 0), {c.enemy})).hold, c.arrows) << c.name;
+    }
+}
+
+TEST(FightBrain, StrikesOnlyWhenBesideAndFacingTheEnemy) {
+    FightBrain facing;
+    EXPECT_TRUE(strikes_within(facing, fight(unit(0, 0, DIRECTION::Left), {unit(0.8f, 0)}), 10));
+
+    FightBrain turned_away;
+    const FightMove turn = turned_away.think(fight(unit(0, 0, DIRECTION::Right), {unit(0.8f, 0)}));
+    EXPECT_EQ(turn.hold, std::set<Key>{Key::Left});  // turns towards it first
+    EXPECT_FALSE(turn.punch || turn.kick);
+}
+
+TEST(FightBrain, ChainsPunchesIntoAKick) {
+    FightBrain brain;
+    const FightView view = fight(unit(0, 0, DIRECTION::Left), {unit(0.8f, 0)});
+    std::vector<char> blows;
+    for (int i = 0; i < 40 && blows.size() < 4; ++i) {
+        const FightMove m = brain.think(view);
+        if (m.punch) blows.push_back('p');
+        if (m.kick) blows.push_back('k');
+    }
+    EXPECT_EQ(std::string(blows.begin(), blows.end()), "pppk");
+}
+
+TEST(FightBrain, BlocksABlowComingFromTheFrontThenStrikesBack) {
+    FightBrain brain;
+    // An enemy at +x facing -x (Right) and swinging.
+    const FightView view =
+        fight(unit(0, 0, DIRECTION::Left), {unit(0.8f, 0, DIRECTION::Right, UNITSTATE::ATTACK)});
+    EXPECT_EQ(brain.think(view).hold, std::set<Key>{Key::C});
+    bool struck_back = false;
+    for (int i = 0; i < 120 && !struck_back; ++i) struck_back = strikes_within(brain, view, 1);
+    EXPECT_TRUE(struck_back) << "the bot must not hold block for ever";
+
+    FightBrain calm;
+    const FightView from_behind =
+        fight(unit(0, 0, DIRECTION::Left), {unit(0.8f, 0, DIRECTION::Left, UNITSTATE::ATTACK)});
+    EXPECT_FALSE(calm.think(from_behind).hold.count(Key::C));  // it faces away: no blow coming
+}
+
+TEST(FightBrain, FetchesAWeaponWhenFreeAndAHealthPackWhenHurt) {
+    FightBrain brain;
+    FightView view = fight(unit(0, 0), {unit(9, 0)});
+    view.items.push_back({{2, 0, 0}, false});
+    EXPECT_EQ(brain.think(view).hold, std::set<Key>{Key::Left});  // towards the weapon at +x
+
+    view.armed = true;  // hands full: the weapon is left where it lies, the enemy sought
+    view.items = {{{-2, 0, 0}, false}};
+    EXPECT_EQ(brain.think(view).hold, std::set<Key>{Key::Left});
+
+    FightView hurt = fight(unit(0, 0, DIRECTION::Left, UNITSTATE::IDLE, 5), {unit(9, 0)});
+    hurt.items.push_back({{-3, 0, 0}, true});
+    EXPECT_EQ(brain.think(hurt).hold, std::set<Key>{Key::Right});  // the pack at -x first
+}
+
+TEST(FightBrain, WalksOnWhenNobodyIsLeft) {
+    FightBrain brain;
+    EXPECT_EQ(brain.think(fight(unit(0, 0), {})).hold, std::set<Key>{Key::Right});
+    EXPECT_TRUE(brain.think(FightView{}).hold.empty());  // no fighter: hands off
+}
+
+}  // namespace
