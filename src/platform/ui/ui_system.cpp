@@ -99,6 +99,7 @@ GameObject* UiSystem::raycast(World& world, Vec2 screen) const {
 void UiSystem::begin_frame(World& world) {
     layout(world);
     deliver_pointers(world);
+    navigate_buttons(world, navigation_);
 }
 
 void UiSystem::deliver_pointers(World& world) {

@@ -4,7 +4,8 @@
 // delivers pointer events; in the drawing step, after the 3D scene, it draws
 // the canvases: by sort order, each in hierarchy order (parents before
 // children, siblings in order), so later elements cover earlier ones and
-// catch pointers first.
+// catch pointers first. After the pointers, the keyboard and the game pad
+// reach the buttons of the panel shown last (see button_navigation.h).
 
 #include <unordered_map>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/core/math/vec.h"
 #include "platform/core/ref.h"
 #include "platform/core/service.h"
+#include "platform/ui/button_navigation.h"
 
 namespace engine {
 
@@ -40,6 +42,8 @@ class UiSystem : public Service {
     void begin_frame(World& world) override;
     void draw(World& world) override;
 
+    NavigationState& navigation() { return navigation_; }
+
   private:
     static UiSystem* world_service(World& world);
     struct PointerState {
@@ -53,6 +57,7 @@ class UiSystem : public Service {
     void deliver_pointers(World& world);
 
     std::unordered_map<int, PointerState> pointers_;
+    NavigationState navigation_;
 };
 
 }  // namespace engine
