@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/waves/array_start_pos.h"
+#include "combat/waves/level_enemy_count.h"
 #include "level/game_manager.h"
 #include "progress/game_data.h"
 
@@ -41,8 +42,11 @@ void enemy_spawner::start() {
             starts->enemy_to_spawn = initial;
         }
     }
-    // One enemy per wave is counted, not the enemies a wave releases.
-    if (GameManager* gm = game_manager_script.get()) gm->total_enemies = max_waves + initial;
+    // Every enemy this spawner will release: the initial ones and each wave's.
+    // A level may have pre-placed waves as well, whose count is kept.
+    const int per_wave = entry_for_level(number_of_waves, level_no, "number_of_waves");
+    if (GameManager* gm = game_manager_script.get())
+        AddToLevelEnemies(*gm, initial + max_waves * per_wave);
 }
 
 void enemy_spawner::update() {

@@ -9,6 +9,7 @@
 #include "combat/hud/hand_pointer.h"
 #include "combat/hud/ui_manager.h"
 #include "combat/waves/area_collider_trigger.h"
+#include "combat/waves/level_enemy_count.h"
 #include "level/game_manager.h"
 #include "platform/render/camera.h"
 
@@ -45,7 +46,7 @@ void EnemyWaveSystem::start() {
             wave.EnemyList.begin(), wave.EnemyList.end(),
             [](const engine::Ref<engine::GameObject>& e) { return static_cast<bool>(e); }));
     }
-    if (GameManager* gm = game_manager_script.get()) gm->total_enemies = existing;
+    if (GameManager* gm = game_manager_script.get()) AddToLevelEnemies(*gm, existing);
 }
 
 void EnemyWaveSystem::update() {

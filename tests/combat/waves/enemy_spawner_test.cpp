@@ -7,6 +7,7 @@
 
 #include "combat/item_fixtures.h"
 #include "combat/waves/array_start_pos.h"
+#include "combat/waves/enemy_wave_system.h"
 #include "level/game_manager.h"
 #include "progress/game_data.h"
 #include "support/test_world.h"
@@ -71,7 +72,7 @@ TEST(EnemySpawner, TwoWavesOfTwoAfterThreeInitialEnemies) {
         counts.push_back(s.enemies());
     }
     EXPECT_EQ(counts, (std::vector<int>{1, 2, 3}));  // one a frame
-    EXPECT_EQ(s.manager->total_enemies, 5);          // waves + initial enemies
+    EXPECT_EQ(s.manager->total_enemies, 7);          // initial 3, then 2 waves of 2
     EXPECT_EQ(s.player->transform().position().x, -3.0f);
 
     s.world.run_frames(20);
@@ -106,6 +107,29 @@ TEST(EnemySpawner, WithoutInitialEnemiesTheFirstWaveComesInTheFifthFrame) {
     s.world.run_frames(1);
     EXPECT_EQ(s.enemies(), 1);
     EXPECT_EQ(s.manager->total_enemies, 1);
+}
+
+// A level with both sources counts both, whichever starts first.
+TEST(EnemySpawner, ALevelWithPreplacedWavesAndASpawnerCountsTheEnemiesOfBoth) {
+    for (bool waves_first : {true, false}) {
+        LevelScene s({0, 0, 2}, {0, 0, 1});  // 1 initial + 2 waves of 2
+        auto make_waves = [&s] {
+            kravok::EnemyWave wave;
+            for (int i = 0; i < 3; ++i) {
+                engine::GameObject& e = s.world.create_object("placed");
+                e.set_tag("Enemy");
+                wave.EnemyList.emplace_back(&e);
+            }
+            s.world.create_object("waves").add_component<kravok::EnemyWaveSystem>().EnemyWaves = {
+                wave};
+        };
+        if (waves_first) make_waves();
+        s.world.run_frames(1);
+        if (!waves_first) make_waves();
+        s.world.run_frames(1);
+        EXPECT_EQ(s.manager->total_enemies, 3 + 5)
+            << (waves_first ? "waves first" : "spawner first");
+    }
 }
 
 TEST(EnemySpawner, ALevelBeyondTheTablesIsLoggedAndReleasesNothing) {

@@ -117,8 +117,8 @@ TEST(ArenaWaves, AScriptedFighterClearsTwoWavesAndTheLevelIsWon) {
     EXPECT_TRUE(spawner->waves_completed);
     EXPECT_EQ(spawner->current_wave, 2);
     EXPECT_EQ(s.world.find_with_tag("Enemy"), nullptr);
-    EXPECT_EQ(most_enemies, 2);  // a wave comes only when the last one is gone
-    EXPECT_EQ(s.game_manager->total_enemies, 2);
+    EXPECT_EQ(most_enemies, 2);                   // a wave comes only when the last one is gone
+    EXPECT_EQ(s.game_manager->total_enemies, 4);  // both waves of two
     EXPECT_TRUE(s.game_manager->is_game_status);
 }
 
