@@ -44,6 +44,33 @@ class SpawnerPhase : public engine::Component {
     }
 };
 
+// Keeps the spawner's points around the fighter: each at its distance
+// along x from him (clamped inside the stage's walls) and at its depth.
+class SpawnPointsAroundFighter : public engine::Component {
+  public:
+    struct Point {
+        engine::Ref<GameObject> point;
+        float offsetX = 0;
+        float z = 0;
+    };
+    std::vector<Point> points;
+    float minX = 0;
+    float maxX = 0;
+
+    void update() override {
+        GameObject* fighter = world().find_with_tag("Player");
+        if (!fighter) return;
+        const float x = fighter->transform().position().x;
+        for (const Point& p : points) {
+            if (GameObject* o = p.point.get())
+                o->transform().set_position({std::clamp(x + p.offsetX, minX, maxX), 0, p.z});
+        }
+    }
+};
+
+// Spawn points stay this far inside the end walls.
+constexpr float kSpawnWallMargin = 1.0f;
+
 GameObject* place(World& world, const std::string& name, Vec3 at) {
     engine::Template t = world.resources().find_template(name);
     if (!t) {
@@ -80,14 +107,18 @@ kravok::HandPointer& build_hand_pointer(World& world) {
     return pointer;
 }
 
-GameObject& build_spawner_phase(World& world, const ArenaLevelData& level) {
+GameObject& build_spawner_phase(World& world, const ArenaLevelData& level, StageExtent stage) {
     GameObject& holder = world.create_object("Spawner Phase");
     holder.set_tag("level");
+    auto& around = holder.add_component<SpawnPointsAroundFighter>();
+    around.minX = stage.rightEnd + kSpawnWallMargin;
+    around.maxX = stage.leftEnd - kSpawnWallMargin;
     auto& starts = holder.add_component<kravok::array_start_pos>();
     auto& spawner = holder.add_component<kravok::enemy_spawner>();
     for (const Placement& p : level.spawnPoints) {
         GameObject& point = world.create_object("Spawn Point", &holder.transform());
         point.transform().set_position({p.x, 0, p.z});
+        around.points.push_back({&point, p.x, p.z});
         engine::Template t = world.resources().find_template(p.what);
         if (!t) engine::log_error("arena level: no enemy template named '" + p.what + "'");
         starts.enemy_start_pos.emplace_back(&point);
@@ -117,7 +148,7 @@ GameObject& build_level_floor(World& world, float from, float to) {
     return floor;
 }
 
-ArenaLevel build_arena_level(World& world, const ArenaLevelData& level) {
+ArenaLevel build_arena_level(World& world, const ArenaLevelData& level, StageExtent stage) {
     ArenaLevel built;
     // Items first: crates and weapons lie there from the start.
     for (const Placement& p : level.crates) place(world, "Crate", {p.x, 0, p.z});
@@ -148,23 +179,15 @@ ArenaLevel build_arena_level(World& world, const ArenaLevelData& level) {
     system.MaxAttackers = level.maxAttackers;
     built.waves = &waves_object;
 
-    GameObject& spawner = build_spawner_phase(world, level);
+    GameObject& spawner = build_spawner_phase(world, level, stage);
     built.spawner = &spawner;
     auto& phase = waves_object.add_component<SpawnerPhase>();
     phase.waves = &system;
     phase.spawner = &spawner;
 
-    // The kill box spans the whole stage, whichever way along x it runs.
-    float low = -10, high = 10;
-    for (const WaveLayout& w : level.waves) {
-        low = std::min(low, w.gateX);
-        high = std::max(high, w.gateX);
-    }
-    for (const Placement& p : level.spawnPoints) {
-        low = std::min(low, p.x);
-        high = std::max(high, p.x);
-    }
-    build_kill_box(world, (low + high) / 2, high - low + 60);
+    // The kill box spans the whole stage and well beyond.
+    build_kill_box(world, (stage.rightEnd + stage.leftEnd) / 2,
+                   stage.leftEnd - stage.rightEnd + 60);
     return built;
 }
 

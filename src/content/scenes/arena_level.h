@@ -10,6 +10,11 @@
 // collider off) while the wave is fought and becomes the trigger that wakes
 // the next wave once the wave is cleared. The spawner's object, tagged
 // "level", stays inactive until every pre-placed wave is cleared.
+//
+// The spawner's points stand around the fighter, just off the screen's
+// edges, wherever the fight is when its enemies come: fixed points ahead
+// of the last wave lay beyond the enemies' sight of a fighter still where
+// that wave was fought, so its enemies stood waiting on an empty stage.
 
 #include "content/tuning/arena_level_data.h"
 
@@ -29,11 +34,17 @@ struct ArenaLevel {
     engine::GameObject* spawner = nullptr;  // the "level" object of the spawner phase
 };
 
+// The stage along x: its end walls' inner faces.
+struct StageExtent {
+    float rightEnd = -50;  // the right of the screen, lowest x
+    float leftEnd = 10;    // the left of the screen, highest x
+};
+
 // Adds the level to the scene being built (inside the scene's construction,
 // after the fighter, tagged "Player", and the level controller on the
 // object tagged "Ingamegui"). Enemy templates are found by name; a missing
 // one is logged and left out.
-ArenaLevel build_arena_level(engine::World& world, const ArenaLevelData& level);
+ArenaLevel build_arena_level(engine::World& world, const ArenaLevelData& level, StageExtent stage);
 
 // Floor along the level's length, its top at y = 0, from x `from` to `to`.
 engine::GameObject& build_level_floor(engine::World& world, float from, float to);

@@ -46,7 +46,8 @@ constexpr float kDummyX = -2.8f;
 constexpr float kDummyZ = -0.9f;
 
 // Where the stage ends ahead of the fighter: past every enemy and item of
-// the level.
+// the level, with room beyond the last wave for the spawner's fight (its
+// points stand around the fighter).
 float stage_end(const ArenaLevelData& level) {
     float end = -kBehindStart;
     auto reach = [&end](float x) { end = std::min(end, x - kPastLastEnemy); };
@@ -54,7 +55,6 @@ float stage_end(const ArenaLevelData& level) {
         reach(w.gateX);
         for (const Placement& p : w.enemies) reach(p.x);
     }
-    for (const Placement& p : level.spawnPoints) reach(p.x);
     for (const Placement& p : level.crates) reach(p.x);
     for (const Placement& p : level.weaponPickups) reach(p.x);
     for (const Placement& p : level.healthPickups) reach(p.x);
@@ -216,7 +216,7 @@ void build_stage(World& world, bool training) {
 
     // The level itself, once the fighter and the level controller exist:
     // items, pre-placed waves behind gates, then the spawner phase.
-    build_arena_level(world, level);
+    build_arena_level(world, level, {end_x, kBehindStart});
 }
 
 }  // namespace

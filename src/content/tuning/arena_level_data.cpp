@@ -90,10 +90,11 @@ std::optional<ArenaLevelData> parse_arena_level(std::string_view text, const std
     engine::DataReader spawner = r.object("spawner");
     level.spawnerWaves = spawner.integer_in("waves", 0, 50);
     level.spawnerInitialEnemies = spawner.integer_in("initialEnemies", 0, 50);
-    level.spawnPoints = read_placements(spawner, "points", "template");
+    level.spawnPoints = read_placements(spawner, "pointsAroundFighter", "template");
     if (r.ok() && level.spawnPoints.empty() &&
         (level.spawnerWaves > 0 || level.spawnerInitialEnemies > 0))
-        spawner.fail("points", "expected at least one spawn point for the spawner's enemies");
+        spawner.fail("pointsAroundFighter",
+                     "expected at least one spawn point for the spawner's enemies");
     level.crates = read_placements(r, "crates", nullptr);
     level.weaponPickups = read_placements(r, "weaponPickups", "weapon");
     level.healthPickups = read_placements(r, "healthPickups", nullptr);
@@ -121,7 +122,7 @@ ArenaLevelData default_arena_level() {
     level.weapons.push_back(bat);
     level.waves.push_back({11, {{"EnemyBrawler", 6, 0.8f}, {"EnemyBrawler", 8, -0.8f}}});
     level.spawnerWaves = 1;
-    level.spawnPoints = {{"EnemyBrawler", 16, 0}};
+    level.spawnPoints = {{"EnemyBrawler", -9, 0}};
     level.crates = {{"", 3, -1.6f}};
     level.weaponPickups = {{"Bat", 2, 1.2f}};
     return level;

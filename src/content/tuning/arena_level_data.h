@@ -55,6 +55,8 @@ struct ArenaLevelData {
     int maxAttackers = 2;
     int spawnerWaves = 2;
     int spawnerInitialEnemies = 0;
+    // x along the fight from the fighter (negative ahead, to the right of
+    // the screen), z the depth: the points follow the fight.
     std::vector<Placement> spawnPoints;
     std::vector<Placement> crates;
     std::vector<Placement> weaponPickups;

@@ -30,7 +30,7 @@ struct ArenaLevelScene {
         content::register_item_content(s.world, data);
         {
             engine::World::ConstructionScope scope(s.world);
-            level = content::build_arena_level(s.world, data);
+            level = content::build_arena_level(s.world, data, {-45, 12});
         }
         waves = level.waves->get_component<kravok::EnemyWaveSystem>();
         s.world.run_frames(1);

@@ -40,7 +40,7 @@ std::string level_with(const std::string& from, const std::string& to) {
       "waves": [{"gateX": 10, "enemies": [{"template": "EnemyBrawler", "x": 5, "z": 0}]}],
       "maxAttackers": 2,
       "spawner": {"waves": 1, "initialEnemies": 0,
-                  "points": [{"template": "EnemyBrawler", "x": 20, "z": 0}]},
+                  "pointsAroundFighter": [{"template": "EnemyBrawler", "x": 20, "z": 0}]},
       "crates": [{"x": 3, "z": 1}],
       "weaponPickups": [{"weapon": "Bat", "x": 2, "z": 0}],
       "healthPickups": []
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "maxAttackers"},
         MalformedLevel{"SpawnerWithoutPoints",
                        level_with("[{\"template\": \"EnemyBrawler\", \"x\": 20, \"z\": 0}]", "[]"),
-                       "points"},
+                       "pointsAroundFighter"},
         MalformedLevel{"PickupOfUnknownWeapon",
                        level_with("{\"weapon\": \"Bat\"", "{\"weapon\": \"Sword\""), "Sword"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
