@@ -9,9 +9,8 @@
 #include "progress/preference_keys.h"
 
 namespace kravok {
-namespace {
 
-engine::UtcDate today(const engine::World& world) {
+engine::UtcDate release_gate_today(const engine::World& world) {
     if (auto* phone = world.service<engine::PlatformServices>()) return phone->utc_today();
     // A world without the phone's services (a bare test) still has a clock.
     std::time_t now = std::time(nullptr);
@@ -20,7 +19,9 @@ engine::UtcDate today(const engine::World& world) {
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
 }
 
-}  // namespace
+bool on_or_after_release(const engine::UtcDate& today, int year, int month, int day) {
+    return std::tie(today.year, today.month, today.day) >= std::tie(year, month, day);
+}
 
 void read_date::awake() {
     Check_For_Release();
@@ -33,12 +34,11 @@ void read_date::Check_For_Release() {
         dev_release = true;
         return;
     }
-    const engine::UtcDate now = today(world());
+    const engine::UtcDate now = release_gate_today(world());
     date = now.day;
     month = now.month;
     year = now.year;
-    // On the release day itself the app counts as released.
-    if (std::tie(year, month, date) >= std::tie(expected_year, expected_month, expected_date)) {
+    if (on_or_after_release(now, expected_year, expected_month, expected_date)) {
         dev_release = true;
         prefs.set_int(pref::dev_rel, 1);
     } else {

@@ -7,8 +7,15 @@
 // back and checks again (see preloadingscene).
 
 #include "platform/core/component.h"
+#include "platform/services/platform_services.h"
 
 namespace kravok {
+
+// Today in UTC, from the phone's services (the system clock in a world
+// without them).
+engine::UtcDate release_gate_today(const engine::World& world);
+// Whether `today` is on or after the release day (the day itself counts).
+bool on_or_after_release(const engine::UtcDate& today, int year, int month, int day);
 
 class read_date : public engine::Component {
   public:

@@ -18,6 +18,10 @@ bool parse_size(std::string_view text, int& w, int& h) {
            h >= 120 && w <= 16384 && h <= 16384;
 }
 
+bool web_address(std::string_view text) {
+    return text.starts_with("http://") || text.starts_with("https://");
+}
+
 }  // namespace
 
 std::string usage_text() {
@@ -34,6 +38,8 @@ std::string usage_text() {
            "  --window WxH         window size (default 1280x720)\n"
            "  --input-script FILE  play the timed input events of FILE (keys, pad, touches)\n"
            "  --autoplay           let the bot play, through the same keys and touches\n"
+           "  --promo-root URL     fetch the house ads' material from URL (both servers)\n"
+           "  --geo-url URL        ask URL for the player's country\n"
            "  --help               show this text\n"
            "  --version            show the version\n";
 }
@@ -78,6 +84,10 @@ ParseResult parse_command_line(std::span<const std::string_view> args) {
         } else if (a == "--input-script") {
             if (!value(v) || v.empty()) return fail("--input-script needs a file name");
             o.input_script = std::string(v);
+        } else if (a == "--promo-root" || a == "--geo-url") {
+            if (!value(v) || !web_address(v))
+                return fail(std::string(a) + " needs an http:// or https:// address");
+            (a == "--promo-root" ? o.promo_root : o.geo_url) = std::string(v);
         } else if (a == "--window") {
             if (!value(v) || !parse_size(v, o.window_width, o.window_height))
                 return fail("--window needs a size such as 1280x720");

@@ -23,6 +23,8 @@ struct CommandLine {
     std::string input_script;   // empty: no scripted input
     bool autoplay = false;      // the bot plays
     int screenshot_frame = -1;  // -1: the last frame
+    std::string promo_root;     // empty: the servers of assets/promo.json
+    std::string geo_url;        // empty: the country lookup of assets/promo.json
     int window_width = 1280;
     int window_height = 720;
 };

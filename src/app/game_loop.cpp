@@ -40,7 +40,7 @@ int run_game(const CommandLine& options) {
         std::fprintf(stderr, "kravok: cannot open a window (try --headless)\n");
         return 1;
     }
-    content::register_game(world);
+    content::register_game(world, {.promo = {options.promo_root, options.geo_url}});
 
     std::string start = options.scene.empty() ? content::start_scene_name() : options.scene;
     if (!world.scenes().has_scene(start)) {

@@ -17,7 +17,8 @@ std::string start_scene_name() {
     return std::string(kravok::scene::boot);
 }
 
-void register_game(engine::World& world) {
+void register_game(engine::World& world, const GameOptions& options) {
+    register_promo_content(world, options.promo);
     register_progress_content(world);
     engine::register_render_demo(world);
     register_animation_content(world);

@@ -4,13 +4,20 @@
 
 #include <string>
 
+#include "content/tuning/promo_data.h"
+
 namespace engine {
 class World;
 }
 
 namespace content {
 
-void register_game(engine::World& world);
+// What a run may change about the content (from the command line).
+struct GameOptions {
+    PromoOverrides promo;
+};
+
+void register_game(engine::World& world, const GameOptions& options = {});
 // The scene the game starts in (build index 0).
 std::string start_scene_name();
 

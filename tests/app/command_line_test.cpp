@@ -6,7 +6,9 @@
 
 namespace {
 
-app::ParseResult parse(std::vector<std::string_view> args) { return app::parse_command_line(args); }
+app::ParseResult parse(std::vector<std::string_view> args) {
+    return app::parse_command_line(args);
+}
 
 TEST(CommandLine, ReadsTheHeadlessRunnerFlags) {
     auto r = parse({"--headless", "--frames", "300", "--seed", "42", "--scene", "arena"});
@@ -26,6 +28,14 @@ TEST(CommandLine, ReadsWindowAndScreenshotFlags) {
     EXPECT_EQ(r.options->screenshot_frame, 10);
 }
 
+TEST(CommandLine, ReadsTheCrossPromotionAddresses) {
+    auto r =
+        parse({"--promo-root", "http://127.0.0.1:8080/", "--geo-url", "https://geo.example/j"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->promo_root, "http://127.0.0.1:8080/");
+    EXPECT_EQ(r.options->geo_url, "https://geo.example/j");
+}
+
 TEST(CommandLine, RefusesBadInputWithOneLine) {
     struct Case {
         std::vector<std::string_view> args;
@@ -41,6 +51,9 @@ TEST(CommandLine, RefusesBadInputWithOneLine) {
         {{"--window", "10x10"}, "--window"},
         {{"--at-frame", "0"}, "--at-frame"},
         {{"--scene"}, "--scene"},
+        {{"--promo-root"}, "--promo-root"},
+        {{"--promo-root", "file:///tmp/tree/"}, "--promo-root"},
+        {{"--geo-url", "127.0.0.1/geo"}, "--geo-url"},
     };
     for (const Case& c : cases) {
         auto r = parse(c.args);

@@ -1,7 +1,10 @@
 // The boot scene: the title, the consent question (hidden: the boot records
-// consent itself), the loading panel with the fake progress bar, and the
-// release-date checker.
+// consent itself), the loading panel with the fake progress bar, the
+// release-date checker and the cross-promotion client, which starts its
+// downloads here and stays for the whole run.
 #include "content/scenes/boot_scene.h"
+#include "ads/get_data_from_server.h"
+#include "ads/promo_config.h"
 #include "ads/read_date.h"
 #include "boot/fake_loading.h"
 #include "boot/preloadingscene.h"
@@ -79,8 +82,16 @@ void build_boot_scene(engine::World& world) {
     engine::create_label(world, root, "KRAVOK", {0.5f, 0.5f}, {0, 150}, {900, 160}, 110).bold =
         true;
 
+    // The release date is the build's (assets/promo.json). The scene wakes
+    // its objects once built, so the checker checks against this date.
     engine::GameObject& checker = world.create_object("date_checker");
-    checker.add_component<kravok::read_date>();
+    auto& gate = checker.add_component<kravok::read_date>();
+    const auto promo = kravok::promo_config(world);
+    gate.expected_date = promo->release_day;
+    gate.expected_month = promo->release_month;
+    gate.expected_year = promo->release_year;
+
+    world.create_object("Get_Data_From_Server").add_component<kravok::Get_Data_From_Server>();
 
     auto& boot = world.create_object("preloadingscene").add_component<kravok::preloadingscene>();
     kravok::fake_loading* progress = nullptr;
