@@ -59,6 +59,20 @@ std::string size_text(int w, int h) {
     return std::to_string(w) + "x" + std::to_string(h);
 }
 
+// SDL_image is asked for its JPEG and PNG codecs only, once. The decoders
+// are then called by name: SDL_image's own loader picks one by sniffing the
+// content and would hand a body it likes better (an SVG drawn at any size
+// it names, a TGA) to a decoder we never meant to run on outside bytes.
+void init_picture_codecs() {
+    static const bool ready = [] {
+        constexpr int wanted = IMG_INIT_JPG | IMG_INIT_PNG;
+        if ((IMG_Init(wanted) & wanted) != wanted)
+            log_warning(std::string("pictures: SDL_image lacks a codec: ") + IMG_GetError());
+        return true;
+    }();
+    (void)ready;
+}
+
 }  // namespace
 
 std::shared_ptr<const Picture> decode_picture(std::span<const std::uint8_t> bytes) {
@@ -72,10 +86,12 @@ std::shared_ptr<const Picture> decode_picture(std::span<const std::uint8_t> byte
         return refuse(size_text(header.width, header.height) +
                       " is larger than 4096 pixels a side");
 
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    init_picture_codecs();
+    std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> rw(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     if (!rw) return refuse(SDL_GetError());
-    const char* type = header.format == PictureFormat::Png ? "PNG" : "JPG";
-    SDL_Surface* decoded = IMG_LoadTyped_RW(rw, 1, type);
+    SDL_Surface* decoded =
+        header.format == PictureFormat::Png ? IMG_LoadPNG_RW(rw.get()) : IMG_LoadJPG_RW(rw.get());
     if (!decoded) return refuse(std::string("cannot decode: ") + IMG_GetError());
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> owned(decoded, SDL_FreeSurface);
     if (too_large(decoded->w, decoded->h) || decoded->w <= 0 || decoded->h <= 0)
@@ -108,6 +124,7 @@ bool save_png(const Picture& picture, const std::filesystem::path& path) {
         log_error("cannot write " + path.string() + ": " + SDL_GetError());
         return false;
     }
+    init_picture_codecs();
     std::filesystem::path partial = path;
     partial += ".partial";
     if (IMG_SavePNG(surface.get(), partial.string().c_str()) != 0) {

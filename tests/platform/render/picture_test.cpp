@@ -113,6 +113,23 @@ TEST(Picture, BadBytesAreRefusedWithOneLogLine) {
     }
 }
 
+// The magic bytes choose the decoder, and no other decoder gets a look: a
+// JPEG header in front of another format's body (here a vector
+// picture that would be drawn at any size it names) is not a picture.
+TEST(Picture, ABodyOfAnotherFormatBehindAPictureHeaderIsRefused) {
+    const std::string svg_body =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'>"
+        "<rect width='64' height='64' fill='red'/></svg>";
+    // SOI, then a frame header naming 257 x 257 pixels, so the size check
+    // passes; no zero byte, so a content sniffer reads on into the body.
+    Bytes bytes = {0xff, 0xd8, 0xff, 0xc0, 0x01, 0x01, 0x08, 0x01, 0x01, 0x01, 0x01};
+    bytes.insert(bytes.end(), svg_body.begin(), svg_body.end());
+    engine::LogCapture log;
+    EXPECT_EQ(engine::decode_picture(bytes), nullptr);
+    EXPECT_TRUE(log.contains("cannot decode"))
+        << (log.records().empty() ? "" : log.records()[0].text);
+}
+
 TEST(Picture, SavePngToAMissingFolderFailsAndLeavesNothing) {
     engine::LogCapture log;
     fs::path file = temp_file("no_such_folder") / "shot.png";
