@@ -84,6 +84,8 @@ PreferencesStore::PreferencesStore(PreferencesOptions options) {
 
 PreferencesStore::~PreferencesStore() {
     if (!database_) return;
+    // Closing is no frame: a file another program holds is worth a wait.
+    if (!unsaved_.empty()) database_->wait_when_busy(kClosingPatienceMs);
     save_unsaved();
     if (!unsaved_.empty()) {
         log_error("preferences: " + std::to_string(unsaved_count()) +
@@ -269,6 +271,8 @@ void PreferencesStore::save_unsaved() {
         std::string error;
         if (save(*group, error)) {
             group = unsaved_.erase(group);
+        } else if (database_->last_write_busy()) {
+            return;  // the others would only find the file busy too
         } else {
             ++group;
         }
@@ -295,10 +299,12 @@ bool PreferencesStore::checkpoint() {
 
 void PreferencesStore::end_frame(World& world) {
     if (!database_) return;
+    // Waiting values are tried again every frame; a write never waits for
+    // a busy file, so this costs the frame a failed lock at most.
+    if (!unsaved_.empty()) save_unsaved();
     int scene = world.scenes().active_handle();
     bool scene_changed = scene != scene_seen_;
     scene_seen_ = scene;
-    if (scene_changed) save_unsaved();
     int backlog = database_->commits_since_checkpoint();
     if ((scene_changed && backlog > 0) || backlog >= kCheckpointBacklog) checkpoint();
 }

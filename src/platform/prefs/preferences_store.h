@@ -10,7 +10,12 @@
 // Reads come from memory and cost a hash lookup, so reading every frame is
 // fine. Every write is committed to the file before it returns (see
 // PrefsDatabase): a crash, a kill or a power cut never loses a write that
-// returned. Writing the value a key already holds costs nothing.
+// returned true. Writing the value a key already holds costs nothing.
+//
+// A write never waits. When another program holds the file, or the disk
+// refuses the write, the value holds for the session and waits in memory;
+// the store tries again at the end of every frame and once more, with some
+// patience, when it closes.
 //
 // Values that belong together (a purchase: fewer coins and one more item; a
 // won level: its coins and the next level unlocked) are written in one
@@ -71,6 +76,9 @@ class PreferencesStore final : public Service {
     // Commits after which the journal is folded in even without a scene
     // change, so it cannot grow without end in a long-lived scene.
     static constexpr int kCheckpointBacklog = 2000;
+    // How long closing waits for a file another program holds, to save what
+    // still waits.
+    static constexpr int kClosingPatienceMs = 2000;
 
     // A store in memory only.
     PreferencesStore();

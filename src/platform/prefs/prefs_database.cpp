@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -15,6 +16,8 @@ namespace {
 // Bumped when the table's shape changes; a file from a newer game is read
 // but never written, so going back a version cannot spoil it.
 constexpr int kFormatVersion = 1;
+
+constexpr int kOpeningPatienceMs = 2000;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs ("
@@ -29,7 +32,18 @@ bool is_damage(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
 }
 
+bool is_busy(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// What went wrong, in the words a player can act on: SQLite calls a full
+// disk an I/O error when the failing call was a sync or a truncate.
 std::string describe(sqlite3* db, int rc) {
+    int system_error = db ? sqlite3_system_errno(db) : 0;
+    if (system_error == ENOSPC || system_error == EDQUOT || (rc & 0xff) == SQLITE_FULL)
+        return "disk full";
+    if (is_busy(rc)) return "another program is using the file";
     std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     return text.empty() ? sqlite3_errstr(rc) : text;
 }
@@ -193,8 +207,9 @@ PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file,
         out.reason = "the file is read-only";
         return out;
     }
-    // Another copy of the game may hold the file for a moment.
-    sqlite3_busy_timeout(db.get(), 2000);
+    // Another copy of the game may hold the file for a moment; opening
+    // happens once, before the first frame, so it may wait a little.
+    sqlite3_busy_timeout(db.get(), kOpeningPatienceMs);
 
     // Everything is read and checked before anything is written, so a file
     // that turns out not to be ours is moved aside exactly as it was.
@@ -284,6 +299,9 @@ PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file,
         rc = sqlite3_prepare_v3(db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
         if (rc != SQLITE_OK) return fail(rc, db.get(), "");
     }
+    // From here on writes come from the frame loop, which must never wait:
+    // a busy file fails the write at once and the store tries again later.
+    sqlite3_busy_timeout(db.get(), 0);
     handle->db = std::move(db);
     out.database.reset(new PrefsDatabase(std::move(handle)));
     return out;
@@ -342,6 +360,10 @@ int step_once(sqlite3_stmt* stmt) {
 
 }  // namespace
 
+void PrefsDatabase::wait_when_busy(int milliseconds) {
+    sqlite3_busy_timeout(handle_->db.get(), milliseconds);
+}
+
 bool PrefsDatabase::write(std::span<const PrefEntry> entries, std::string& error) {
     sqlite3* db = handle_->db.get();
     // IMMEDIATE takes the write lock up front, so a busy file is known
@@ -355,10 +377,12 @@ bool PrefsDatabase::write(std::span<const PrefEntry> entries, std::string& error
     if (rc == SQLITE_OK) rc = step_once(handle_->commit);
     if (rc != SQLITE_OK) {
         error = describe(db, rc);
+        last_write_busy_ = is_busy(rc);
         // SQLite rolls some failures back by itself; the rest are undone here.
         if (!sqlite3_get_autocommit(db)) step_once(handle_->rollback);
         return false;
     }
+    last_write_busy_ = false;
     ++commits_since_checkpoint_;
     return true;
 }

@@ -63,8 +63,14 @@ class PrefsDatabase {
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
     // Inserts or replaces the entries in one transaction; true once they are
-    // durable. On failure `error` says why and the file is unchanged.
+    // durable. On failure `error` says why and the file is unchanged. A
+    // write never waits for another program that holds the file (it fails
+    // at once, see last_write_busy) unless wait_when_busy says otherwise.
     bool write(std::span<const PrefEntry> entries, std::string& error);
+    // Whether the last write failed because another program held the file.
+    bool last_write_busy() const { return last_write_busy_; }
+    // How long writes wait for a busy file from now on; 0 for not at all.
+    void wait_when_busy(int milliseconds);
 
     // Commits since the journal was last folded into the main file.
     int commits_since_checkpoint() const { return commits_since_checkpoint_; }
@@ -78,6 +84,7 @@ class PrefsDatabase {
 
     std::unique_ptr<Handle> handle_;
     int commits_since_checkpoint_ = 0;
+    bool last_write_busy_ = false;
 };
 
 }  // namespace engine
