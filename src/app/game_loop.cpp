@@ -26,6 +26,9 @@ std::string summary_json(engine::World& world, int frames) {
     summary.set("frames", frames);
     summary.set("seconds", static_cast<double>(world.time().realtime_since_startup()));
     summary.set("scene", world.scenes().active_name());
+    // Trouble the player was told of on screen (saving, damaged files).
+    if (std::size_t told = world.notices().posted().size(); told > 0)
+        summary.set("notices", static_cast<long long>(told));
     summary.merge(world.report());
     return summary.to_json();
 }

@@ -46,7 +46,7 @@ engine::SdlInputOptions input_options(engine::World& world, const CommandLine& o
 }
 
 // --data-dir, else $XDG_DATA_HOME/kravok, else ~/.local/share/kravok.
-engine::PreferencesOptions preferences_options(const CommandLine& options) {
+engine::PreferencesOptions preferences_options(engine::World& world, const CommandLine& options) {
     engine::PreferencesOptions prefs;
     prefs.folder = options.data_dir.empty() ? engine::default_data_folder()
                                             : std::filesystem::path(options.data_dir);
@@ -54,6 +54,8 @@ engine::PreferencesOptions preferences_options(const CommandLine& options) {
         engine::log_error(
             "preferences: no data folder (neither XDG_DATA_HOME nor HOME names one); progress will "
             "not be saved this session (the game runs on an in-memory store)");
+        world.notices().post("prefs.unsaved",
+                             "Your progress cannot be saved: there is no folder to save it in.");
     }
     return prefs;
 }
@@ -78,7 +80,7 @@ void install_services(engine::World& world, const CommandLine& options) {
     world.add_service<engine::HttpClient>(std::move(http));
 
     // The player's saved progress, read before any scene asks for it.
-    world.add_service<engine::PreferencesStore>(preferences_options(options));
+    world.add_service<engine::PreferencesStore>(preferences_options(world, options));
 
     // Physics, after input: one Bullet step per fixed step, then the
     // trigger and collision callbacks.

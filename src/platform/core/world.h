@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/notices.h"
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
 #include "platform/core/run_report.h"
@@ -57,6 +58,7 @@ class World {
     Resources& resources() { return resources_; }
     Random& random() { return random_; }
     RunReport& report() { return report_; }
+    Notices& notices() { return notices_; }
 
     // ---- objects ----
     GameObject& create_object(std::string name = "GameObject", Transform* parent = nullptr);
@@ -173,6 +175,7 @@ class World {
     Resources resources_;
     Random random_;
     RunReport report_;
+    Notices notices_;
 
     std::vector<std::unique_ptr<Service>> services_;
     std::unordered_map<std::type_index, void*> service_index_;

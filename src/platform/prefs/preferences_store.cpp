@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/core/log.h"
+#include "platform/core/quoted.h"
 #include "platform/core/world.h"
 #include "platform/prefs/prefs_database.h"
 #include "platform/prefs/set_aside.h"
@@ -23,64 +24,8 @@ bool same(const PrefValue& a, const PrefValue& b) {
     return a == b;
 }
 
-std::string quoted(const std::filesystem::path& p) {
-    return "'" + p.string() + "'";
-}
-
 }  // namespace
 
-PreferencesStore::PreferencesStore() = default;
-
-PreferencesStore::PreferencesStore(PreferencesOptions options) {
-    if (options.folder.empty()) return;
-    const std::filesystem::path file = options.folder / kFileName;
-
-    std::error_code ec;
-    std::filesystem::create_directories(options.folder, ec);
-    if (ec) {
-        run_in_memory("cannot make the folder " + quoted(options.folder) + " (" + ec.message() +
-                      ")");
-        return;
-    }
-
-    PrefsDatabase::Opened opened = PrefsDatabase::open(file, options.size_limit_bytes);
-    if (opened.status == PrefsDatabase::Status::Damaged) {
-        std::string why;
-        std::filesystem::path aside = set_aside(file, why);
-        if (aside.empty()) {
-            // Starting fresh over it would destroy it; leave it be.
-            run_in_memory(quoted(file) + " is damaged (" + opened.reason +
-                          ") and cannot be moved aside (" + why + ")");
-            return;
-        }
-        log_error("preferences: " + quoted(file) + " was damaged (" + opened.reason +
-                  "); it was moved aside to " + quoted(aside) + " and a fresh store was started");
-        opened = PrefsDatabase::open(file, options.size_limit_bytes);
-    }
-    if (opened.status != PrefsDatabase::Status::Ok) {
-        // Keep what the file holds for this session, even though nothing new
-        // can be written to it.
-        std::vector<PrefRow> rows;
-        int unreadable = 0;
-        std::string why;
-        std::error_code exists_ec;
-        bool read = std::filesystem::is_regular_file(file, exists_ec) &&
-                    PrefsDatabase::read_only(file, rows, unreadable, why);
-        load(rows);
-        std::string loaded =
-            read ? "; its " + std::to_string(values_.size()) + " saved values are in use" : "";
-        run_in_memory("cannot write " + quoted(file) + " (" + opened.reason + ")" + loaded);
-        return;
-    }
-
-    database_ = std::move(opened.database);
-    file_ = file;
-    load(opened.rows);
-    if (opened.unreadable_rows > 0) {
-        log_warning("preferences: " + std::to_string(opened.unreadable_rows) + " entries of " +
-                    quoted(file) + " have an unknown shape; they are left in the file untouched");
-    }
-}
 
 PreferencesStore::~PreferencesStore() {
     if (!database_) return;
@@ -89,7 +34,7 @@ PreferencesStore::~PreferencesStore() {
     save_unsaved();
     if (!unsaved_.empty()) {
         log_error("preferences: " + std::to_string(unsaved_count()) +
-                  " values could not be saved to " + quoted(file_) + " before closing");
+                  " values could not be saved to " + quoted_path(file_) + " before closing");
     }
 }
 
@@ -99,15 +44,6 @@ PreferencesStore& PreferencesStore::of(const World& world) {
         "no preferences store in this world: add engine::PreferencesStore as a service first");
     std::fflush(stderr);
     std::abort();
-}
-
-void PreferencesStore::run_in_memory(const std::string& reason) {
-    log_error("preferences: " + reason +
-              "; progress will not be saved this session (the game runs on an in-memory store)");
-}
-
-void PreferencesStore::load(std::vector<PrefRow>& rows) {
-    for (PrefRow& row : rows) values_.insert_or_assign(std::move(row.key), std::move(row.value));
 }
 
 // ---------------------------------------------------------------- reading
@@ -244,14 +180,19 @@ bool PreferencesStore::commit(KeySet keys) {
     std::string error;
     if (!save(keys, error)) {
         if (!failing_) {
-            std::string what = "'" + *keys.begin() + "'";
+            std::string what = quoted_text(*keys.begin());
             if (keys.size() == 2) what += " and 1 more value";
             if (keys.size() > 2) what += " and " + std::to_string(keys.size() - 1) + " more values";
-            log_error("preferences: cannot save " + what + " to " + quoted(file_) + " (" + error +
+            log_error("preferences: cannot save " + what + " to " + quoted_path(file_) + " (" +
+                      error +
                       "); the values hold for this session and are saved with the next write "
                       "that works");
             failing_ = true;
         }
+        // A busy file is the normal lot of two copies on one folder; the
+        // player hears of it only when it lasts (see end_frame).
+        if (!database_->last_write_busy())
+            tell_player("prefs.write", "Your progress cannot be saved: " + error + ".");
         unsaved_.push_back(std::move(keys));
         return false;
     }
@@ -260,6 +201,7 @@ bool PreferencesStore::commit(KeySet keys) {
 }
 
 bool PreferencesStore::save(const KeySet& keys, std::string& error) {
+    if (!keep_copy_before_replacing(keys, error)) return false;
     std::vector<PrefEntry> entries;
     entries.reserve(keys.size());
     for (const std::string& key : keys) entries.push_back({key, &values_.at(key)});
@@ -278,9 +220,40 @@ void PreferencesStore::save_unsaved() {
         }
     }
     if (failing_ && unsaved_.empty()) {
-        log_info("preferences: saving to " + quoted(file_) + " works again; every value is saved");
+        log_info("preferences: saving to " + quoted_path(file_) +
+                 " works again; every value is saved");
         failing_ = false;
     }
+}
+
+// An entry the store could not read (text where a number belongs, a kind it
+// does not know) is the player's all the same: before a write replaces one,
+// the whole file is copied aside once, and the player is told where.
+bool PreferencesStore::keep_copy_before_replacing(const KeySet& keys, std::string& error) {
+    auto unreadable = std::find_if(keys.begin(), keys.end(), [&](const std::string& k) {
+        return unreadable_keys_.contains(k);
+    });
+    if (unreadable == keys.end()) return true;
+    std::filesystem::path copy = free_name_beside(file_, "kept", error);
+    if (copy.empty() || !database_->copy_to(copy, error)) {
+        error =
+            "cannot keep a copy of the file before replacing " + quoted_text(*unreadable) + ": " + error;
+        return false;
+    }
+    log_warning("preferences: " + quoted_text(*unreadable) + " in " + quoted_path(file_) +
+                " held a value the game cannot read; the file was copied to " + quoted_path(copy) +
+                " before the value is replaced");
+    tell_player("prefs.kept_copy", "A saved value could not be read; your saved game was kept as " +
+                                       copy.filename().string() + " before it was replaced.");
+    // The copy holds every such entry, so one is enough.
+    unreadable_keys_.clear();
+    return true;
+}
+
+void PreferencesStore::tell_player(std::string_view cause, std::string text) {
+    if (!told_causes_.emplace(cause).second) return;
+    notices_.push_back(text);
+    untold_.emplace_back(std::string(cause), std::move(text));
 }
 
 // ---------------------------------------------------------------- the journal
@@ -298,10 +271,22 @@ bool PreferencesStore::checkpoint() {
 }
 
 void PreferencesStore::end_frame(World& world) {
+    for (auto& [cause, text] : untold_) world.notices().post(cause, std::move(text));
+    untold_.clear();
     if (!database_) return;
     // Waiting values are tried again every frame; a write never waits for
     // a busy file, so this costs the frame a failed lock at most.
     if (!unsaved_.empty()) save_unsaved();
+    const double now = world.time().realtime_precise();
+    if (unsaved_.empty() || !database_->last_write_busy()) {
+        busy_since_ = -1;
+    } else if (busy_since_ < 0) {
+        busy_since_ = now;
+    } else if (now - busy_since_ >= kBusyNoticeSeconds) {
+        tell_player(
+            "prefs.busy",
+            "Your progress cannot be saved right now: another copy of the game is using it.");
+    }
     int scene = world.scenes().active_handle();
     bool scene_changed = scene != scene_seen_;
     scene_seen_ = scene;

@@ -68,6 +68,8 @@ struct PreferencesOptions {
     std::filesystem::path folder;
     // Largest size the file may grow to; 0 for no limit but the disk's.
     std::int64_t size_limit_bytes = 0;
+    // How long opening waits for a file another copy of the game holds.
+    int opening_patience_ms = 2000;
 };
 
 class PreferencesStore final : public Service {
@@ -79,6 +81,9 @@ class PreferencesStore final : public Service {
     // How long closing waits for a file another program holds, to save what
     // still waits.
     static constexpr int kClosingPatienceMs = 2000;
+    // How long writes may keep finding the file busy before the player is
+    // told: two copies of the game on one folder take turns all the time.
+    static constexpr double kBusyNoticeSeconds = 5;
 
     // A store in memory only.
     PreferencesStore();
@@ -125,6 +130,10 @@ class PreferencesStore final : public Service {
     const std::filesystem::path& file() const { return file_; }
     // Values the disk has refused so far and that wait for the next write.
     std::size_t unsaved_count() const;
+    // What the player has been told about saving problems, once per cause,
+    // oldest first. The store hands each one to the world's notices (shown
+    // on screen) at the end of a frame.
+    const std::vector<std::string>& notices() const { return notices_; }
     // Folds the journal into the main file now. True when nothing is left
     // in the journal (or there is no file).
     bool checkpoint();
@@ -154,8 +163,11 @@ class PreferencesStore final : public Service {
     void save_unsaved();
     bool is_unsaved(std::string_view key) const;
     void undo(const OpenTransaction& transaction);
+    bool keep_copy_before_replacing(const KeySet& keys, std::string& error);
     void load(std::vector<PrefRow>& rows);
-    void run_in_memory(const std::string& reason);
+    bool keep_orphan_journal(const std::filesystem::path& file);
+    void run_in_memory(const std::string& reason, const std::string& for_player);
+    void tell_player(std::string_view cause, std::string text);
     const PrefValue* find(std::string_view key) const;
 
     std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>> values_;
@@ -164,6 +176,13 @@ class PreferencesStore final : public Service {
     std::optional<OpenTransaction> open_transaction_;
     std::unique_ptr<PrefsDatabase> database_;
     std::filesystem::path file_;
+    // Keys whose entries in the file have a shape we cannot read; before the
+    // first write replaces one, a copy of the file is kept.
+    KeySet unreadable_keys_;
+    std::vector<std::string> notices_;
+    std::vector<std::pair<std::string, std::string>> untold_;  // cause, text
+    std::set<std::string, std::less<>> told_causes_;
+    double busy_since_ = -1;
     int scene_seen_ = 0;
     bool failing_ = false;
 };

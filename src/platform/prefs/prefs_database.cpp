@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -16,8 +18,6 @@ namespace {
 // Bumped when the table's shape changes; a file from a newer game is read
 // but never written, so going back a version cannot spoil it.
 constexpr int kFormatVersion = 1;
-
-constexpr int kOpeningPatienceMs = 2000;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs ("
@@ -100,17 +100,23 @@ std::optional<PrefRow> read_row(sqlite3_stmt* stmt) {
     return row;
 }
 
-// Reads every entry; entries of a shape we do not know are counted and
-// left in the file untouched.
-int read_rows(sqlite3* db, std::vector<PrefRow>& rows, int& unreadable) {
+// Reads every entry; entries of a shape we do not know are counted (and
+// their keys kept, when a key is text) and left in the file untouched.
+int read_rows(sqlite3* db, std::vector<PrefRow>& rows, int& unreadable,
+              std::vector<std::string>* unreadable_keys) {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db, kSelectAll, -1, &stmt, nullptr);
     if (rc != SQLITE_OK) return rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         if (auto row = read_row(stmt)) {
             rows.push_back(std::move(*row));
-        } else {
-            ++unreadable;
+            continue;
+        }
+        ++unreadable;
+        if (unreadable_keys && sqlite3_column_type(stmt, 0) == SQLITE_TEXT) {
+            unreadable_keys->emplace_back(
+                reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
         }
     }
     sqlite3_finalize(stmt);
@@ -180,13 +186,30 @@ PrefsDatabase::~PrefsDatabase() {
 }
 
 PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file,
-                                          std::int64_t size_limit_bytes) {
+                                          std::int64_t size_limit_bytes, int patience_ms) {
+    // Two copies started together on a new folder race to set the file up;
+    // switching to write-ahead logging can then report the file busy at once,
+    // without waiting. The loser tries again until the winner is done.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(patience_ms);
+    while (true) {
+        Opened opened = try_open(file, size_limit_bytes, patience_ms);
+        if (opened.status != Status::Busy || std::chrono::steady_clock::now() >= deadline)
+            return opened;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+PrefsDatabase::Opened PrefsDatabase::try_open(const std::filesystem::path& file,
+                                              std::int64_t size_limit_bytes, int patience_ms) {
     Opened out;
     auto fail = [&](int rc, sqlite3* db, std::string what) {
-        out.status = is_damage(rc) ? Status::Damaged : Status::Unwritable;
+        out.status = is_damage(rc) ? Status::Damaged
+                     : is_busy(rc) ? Status::Busy
+                                   : Status::Unwritable;
         out.reason = std::move(what) + describe(db, rc);
         out.rows.clear();
         out.unreadable_rows = 0;
+        out.unreadable_keys.clear();
         return std::move(out);
     };
 
@@ -209,7 +232,7 @@ PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file,
     }
     // Another copy of the game may hold the file for a moment; opening
     // happens once, before the first frame, so it may wait a little.
-    sqlite3_busy_timeout(db.get(), kOpeningPatienceMs);
+    sqlite3_busy_timeout(db.get(), patience_ms);
 
     // Everything is read and checked before anything is written, so a file
     // that turns out not to be ours is moved aside exactly as it was.
@@ -243,7 +266,7 @@ PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file,
         return out;
     }
     if (tables != "0") {
-        rc = read_rows(db.get(), out.rows, out.unreadable_rows);
+        rc = read_rows(db.get(), out.rows, out.unreadable_rows, &out.unreadable_keys);
         // A table of that name with other columns is somebody else's file.
         if ((rc & 0xff) == SQLITE_ERROR) {
             out.status = Status::Damaged;
@@ -320,7 +343,7 @@ bool PrefsDatabase::read_only(const std::filesystem::path& file, std::vector<Pre
         int rc =
             sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         Handle::Connection db(raw);
-        if (rc == SQLITE_OK) rc = read_rows(db.get(), rows, unreadable_rows);
+        if (rc == SQLITE_OK) rc = read_rows(db.get(), rows, unreadable_rows, nullptr);
         if (rc == SQLITE_OK) return true;
         reason = describe(db.get(), rc);
     }
@@ -385,6 +408,22 @@ bool PrefsDatabase::write(std::span<const PrefEntry> entries, std::string& error
     last_write_busy_ = false;
     ++commits_since_checkpoint_;
     return true;
+}
+
+bool PrefsDatabase::copy_to(const std::filesystem::path& target, std::string& error) {
+    sqlite3* db = handle_->db.get();
+    sqlite3_stmt* stmt = nullptr;
+    // The name is bound, never spliced into the SQL.
+    int rc = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        const std::string name = target.string();
+        sqlite3_bind_text(stmt, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+        rc = step_once(stmt);
+    }
+    if (rc != SQLITE_OK) error = describe(db, rc);
+    last_write_busy_ = is_busy(rc);
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_OK;
 }
 
 bool PrefsDatabase::checkpoint(std::string& error) {

@@ -38,21 +38,27 @@ class PrefsDatabase {
         // different database, a failed integrity check).
         Damaged,
         // The file or its folder cannot be written (permissions, read-only
-        // media, a full disk, another program holding it).
+        // media, a full disk).
         Unwritable,
+        // Another program (another copy of the game) kept the file locked
+        // for longer than we waited.
+        Busy,
     };
 
     struct Opened {
         Status status = Status::Ok;
-        std::string reason;                       // for the log, when not Ok
-        std::unique_ptr<PrefsDatabase> database;  // set when Ok
-        std::vector<PrefRow> rows;                // every readable entry
-        int unreadable_rows = 0;                  // entries left alone in the file
+        std::string reason;                        // for the log, when not Ok
+        std::unique_ptr<PrefsDatabase> database;   // set when Ok
+        std::vector<PrefRow> rows;                 // every readable entry
+        int unreadable_rows = 0;                   // entries left alone in the file
+        std::vector<std::string> unreadable_keys;  // their keys, where a key is text
     };
 
     // Opens (creating when missing) the store at `file`. A nonzero
-    // `size_limit_bytes` caps the file's size.
-    static Opened open(const std::filesystem::path& file, std::int64_t size_limit_bytes = 0);
+    // `size_limit_bytes` caps the file's size. A file another program holds
+    // is waited for up to `patience_ms`.
+    static Opened open(const std::filesystem::path& file, std::int64_t size_limit_bytes = 0,
+                       int patience_ms = 2000);
     // Reads the entries of a file that cannot be opened for writing, without
     // changing it. False (with a reason) when even that fails.
     static bool read_only(const std::filesystem::path& file, std::vector<PrefRow>& rows,
@@ -72,6 +78,10 @@ class PrefsDatabase {
     // How long writes wait for a busy file from now on; 0 for not at all.
     void wait_when_busy(int milliseconds);
 
+    // Writes a copy of the whole store, journal included, to `target` (a
+    // new file). False, with `error` set, when it cannot.
+    bool copy_to(const std::filesystem::path& target, std::string& error);
+
     // Commits since the journal was last folded into the main file.
     int commits_since_checkpoint() const { return commits_since_checkpoint_; }
     // Folds the journal into the main file and empties it. False (with a
@@ -80,6 +90,8 @@ class PrefsDatabase {
 
   private:
     struct Handle;
+    static Opened try_open(const std::filesystem::path& file, std::int64_t size_limit_bytes,
+                           int patience_ms);
     explicit PrefsDatabase(std::unique_ptr<Handle> handle);
 
     std::unique_ptr<Handle> handle_;

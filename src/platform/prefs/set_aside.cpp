@@ -27,38 +27,16 @@ bool taken(const std::filesystem::path& p) {
            !ec;
 }
 
-}  // namespace
-
-std::filesystem::path set_aside(const std::filesystem::path& file, std::string& error,
-                                std::chrono::system_clock::time_point now) {
-    const std::filesystem::path folder = file.parent_path();
-    const std::string base = file.stem().string() + ".damaged-" + utc_stamp(now);
-    const std::string ext = file.extension().string();
-    std::filesystem::path target;
-    for (int n = 1;; ++n) {
-        std::string name = base;
-        if (n > 1) {
-            name += '-';
-            name += std::to_string(n);
-        }
-        name += ext;
-        target = folder / name;
-        if (!taken(target) && !taken(with_suffix(target, "-wal")) &&
-            !taken(with_suffix(target, "-shm")))
-            break;
-        if (n > 1000) {
-            error = "no free name to move it to in " + folder.string();
-            return {};
-        }
-    }
-
-    // The journal belongs to the file it was written for: left behind, it
-    // would be replayed into the fresh store. So the three go together or
-    // not at all.
+// Moves `file` with each of `suffixes` to `target` with the same suffix; a
+// missing one is skipped unless it is the first. All of them or none.
+bool move_together(const std::filesystem::path& file, const std::filesystem::path& target,
+                   std::initializer_list<const char*> suffixes, std::string& error) {
     std::vector<std::pair<std::filesystem::path, std::filesystem::path>> moved;
-    for (const char* suffix : {"", "-wal", "-shm"}) {
+    bool first = true;
+    for (const char* suffix : suffixes) {
         std::filesystem::path from = with_suffix(file, suffix);
-        if (*suffix && !taken(from)) continue;
+        bool required = std::exchange(first, false);
+        if (!required && !taken(from)) continue;
         std::filesystem::path to = with_suffix(target, suffix);
         std::error_code ec;
         std::filesystem::rename(from, to, ec);
@@ -68,11 +46,55 @@ std::filesystem::path set_aside(const std::filesystem::path& file, std::string& 
                 std::error_code back;
                 std::filesystem::rename(it->second, it->first, back);
             }
-            return {};
+            return false;
         }
         moved.emplace_back(from, to);
     }
+    return true;
+}
+
+}  // namespace
+
+std::filesystem::path free_name_beside(const std::filesystem::path& file, std::string_view label,
+                                       std::string& error,
+                                       std::chrono::system_clock::time_point now) {
+    const std::filesystem::path folder = file.parent_path();
+    const std::string base = file.stem().string() + "." + std::string(label) + "-" + utc_stamp(now);
+    const std::string ext = file.extension().string();
+    for (int n = 1; n <= 1000; ++n) {
+        std::string name = base;
+        if (n > 1) {
+            name += '-';
+            name += std::to_string(n);
+        }
+        name += ext;
+        std::filesystem::path target = folder / name;
+        if (!taken(target) && !taken(with_suffix(target, "-wal")) &&
+            !taken(with_suffix(target, "-shm")))
+            return target;
+    }
+    error = "no free name to move it to in " + folder.string();
+    return {};
+}
+
+std::filesystem::path set_aside(const std::filesystem::path& file, std::string& error,
+                                std::chrono::system_clock::time_point now) {
+    std::filesystem::path target = free_name_beside(file, "damaged", error, now);
+    if (target.empty()) return {};
+    // The journal belongs to the file it was written for: left behind, it
+    // would be replayed into the fresh store. So the three go together or
+    // not at all.
+    if (!move_together(file, target, {"", "-wal", "-shm"}, error)) return {};
     return target;
+}
+
+std::filesystem::path set_aside_orphan_journal(const std::filesystem::path& file,
+                                               std::string& error,
+                                               std::chrono::system_clock::time_point now) {
+    std::filesystem::path target = free_name_beside(file, "damaged", error, now);
+    if (target.empty()) return {};
+    if (!move_together(file, target, {"-wal", "-shm"}, error)) return {};
+    return with_suffix(target, "-wal");
 }
 
 }  // namespace engine

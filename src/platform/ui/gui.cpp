@@ -6,6 +6,7 @@
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/render/display.h"
+#include "platform/ui/notice_banner.h"
 
 namespace engine {
 
@@ -46,7 +47,9 @@ void Gui::begin_gui(World& world) {
     }
 }
 
-void Gui::end_gui(World&) {
+void Gui::end_gui(World& world) {
+    // Over everything the frame drew.
+    if (painter_) draw_notices(*this, world.notices(), world.time().realtime_precise());
     painter_ = nullptr;
     matrix_ = Mat4::identity();
 }

@@ -113,6 +113,20 @@ TEST_F(BusyFile, ATransactionWaitsWholeAndIsSavedWhole) {
     EXPECT_EQ(reader.get_int("levels_unlocked"), 2);
 }
 
+// Two copies on one folder take turns with the file all the time; the
+// player hears of it only when saving stays blocked.
+TEST_F(BusyFile, ThePlayerIsToldOnlyWhenItLasts) {
+    WriteLockHolder other(store.file());
+    ASSERT_TRUE(other.locked());
+    EXPECT_FALSE(store.set_int("total_coins", 70));
+    world.run_seconds(static_cast<float>(PreferencesStore::kBusyNoticeSeconds) - 1);
+    EXPECT_TRUE(world.notices().posted().empty());
+    world.run_seconds(2);
+    ASSERT_EQ(world.notices().posted().size(), 1u);
+    EXPECT_EQ(world.notices().posted()[0],
+              "Your progress cannot be saved right now: another copy of the game is using it.");
+}
+
 // Closing is no frame: what still waits is saved once the other program
 // lets go within the closing patience.
 TEST(BusyFileOnClosing, WhatWaitsIsSavedWhenTheLockIsFreedSoon) {

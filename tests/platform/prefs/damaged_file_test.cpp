@@ -89,6 +89,9 @@ TEST_P(DamagedFile, IsMovedAsideWithItsBytesAndAFreshStoreStarts) {
                                  std::regex(R"(preferences\.damaged-\d{8}-\d{6}\.sqlite)")))
         << aside[0];
     EXPECT_TRUE(read_file(aside[0]) == original) << "the set-aside file differs from the original";
+    ASSERT_EQ(store.notices().size(), 1u);
+    EXPECT_EQ(store.notices()[0], "Your saved game was damaged and was kept as " +
+                                      aside[0].filename().string() + "; a new one has started.");
 
     EXPECT_TRUE(store.set_int("total_coins", 10));
     PreferencesStore reopened(PreferencesOptions{folder.path()});
@@ -137,7 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                                           "CREATE TABLE prefs (name TEXT, score INTEGER); INSERT "
                                           "INTO prefs VALUES ('a', 1);");
                                   }}),
-    [](const ::testing::TestParamInfo<DamagedCase>& param_info) { return std::string(param_info.param.name); });
+    [](const ::testing::TestParamInfo<DamagedCase>& param_info) {
+        return std::string(param_info.param.name);
+    });
 
 TEST(DamagedFileJournal, TheJournalGoesAsideWithItsFile) {
     TempFolder folder;
@@ -183,6 +188,69 @@ TEST(UnknownEntries, AreLeftInTheFileAndTheRestIsRead) {
     EXPECT_EQ(log.count(LogLevel::Warning, "4 entries"), 2);
 }
 
+std::vector<std::filesystem::path> kept_copies(const TempFolder& folder) {
+    std::vector<std::filesystem::path> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder.path())) {
+        if (e.path().filename().string().starts_with("preferences.kept-")) out.push_back(e.path());
+    }
+    return out;
+}
+
+std::string stored_value_text(const std::filesystem::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    std::string out;
+    if (sqlite3_step(stmt) == SQLITE_ROW)
+        out = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return out;
+}
+
+// A value the game cannot read is replaced by the next write of its key,
+// but never without a copy: the file is copied aside first, once, and the
+// player is told where.
+TEST(UnknownEntries, TheFileIsCopiedAsideBeforeOneIsReplaced) {
+    TempFolder folder;
+    const std::filesystem::path file = folder / "preferences.sqlite";
+    {
+        PreferencesStore store(PreferencesOptions{folder.path()});
+        store.set_int("total_coins", 10);
+        store.set_int("levels_unlocked", 4);
+    }
+    sql(file,
+        "UPDATE prefs SET value = 'lots' WHERE key = 'total_coins';"
+        "UPDATE prefs SET value = 'many' WHERE key = 'levels_unlocked';");
+    engine::LogCapture log;
+    {
+        PreferencesStore store(PreferencesOptions{folder.path()});
+        EXPECT_FALSE(store.has_key("total_coins"));
+        store.set_int("air_strike_count", 2);  // no such entry in the file: no copy
+        EXPECT_TRUE(kept_copies(folder).empty());
+
+        EXPECT_TRUE(store.set_int("total_coins", 10));
+        auto copies = kept_copies(folder);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(stored_value_text(copies[0], "total_coins"), "lots");
+        EXPECT_EQ(stored_value_text(copies[0], "levels_unlocked"), "many");
+        EXPECT_EQ(log.count(LogLevel::Warning, copies[0].filename().string()), 1);
+        ASSERT_EQ(store.notices().size(), 1u);
+        EXPECT_EQ(store.notices()[0],
+                  "A saved value could not be read; your saved game was kept as " +
+                      copies[0].filename().string() + " before it was replaced.");
+
+        // The copy holds every such entry: one is enough.
+        EXPECT_TRUE(store.set_int("levels_unlocked", 5));
+        EXPECT_EQ(kept_copies(folder).size(), 1u);
+    }
+    PreferencesStore again(PreferencesOptions{folder.path()});
+    EXPECT_EQ(again.get_int("total_coins"), 10);
+    EXPECT_EQ(again.get_int("levels_unlocked"), 5);
+}
+
 TEST(NewerFile, IsReadButNeverWritten) {
     TempFolder folder;
     const std::filesystem::path file = folder / "preferences.sqlite";
@@ -199,6 +267,10 @@ TEST(NewerFile, IsReadButNeverWritten) {
     EXPECT_FALSE(store.persistent());
     EXPECT_EQ(log.count(LogLevel::Error, "newer version"), 1);
     EXPECT_EQ(log.count(LogLevel::Error, "2 saved values are in use"), 1);
+    ASSERT_EQ(store.notices().size(), 1u);
+    EXPECT_EQ(store.notices()[0],
+              "Your progress cannot be saved: it was written by a newer version of the game "
+              "(format 9).");
     EXPECT_EQ(store.get_int("total_coins"), 500);
     store.set_int("total_coins", 1);
     EXPECT_TRUE(read_file(file) == before) << "the newer file was changed";

@@ -178,6 +178,10 @@ TEST(PreferencesStore, AFolderThatCannotBeMadeGivesOneErrorAndAnInMemoryStore) {
     EXPECT_FALSE(store.persistent());
     EXPECT_EQ(log.count(engine::LogLevel::Error, "in-memory store"), 1);
     EXPECT_EQ(log.records().size(), 1u);
+    ASSERT_EQ(store.notices().size(), 1u);
+    EXPECT_TRUE(
+        store.notices()[0].starts_with("Your progress cannot be saved: its folder cannot be made"))
+        << store.notices()[0];
     store.set_int("total_coins", 99);
     EXPECT_EQ(store.get_int("total_coins"), 99);
 }
@@ -209,6 +213,8 @@ TEST(PreferencesStore, AWriteTheDiskRefusesIsReportedKeptAndSavedLater) {
         EXPECT_EQ(store.get_string("which_country"), big + "c");
         EXPECT_EQ(store.unsaved_count(), 1u);
         EXPECT_EQ(log.count(engine::LogLevel::Error, "cannot save 'which_country'"), 1);
+        ASSERT_EQ(store.notices().size(), 1u);
+        EXPECT_EQ(store.notices()[0], "Your progress cannot be saved: disk full.");
 
         EXPECT_TRUE(store.set_string("which_country", "Chile"));
         EXPECT_EQ(store.unsaved_count(), 0u);

@@ -140,4 +140,26 @@ TEST_F(DrawnUiWorld, TheDemoScenesButtonCountsPressesAndRecoloursTheCrate) {
     EXPECT_EQ(display->scene_stats().renderers_culled, 0);  // everything of it is in view
 }
 
+// A notice for the player is drawn over everything else, across the top,
+// and goes once its time is up.
+TEST_F(DrawnUiWorld, ANoticeIsDrawnOnTopAcrossTheScreenForItsTime) {
+    auto& cover = world.create_object("Cover").add_component<DrawingPass>();
+    cover.pass = [](engine::Gui& g) {
+        engine::GuiStyle white;
+        white.background_color = Color::white();
+        g.box({0, 0, 1280, 720}, white);
+    };
+    world.notices().post("test", "Your progress cannot be saved: disk full.");
+    world.run_frames(1);
+    const engine::Picture& shown = *display->last_frame();
+    EXPECT_LT(shown.pixel(640, 20).r, 0.3f);   // the banner's dark panel over the white
+    EXPECT_GT(shown.pixel(640, 400).r, 0.9f);  // the rest of the screen untouched
+    int light_glyph_pixels = 0;
+    for (int x = 160; x < 1120; ++x) light_glyph_pixels += shown.pixel(x, 46).r > 0.6f;
+    EXPECT_GT(light_glyph_pixels, 0) << "no text in the banner";
+
+    world.run_seconds(static_cast<float>(engine::Notices::kShowSeconds) + 0.5f);
+    EXPECT_GT(display->last_frame()->pixel(640, 20).r, 0.9f);
+}
+
 }  // namespace
