@@ -40,6 +40,7 @@ std::string usage_text() {
            "  --autoplay           let the bot play, through the same keys and touches\n"
            "  --promo-root URL     fetch the house ads' material from URL (both servers)\n"
            "  --geo-url URL        ask URL for the player's country\n"
+           "  --record-input FILE  write the run's input to FILE, for --input-script to replay\n"
            "  --help               show this text\n"
            "  --version            show the version\n";
 }
@@ -79,6 +80,9 @@ ParseResult parse_command_line(std::span<const std::string_view> args) {
         } else if (a == "--at-frame") {
             if (!value(v) || !parse_number(v, o.screenshot_frame) || o.screenshot_frame < 1)
                 return fail("--at-frame needs a frame number from 1");
+        } else if (a == "--record-input") {
+            if (!value(v) || v.empty()) return fail("--record-input needs a file name");
+            o.record_input = std::string(v);
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--input-script") {
@@ -91,6 +95,7 @@ ParseResult parse_command_line(std::span<const std::string_view> args) {
         } else if (a == "--window") {
             if (!value(v) || !parse_size(v, o.window_width, o.window_height))
                 return fail("--window needs a size such as 1280x720");
+            o.window_given = true;
         } else {
             return fail("unknown option '" + std::string(a) + "' (try --help)");
         }

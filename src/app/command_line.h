@@ -22,11 +22,16 @@ struct CommandLine {
     std::string screenshot;
     std::string input_script;   // empty: no scripted input
     bool autoplay = false;      // the bot plays
+    std::string record_input;   // empty: nothing recorded
     int screenshot_frame = -1;  // -1: the last frame
     std::string promo_root;     // empty: the servers of assets/promo.json
     std::string geo_url;        // empty: the country lookup of assets/promo.json
     int window_width = 1280;
     int window_height = 720;
+    bool window_given = false;
+    // Not a flag: a replay that brings its own saved progress keeps it in
+    // memory, away from the player's.
+    bool progress_in_memory = false;
 };
 
 struct ParseResult {

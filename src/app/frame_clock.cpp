@@ -4,6 +4,13 @@
 
 namespace app {
 
+float RecordedClock::next_frame(int) {
+    ++frame_;
+    while (next_step_ < steps_.size() && steps_[next_step_].frame <= frame_)
+        seconds_ = steps_[next_step_++].seconds;
+    return seconds_;
+}
+
 WallClock::WallClock() : last_(std::chrono::steady_clock::now()), next_due_(last_) {}
 
 float WallClock::next_frame(int target_frame_rate) {

@@ -1,9 +1,12 @@
 #pragma once
 // Where the loop gets each frame's time step from: a virtual clock with a
-// fixed step (headless runs, reproducible) or the wall clock, paced to the
-// target frame rate.
+// fixed step (headless runs, reproducible), the steps of a recording
+// (headless replays), or the wall clock, paced to the target frame rate.
 
 #include <chrono>
+#include <vector>
+
+#include "app/input_script.h"
 
 namespace app {
 
@@ -21,6 +24,19 @@ class VirtualClock final : public FrameClock {
 
   private:
     float step_;
+};
+
+// A recorded run's frame lengths, frame by frame; 1/60 s before the first.
+class RecordedClock final : public FrameClock {
+  public:
+    explicit RecordedClock(std::vector<FrameStep> steps) : steps_(std::move(steps)) {}
+    float next_frame(int) override;
+
+  private:
+    std::vector<FrameStep> steps_;
+    std::size_t next_step_ = 0;
+    int frame_ = 0;
+    float seconds_ = 1.0f / 60.0f;
 };
 
 class WallClock final : public FrameClock {

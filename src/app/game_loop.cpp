@@ -4,15 +4,19 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <variant>
 
 #include "app/autoplay/autoplay_bot.h"
 #include "app/frame_clock.h"
+#include "app/input_recorder.h"
 #include "app/input_script.h"
 #include "app/platform_services.h"
 #include "content/game_content.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/prefs/preferences_store.h"
 #include "platform/render/display.h"
 #include "platform/services/build_info.h"
 
@@ -33,9 +37,60 @@ std::string summary_json(engine::World& world, int frames) {
     return summary.to_json();
 }
 
+// A replay meets the game its recording met: the recorded seed, window and
+// saved progress, unless a flag says otherwise.
+CommandLine replay_options(const CommandLine& flags, const RunStart& start) {
+    CommandLine options = flags;
+    if (start.seed && !flags.seed_given) options.seed = *start.seed;
+    if (start.seed && flags.seed_given && *start.seed != flags.seed)
+        engine::log_warning("replaying with --seed " + std::to_string(flags.seed) +
+                            ", not the recorded seed " + std::to_string(*start.seed));
+    if (start.window && !flags.window_given) {
+        options.window_width = start.window->first;
+        options.window_height = start.window->second;
+    }
+    // The recorded progress never overwrites the player's own: without
+    // --data-dir it lives in memory for the replay.
+    if (!start.prefs.empty() && flags.data_dir.empty()) options.progress_in_memory = true;
+    return options;
+}
+
+void restore_progress(engine::World& world, const RunStart& start) {
+    auto& prefs = engine::PreferencesStore::of(world);
+    prefs.transaction([&] {
+        for (const auto& [key, value] : start.prefs) {
+            if (const auto* i = std::get_if<std::int32_t>(&value))
+                prefs.set_int(key, *i);
+            else if (const auto* f = std::get_if<float>(&value))
+                prefs.set_float(key, *f);
+            else
+                prefs.set_string(key, std::get<std::string>(value));
+        }
+    });
+}
+
+std::unique_ptr<FrameClock> make_clock(const CommandLine& options, const InputScript* script) {
+    if (!options.headless) return std::make_unique<WallClock>();
+    if (script && !script->start.steps.empty())
+        return std::make_unique<RecordedClock>(script->start.steps);
+    return std::make_unique<VirtualClock>();
+}
+
 }  // namespace
 
-int run_game(const CommandLine& options) {
+int run_game(const CommandLine& flags) {
+    std::optional<InputScript> script;
+    if (!flags.input_script.empty()) {
+        std::string error;
+        bool unreadable = false;
+        script = load_input_script(flags.input_script, &error, &unreadable);
+        if (!script) {
+            std::fprintf(stderr, "kravok: %s\n", error.c_str());
+            return unreadable ? 66 : 65;
+        }
+    }
+    const CommandLine options = script ? replay_options(flags, script->start) : flags;
+
     engine::World world(engine::WorldOptions{options.seed, {}});
     install_services(world, options);
     engine::Display* display = world.service<engine::Display>();
@@ -43,6 +98,7 @@ int run_game(const CommandLine& options) {
         std::fprintf(stderr, "kravok: cannot open a window (try --headless)\n");
         return 1;
     }
+    if (script) restore_progress(world, script->start);
     content::register_game(world, {.promo = {options.promo_root, options.geo_url}});
 
     std::string start = options.scene.empty() ? content::start_scene_name() : options.scene;
@@ -52,16 +108,18 @@ int run_game(const CommandLine& options) {
     }
     std::optional<AutoplayBot> bot;
     if (options.autoplay) bot.emplace();
-    std::optional<InputScriptPlayer> script;
-    if (!options.input_script.empty()) {
-        std::string error;
-        bool unreadable = false;
-        auto events = load_input_script(options.input_script, &error, &unreadable);
-        if (!events) {
-            std::fprintf(stderr, "kravok: %s\n", error.c_str());
-            return unreadable ? 66 : 65;
+    std::optional<InputScriptPlayer> player;
+    if (script) player.emplace(std::move(script->events));
+    std::optional<InputRecorder> recorder;
+    if (!options.record_input.empty()) {
+        recorder.emplace(options.record_input);
+        if (!recorder->ok()) {
+            std::fprintf(stderr, "kravok: cannot write the recording '%s'\n",
+                         options.record_input.c_str());
+            return 73;
         }
-        script.emplace(std::move(*events));
+        recorder->begin(options.seed, options.window_width, options.window_height,
+                        engine::PreferencesStore::of(world));
     }
     // A screenshot asked for in a folder of its own needs no folder made first.
     if (!options.screenshot.empty()) {
@@ -71,13 +129,8 @@ int run_game(const CommandLine& options) {
     }
     world.scenes().load(start);
 
-    std::unique_ptr<FrameClock> clock;
-    if (options.headless) {
-        clock = std::make_unique<VirtualClock>();
-    } else {
-        clock = std::make_unique<WallClock>();
-    }
-
+    std::unique_ptr<FrameClock> clock = make_clock(options, script ? &*script : nullptr);
+    engine::Input* input = world.service<engine::Input>();
     int frames = 0;
     // A headless run for a screenshot ends with the frame it was taken of.
     int frame_limit = options.frames;
@@ -87,13 +140,12 @@ int run_game(const CommandLine& options) {
     while (!world.quit_requested() && (frame_limit < 0 || frames < frame_limit)) {
         float dt = clock->next_frame(options.headless ? -1 : world.time().target_frame_rate());
         // Events due by now land in the input of this frame.
-        if (script) {
-            if (auto* input = world.service<engine::Input>())
-                script->feed(world.time().realtime_precise(), input->script());
-        }
+        if (player && input)
+            player->feed(world.time().realtime_precise(), frames + 1, input->script());
         if (bot) bot->tick(world);
         world.step(dt);
         ++frames;
+        if (recorder && input) recorder->record(frames, dt, *input);
     }
 
     if (options.headless) std::printf("%s\n", summary_json(world, frames).c_str());

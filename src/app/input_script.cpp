@@ -1,6 +1,7 @@
 #include "app/input_script.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -16,6 +17,12 @@ constexpr std::size_t kMostEvents = 200000;
 constexpr int kPadButtons = 32;
 constexpr int kFingers = 10;
 constexpr float kFarthestPixel = 100000.0f;
+// A recording's frames: a day at a fast screen's rate.
+constexpr int kMostFrames = 24 * 3600 * 240;
+constexpr float kLongestFrame = 1.0f;
+constexpr std::size_t kMostPrefs = 10000;
+constexpr int kSmallestWindow = 160;
+constexpr int kLargestWindow = 16384;
 
 struct Kinds {
     std::string_view word;
@@ -113,9 +120,66 @@ std::string read_event(const std::vector<std::string_view>& w, ScriptedEvent& e)
 
 }  // namespace
 
-std::optional<std::vector<ScriptedEvent>> parse_input_script(std::string_view text,
-                                                             std::string* error) {
-    std::vector<ScriptedEvent> events;
+namespace {
+
+bool to_u64(std::string_view w, std::uint64_t& out) {
+    auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
+    return ec == std::errc() && end == w.data() + w.size();
+}
+
+// "seed", "window" and "pref" lines; "" or what was wrong.
+std::string read_start_line(const std::vector<std::string_view>& w, RunStart& start) {
+    if (w[0] == "seed") {
+        std::uint64_t seed = 0;
+        if (w.size() != 2 || !to_u64(w[1], seed)) return "expected 'seed' and a whole number";
+        start.seed = seed;
+        return "";
+    }
+    if (w[0] == "window") {
+        int width = 0, height = 0;
+        const std::size_t x = w.size() == 2 ? w[1].find('x') : std::string_view::npos;
+        if (x == std::string_view::npos || !to_int(w[1].substr(0, x), width) ||
+            !to_int(w[1].substr(x + 1), height) || width < kSmallestWindow ||
+            height < kSmallestWindow || width > kLargestWindow || height > kLargestWindow)
+            return "expected 'window' and a size such as 1280x720";
+        start.window = std::make_pair(width, height);
+        return "";
+    }
+    // pref int|float|string <key> <value>
+    if (w.size() != 4) return "expected 'pref', a kind (int, float, string), a key and a value";
+    if (start.prefs.size() >= kMostPrefs)
+        return "more than " + std::to_string(kMostPrefs) + " saved values";
+    auto key = unescape_script_word(w[2]);
+    if (!key || key->empty()) return "the key is not a %XX-escaped word";
+    if (w[1] == "int") {
+        int v = 0;
+        if (!to_int(w[3], v)) return "expected a whole number for '" + *key + "'";
+        start.prefs.emplace_back(*key, engine::PrefValue(std::int32_t{v}));
+    } else if (w[1] == "float") {
+        double v = 0;
+        if (!to_double(w[3], v)) return "expected a number for '" + *key + "'";
+        start.prefs.emplace_back(*key, engine::PrefValue(static_cast<float>(v)));
+    } else if (w[1] == "string") {
+        auto v = unescape_script_word(w[3]);
+        if (!v) return "the text of '" + *key + "' is not a %XX-escaped word";
+        start.prefs.emplace_back(*key, engine::PrefValue(std::move(*v)));
+    } else {
+        return "unknown kind '" + std::string(w[1]) + "' (int, float or string)";
+    }
+    return "";
+}
+
+// "@N": a frame of the run from 1.
+bool to_frame(std::string_view w, int& frame) {
+    return w.size() > 1 && w[0] == '@' && to_int(w.substr(1), frame) && frame >= 1 &&
+           frame <= kMostFrames;
+}
+
+}  // namespace
+
+std::optional<InputScript> parse_input_script(std::string_view text, std::string* error) {
+    InputScript script;
+    std::vector<ScriptedEvent> by_frame;
     int line_no = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -133,22 +197,82 @@ std::optional<std::vector<ScriptedEvent>> parse_input_script(std::string_view te
             if (error) *error = "input script line " + std::to_string(line_no) + ": " + why;
             return std::nullopt;
         };
+        if (w[0] == "seed" || w[0] == "window" || w[0] == "pref") {
+            if (std::string why = read_start_line(w, script.start); !why.empty()) return fail(why);
+            continue;
+        }
         ScriptedEvent e;
-        if (!to_double(w[0], e.at) || e.at < 0 || e.at > kLongestRun)
+        if (w[0].starts_with('@')) {
+            if (!to_frame(w[0], e.frame))
+                return fail("expected a frame from @1 to @" + std::to_string(kMostFrames) +
+                            ", not '" + std::string(w[0]) + "'");
+        } else if (!to_double(w[0], e.at) || e.at < 0 || e.at > kLongestRun) {
             return fail("expected a time in seconds from 0 first, not '" + std::string(w[0]) + "'");
+        }
         if (w.size() < 2) return fail("expected an event after the time");
+        if (w[1] == "step") {
+            double seconds = 0;
+            if (e.frame < 0) return fail("a frame step goes with a frame ('@N step SECONDS')");
+            if (w.size() != 3 || !to_double(w[2], seconds) || seconds <= 0 ||
+                seconds > kLongestFrame)
+                return fail("expected the frame's length in seconds, above 0 and at most 1");
+            if (!script.start.steps.empty() && script.start.steps.back().frame >= e.frame)
+                return fail("frame steps must come in frame order");
+            script.start.steps.push_back({e.frame, static_cast<float>(seconds)});
+            continue;
+        }
         if (std::string why = read_event(w, e); !why.empty()) return fail(why);
-        if (events.size() >= kMostEvents)
+        if (script.events.size() + by_frame.size() >= kMostEvents)
             return fail("more than " + std::to_string(kMostEvents) + " events");
-        events.push_back(std::move(e));
+        (e.frame < 0 ? script.events : by_frame).push_back(std::move(e));
     }
-    std::stable_sort(events.begin(), events.end(),
+    std::stable_sort(script.events.begin(), script.events.end(),
                      [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.at < b.at; });
-    return events;
+    std::stable_sort(
+        by_frame.begin(), by_frame.end(),
+        [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.frame < b.frame; });
+    script.events.insert(script.events.end(), std::make_move_iterator(by_frame.begin()),
+                         std::make_move_iterator(by_frame.end()));
+    return script;
 }
 
-std::optional<std::vector<ScriptedEvent>> load_input_script(const std::string& path,
-                                                            std::string* error, bool* unreadable) {
+std::string escape_script_word(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '.' || c == '_' || c == '-') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    // An empty text still needs a word on the line.
+    return out.empty() ? "%" : out;
+}
+
+std::optional<std::string> unescape_script_word(std::string_view word) {
+    if (word == "%") return std::string();
+    std::string out;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (word[i] != '%') {
+            out += word[i];
+            continue;
+        }
+        if (i + 2 >= word.size()) return std::nullopt;
+        const unsigned char high = word[i + 1], low = word[i + 2];
+        if (!std::isxdigit(high) || !std::isxdigit(low)) return std::nullopt;
+        int value = 0;
+        std::from_chars(word.data() + i + 1, word.data() + i + 3, value, 16);
+        out += static_cast<char>(value);
+        i += 2;
+    }
+    return out;
+}
+
+std::optional<InputScript> load_input_script(const std::string& path, std::string* error,
+                                             bool* unreadable) {
     if (unreadable) *unreadable = false;
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -159,50 +283,63 @@ std::optional<std::vector<ScriptedEvent>> load_input_script(const std::string& p
         return std::nullopt;
     }
     std::string why;
-    auto events = parse_input_script(text.str(), &why);
-    if (!events && error) *error = path + ": " + why;
-    return events;
+    auto script = parse_input_script(text.str(), &why);
+    if (!script && error) *error = path + ": " + why;
+    return script;
 }
 
-void InputScriptPlayer::feed(double now, engine::ScriptedInput& script) {
+InputScriptPlayer::InputScriptPlayer(std::vector<ScriptedEvent> events)
+    : events_(std::move(events)) {
+    seconds_end_ =
+        static_cast<std::size_t>(std::find_if(events_.begin(), events_.end(),
+                                              [](const ScriptedEvent& e) { return e.frame >= 0; }) -
+                                 events_.begin());
+    next_frame_ = seconds_end_;
+}
+
+void InputScriptPlayer::feed(double now, int frame, engine::ScriptedInput& script) {
+    while (next_seconds_ < seconds_end_ && events_[next_seconds_].at <= now)
+        send(events_[next_seconds_++], script);
+    while (next_frame_ < events_.size() && events_[next_frame_].frame <= frame)
+        send(events_[next_frame_++], script);
+}
+
+void InputScriptPlayer::send(const ScriptedEvent& e, engine::ScriptedInput& script) {
     using K = ScriptedEvent::Kind;
-    while (next_ < events_.size() && events_[next_].at <= now) {
-        const ScriptedEvent& e = events_[next_++];
-        // A scripted pad is a pretend pad: connect it on first use.
-        const bool pad = e.kind == K::PadPress || e.kind == K::PadRelease || e.kind == K::Axis;
-        if (pad && !pad_connected_) {
-            script.connect_pad(true);
-            pad_connected_ = true;
-        }
-        switch (e.kind) {
-            case K::Press:
-                script.press(e.key);
-                break;
-            case K::Release:
-                script.release(e.key);
-                break;
-            case K::Tap:
-                script.tap(e.key);
-                break;
-            case K::PadPress:
-                script.press_pad_button(e.number);
-                break;
-            case K::PadRelease:
-                script.release_pad_button(e.number);
-                break;
-            case K::Axis:
-                script.set_axis(e.axis, e.value);
-                break;
-            case K::TouchDown:
-                script.touch_down(e.number, e.position);
-                break;
-            case K::TouchMove:
-                script.touch_move(e.number, e.position);
-                break;
-            case K::TouchUp:
-                script.touch_up(e.number);
-                break;
-        }
+    // A scripted pad is a pretend pad: connect it on first use.
+    const bool pad = e.kind == K::PadPress || e.kind == K::PadRelease || e.kind == K::Axis;
+    if (pad && !pad_connected_) {
+        script.connect_pad(true);
+        pad_connected_ = true;
+    }
+    switch (e.kind) {
+        case K::Press:
+            script.press(e.key);
+            break;
+        case K::Release:
+            script.release(e.key);
+            break;
+        case K::Tap:
+            script.tap(e.key);
+            break;
+        case K::PadPress:
+            script.press_pad_button(e.number);
+            break;
+        case K::PadRelease:
+            script.release_pad_button(e.number);
+            break;
+        case K::Axis:
+            script.set_axis(e.axis, e.value);
+            break;
+        case K::TouchDown:
+            script.touch_down(e.number, e.position);
+            break;
+        case K::TouchMove:
+            script.touch_move(e.number, e.position);
+            break;
+        case K::TouchUp:
+            script.touch_up(e.number);
+            break;
     }
 }
 

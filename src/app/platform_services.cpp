@@ -48,6 +48,10 @@ engine::SdlInputOptions input_options(engine::World& world, const CommandLine& o
 // --data-dir, else $XDG_DATA_HOME/kravok, else ~/.local/share/kravok.
 engine::PreferencesOptions preferences_options(engine::World& world, const CommandLine& options) {
     engine::PreferencesOptions prefs;
+    if (options.progress_in_memory) {
+        engine::log_info("preferences: the replay's saved progress is kept in memory");
+        return prefs;
+    }
     prefs.folder = options.data_dir.empty() ? engine::default_data_folder()
                                             : std::filesystem::path(options.data_dir);
     if (prefs.folder.empty()) {

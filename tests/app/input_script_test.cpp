@@ -34,8 +34,8 @@ TEST(InputScript, ReadsEveryKindOfEventInTimeOrder) {
         "1.95 touch_move 1 240 560\n",
         &error);
     ASSERT_TRUE(events) << error;
-    ASSERT_EQ(events->size(), 10u);
-    const auto& e = *events;
+    ASSERT_EQ(events->events.size(), 10u);
+    const auto& e = events->events;
     EXPECT_EQ(e[0].kind, Kind::Press);
     EXPECT_EQ(e[0].key, engine::Key::Right);
     EXPECT_DOUBLE_EQ(e[0].at, 0.5);
@@ -55,11 +55,58 @@ TEST(InputScript, ReadsEveryKindOfEventInTimeOrder) {
     EXPECT_EQ(e[9].kind, Kind::TouchUp) << "sorted by time, not by line";
 }
 
+TEST(InputScript, ARecordingSaysHowItsRunBeganAndTimesEventsByFrame) {
+    std::string error;
+    auto script = app::parse_input_script(
+        "seed 18446744073709551615\n"
+        "window 800x480\n"
+        "pref int total_coins 250\n"
+        "pref float sound%20volume 0.25\n"
+        "pref string country Pakistan%23%0A\n"
+        "pref string empty %\n"
+        "@1 step 0.0166666675\n"
+        "@30 step 0.02\n"
+        "@12 release z\n"
+        "@2 press z\n"
+        "0.5 tap x\n",
+        &error);
+    ASSERT_TRUE(script) << error;
+    const app::RunStart& start = script->start;
+    EXPECT_EQ(start.seed, 18446744073709551615ull);
+    EXPECT_EQ(start.window, std::make_pair(800, 480));
+    ASSERT_EQ(start.prefs.size(), 4u);
+    EXPECT_EQ(start.prefs[0].second, engine::PrefValue(std::int32_t{250}));
+    EXPECT_EQ(start.prefs[1].first, "sound volume");
+    EXPECT_EQ(start.prefs[1].second, engine::PrefValue(0.25f));
+    EXPECT_EQ(start.prefs[2].second, engine::PrefValue(std::string("Pakistan#\n")));
+    EXPECT_EQ(start.prefs[3].second, engine::PrefValue(std::string()));
+    ASSERT_EQ(start.steps.size(), 2u);
+    EXPECT_EQ(start.steps[1].frame, 30);
+    EXPECT_FLOAT_EQ(start.steps[1].seconds, 0.02f);
+    // Seconds-timed events first, then frame-timed ones in frame order.
+    ASSERT_EQ(script->events.size(), 3u);
+    EXPECT_EQ(script->events[0].kind, Kind::Tap);
+    EXPECT_EQ(script->events[1].frame, 2);
+    EXPECT_EQ(script->events[2].frame, 12);
+}
+
+TEST(InputScript, AnyTextSurvivesTheWordEscapeOfARecording) {
+    for (std::string text :
+         {std::string(""), std::string("plain_word-1.5"),
+          std::string("two words # and a comment\r\n"), std::string("\0\x7f\xff%", 4)}) {
+        const std::string word = app::escape_script_word(text);
+        EXPECT_EQ(word.find_first_of(" \t#\r\n"), std::string::npos) << word;
+        EXPECT_EQ(app::unescape_script_word(word), text) << word;
+    }
+    EXPECT_FALSE(app::unescape_script_word("%4"));
+    EXPECT_FALSE(app::unescape_script_word("%-1"));
+}
+
 TEST(InputScript, AnEmptyScriptHasNoEvents) {
     std::string error;
     auto events = app::parse_input_script("# nothing yet\n\n   \n", &error);
     ASSERT_TRUE(events) << error;
-    EXPECT_TRUE(events->empty());
+    EXPECT_TRUE(events->events.empty());
 }
 
 struct Malformed {
@@ -96,7 +143,18 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"touch_missing_position", "1 touch_move 0 10\n", "finger id and a position"},
         Malformed{"touch_far_away", "1 touch_down 0 1e9 10\n", "far outside"},
         Malformed{"touch_up_word", "1 touch_up one\n", "finger id"},
-        Malformed{"nul_in_number", std::string("1\0 tap z\n", 9), "expected a time"}),
+        Malformed{"nul_in_number", std::string("1\0 tap z\n", 9), "expected a time"},
+        Malformed{"frame_zero", "@0 tap z\n", "expected a frame from @1"},
+        Malformed{"frame_word", "@one tap z\n", "expected a frame"},
+        Malformed{"step_in_seconds", "1 step 0.02\n", "goes with a frame"},
+        Malformed{"step_too_long", "@5 step 3\n", "above 0 and at most 1"},
+        Malformed{"steps_out_of_order", "@5 step 0.02\n@3 step 0.03\n", "in frame order"},
+        Malformed{"seed_word", "seed lucky\n", "'seed' and a whole number"},
+        Malformed{"window_tiny", "window 10x10\n", "a size such as"},
+        Malformed{"pref_kind", "pref bool sound 1\n", "unknown kind 'bool'"},
+        Malformed{"pref_int_word", "pref int total_coins many\n", "whole number for 'total_coins'"},
+        Malformed{"pref_bad_escape", "pref string country Pak%4\n", "%XX-escaped"},
+        Malformed{"pref_short", "pref int total_coins\n", "a key and a value"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(InputScript, AMissingFileIsUnreadableAndABrokenOneNamesItself) {
@@ -133,8 +191,9 @@ struct ScriptedRun {
         in.read_pads = false;
         input = &world.add_service<engine::SdlInput>(in);
     }
+    int frames = 0;
     void frame(app::InputScriptPlayer& player) {
-        player.feed(world.time().realtime_precise(), input->script());
+        player.feed(world.time().realtime_precise(), ++frames, input->script());
         world.run_frames(1);
     }
 };
@@ -143,7 +202,7 @@ TEST(InputScript, EventsLandInTheFrameTheyAreDueIn) {
     std::string error;
     auto events = app::parse_input_script("0.1 press z\n0.2 release z\n0.3 pad_press 2\n", &error);
     ASSERT_TRUE(events) << error;
-    app::InputScriptPlayer player(std::move(*events));
+    app::InputScriptPlayer player(std::move(events->events));
     ScriptedRun run;
     int down_frames = 0;
     int first_down = -1;

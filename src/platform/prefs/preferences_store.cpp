@@ -80,6 +80,13 @@ std::optional<PrefKind> PreferencesStore::kind(std::string_view key) const {
     return v ? std::optional<PrefKind>(kind_of(*v)) : std::nullopt;
 }
 
+std::vector<std::pair<std::string, PrefValue>> PreferencesStore::snapshot() const {
+    std::vector<std::pair<std::string, PrefValue>> all(values_.begin(), values_.end());
+    std::sort(all.begin(), all.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return all;
+}
+
 // ---------------------------------------------------------------- writing
 
 bool PreferencesStore::set_int(std::string_view key, std::int32_t value) {

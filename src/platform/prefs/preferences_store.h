@@ -52,6 +52,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/service.h"
@@ -104,6 +105,8 @@ class PreferencesStore final : public Service {
     std::string get_string(std::string_view key, std::string_view fallback = {}) const;
     std::optional<PrefKind> kind(std::string_view key) const;
     std::size_t size() const { return values_.size(); }
+    // Every key and its value, in key order.
+    std::vector<std::pair<std::string, PrefValue>> snapshot() const;
 
     // ---- writing ----
     // The value is readable at once. Returns whether it is safely in the
