@@ -15,8 +15,6 @@ std::string exact(float value) {
     return text;
 }
 
-// The input script numbers fingers from 0 to 9.
-constexpr int kRecordedFingers = 10;
 
 }  // namespace
 
@@ -61,7 +59,7 @@ void InputRecorder::record(int frame, float seconds, const engine::Input& input)
         keys_[k] = held;
     }
     if (input.pad_count() > 0) {
-        for (int b = 0; b < kPadButtons; ++b) {
+        for (int b = 0; b < kScriptPadButtons; ++b) {
             const bool held = input.pad_button(b);
             if (held == pad_[b]) continue;
             line(frame, (held ? "pad_press " : "pad_release ") + std::to_string(b));
@@ -76,7 +74,7 @@ void InputRecorder::record(int frame, float seconds, const engine::Input& input)
     // Pointers count while pressed: a resting mouse is no touch.
     std::map<int, engine::Vec2> touching;
     for (const engine::Pointer& p : input.pointers()) {
-        if (p.id < 0 || p.id >= kRecordedFingers || !(p.down || p.pressed)) continue;
+        if (p.id < 0 || p.id >= kScriptFingers || !(p.down || p.pressed)) continue;
         const std::string where =
             std::to_string(p.id) + " " + exact(p.position.x) + " " + exact(p.position.y);
         const auto before = touches_.find(p.id);
@@ -91,7 +89,7 @@ void InputRecorder::record(int frame, float seconds, const engine::Input& input)
     for (const auto& [id, position] : touches_)
         if (!touching.count(id)) line(frame, "touch_up " + std::to_string(id));
     for (const engine::Pointer& p : input.pointers())
-        if (p.pressed && !p.down && p.id >= 0 && p.id < kRecordedFingers && !touches_.count(p.id))
+        if (p.pressed && !p.down && p.id >= 0 && p.id < kScriptFingers && !touches_.count(p.id))
             line(frame, "touch_up " + std::to_string(p.id));
     touches_ = std::move(touching);
     if (wrote_) out_.flush();

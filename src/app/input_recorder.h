@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 
+#include "app/input_script.h"
 #include "platform/core/math/vec.h"
 #include "platform/input/input.h"
 
@@ -35,12 +36,11 @@ class InputRecorder {
     void record(int frame, float seconds, const engine::Input& input);
 
   private:
-    static constexpr int kPadButtons = 32;
     void line(int frame, const std::string& event);
 
     std::ofstream out_;
     std::array<bool, static_cast<int>(engine::Key::Count)> keys_{};
-    std::array<bool, kPadButtons> pad_{};
+    std::array<bool, kScriptPadButtons> pad_{};
     engine::Vec2 stick_;
     std::map<int, engine::Vec2> touches_;  // fingers down, by id
     float seconds_ = 0;

@@ -14,8 +14,6 @@ namespace {
 // Limits that keep a mistyped file from meaning something absurd.
 constexpr double kLongestRun = 24 * 3600.0;
 constexpr std::size_t kMostEvents = 200000;
-constexpr int kPadButtons = 32;
-constexpr int kFingers = 10;
 constexpr float kFarthestPixel = 100000.0f;
 // A recording's frames: a day at a fast screen's rate.
 constexpr int kMostFrames = 24 * 3600 * 240;
@@ -81,8 +79,8 @@ std::string read_event(const std::vector<std::string_view>& w, ScriptedEvent& e)
             return "";
         case K::PadPress:
         case K::PadRelease:
-            if (!want(3) || !to_int(w[2], e.number) || e.number < 0 || e.number >= kPadButtons)
-                return "expected a pad button from 0 to " + std::to_string(kPadButtons - 1);
+            if (!want(3) || !to_int(w[2], e.number) || e.number < 0 || e.number >= kScriptPadButtons)
+                return "expected a pad button from 0 to " + std::to_string(kScriptPadButtons - 1);
             return "";
         case K::Axis: {
             double v = 0;
@@ -103,16 +101,16 @@ std::string read_event(const std::vector<std::string_view>& w, ScriptedEvent& e)
             double x = 0, y = 0;
             if (!want(5) || !to_int(w[2], e.number) || !to_double(w[3], x) || !to_double(w[4], y))
                 return "expected a finger id and a position in pixels";
-            if (e.number < 0 || e.number >= kFingers)
-                return "expected a finger id from 0 to " + std::to_string(kFingers - 1);
+            if (e.number < 0 || e.number >= kScriptFingers)
+                return "expected a finger id from 0 to " + std::to_string(kScriptFingers - 1);
             if (std::fabs(x) > kFarthestPixel || std::fabs(y) > kFarthestPixel)
                 return "the position is far outside any window";
             e.position = {static_cast<float>(x), static_cast<float>(y)};
             return "";
         }
         case K::TouchUp:
-            if (!want(3) || !to_int(w[2], e.number) || e.number < 0 || e.number >= kFingers)
-                return "expected a finger id from 0 to " + std::to_string(kFingers - 1);
+            if (!want(3) || !to_int(w[2], e.number) || e.number < 0 || e.number >= kScriptFingers)
+                return "expected a finger id from 0 to " + std::to_string(kScriptFingers - 1);
             return "";
     }
     return "unknown event";

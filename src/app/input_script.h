@@ -43,6 +43,10 @@
 
 namespace app {
 
+// Pad buttons and fingers a script can name: 0 .. n-1.
+inline constexpr int kScriptPadButtons = 32;
+inline constexpr int kScriptFingers = 10;
+
 struct ScriptedEvent {
     enum class Kind {
         Press,
