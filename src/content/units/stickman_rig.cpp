@@ -41,6 +41,7 @@ struct Builder {
         l.end = end * look.scale;
         l.radius = look.limb_radius * thickness * look.scale;
         l.color = look.color;
+        l.outline = look.outline;
     }
 };
 
@@ -66,6 +67,7 @@ StickmanRig build_stickman_rig(engine::World& world, GameObject& model, const St
     skull.center = Vec3{0, look.head_radius * 0.9f, 0} * look.scale;
     skull.radius = look.head_radius * look.scale;
     skull.color = look.color;
+    skull.outline = look.outline;
     r.hips = &hips;
     r.spine = &spine;
     r.chest = &chest;

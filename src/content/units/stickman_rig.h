@@ -36,6 +36,9 @@ struct StickmanLook {
     float scale = 1;
     float limb_radius = 0.055f;
     float head_radius = 0.14f;
+    // The dark rim round every limb and the head: it keeps two figures
+    // apart where they overlap.
+    engine::Color outline = engine::Color(0.04f, 0.04f, 0.06f);
 };
 
 struct StickmanRig {

@@ -2,6 +2,8 @@
 // The things the 3D renderer draws. Each is a component on the object whose
 // transform places it; its shape is given in that object's local space.
 // Switching a renderer's enabled flag shows or hides it (blinking units do).
+// The renderers of one object tree (a unit with all it holds) are drawn as
+// one: behind or in front of another tree whole, never interleaved.
 
 #include "platform/core/component.h"
 #include "platform/core/math/color.h"
@@ -12,6 +14,11 @@ namespace engine {
 class Renderer : public Component {
   public:
     Color color = Color::white();
+    // A dark rim round limbs and balls, so figures read against each other
+    // (clear: none).
+    Color outline = Color::clear();
+    // 0..1: how far the colour is pushed towards white (a unit struck).
+    float flash = 0;
 };
 
 class BoxRenderer : public Renderer {

@@ -49,10 +49,12 @@ void clip_against(std::vector<Vec4>& poly, std::vector<Vec4>& out, Distance dist
 }
 
 // A capsule (or with half_cylinder 0, a sphere) around the origin, upright
-// along y: rings of points from the bottom pole to the top, each face a quad.
+// along y: rings of points from the bottom pole to the top, each face a
+// quad, with each point's outward normal for smooth shading.
 void capsule_mesh(float radius, float half_cylinder, std::vector<Vec3>& vertices,
-                  std::vector<int>& faces) {
+                  std::vector<Vec3>& normals, std::vector<int>& faces) {
     vertices.clear();
+    normals.clear();
     faces.clear();
     std::vector<std::pair<float, float>> rings;  // (y, ring radius)
     for (int k = 0; k <= kStacks; ++k) {
@@ -66,9 +68,15 @@ void capsule_mesh(float radius, float half_cylinder, std::vector<Vec3>& vertices
         }
     }
     for (auto [y, r] : rings) {
+        // The point of the axis segment nearest to the ring: the normal
+        // points away from it.
+        const float axis_y = std::clamp(y, -half_cylinder, half_cylinder);
         for (int s = 0; s < kSlices; ++s) {
             float a = 2 * kPi * s / kSlices;
-            vertices.push_back({std::cos(a) * r, y, std::sin(a) * r});
+            const Vec3 v{std::cos(a) * r, y, std::sin(a) * r};
+            vertices.push_back(v);
+            const Vec3 n = (v - Vec3{0, axis_y, 0}).normalized();
+            normals.push_back(n.length_squared() > 0 ? n : Vec3{0, y < 0 ? -1.0f : 1.0f, 0});
         }
     }
     for (std::size_t k = 0; k + 1 < rings.size(); ++k) {
@@ -93,22 +101,48 @@ void capsule_mesh(float radius, float half_cylinder, std::vector<Vec3>& vertices
 Color SceneGeometry::shade(Color base, Vec3 normal) const {
     float lambert = std::max(0.0f, dot(normal, view_.to_light));
     float k = view_.ambient + (1 - view_.ambient) * lambert;
-    return {clamp01(base.r * k * view_.light.r), clamp01(base.g * k * view_.light.g),
-            clamp01(base.b * k * view_.light.b), base.a};
+    const Color lit{clamp01(base.r * k * view_.light.r), clamp01(base.g * k * view_.light.g),
+                    clamp01(base.b * k * view_.light.b), base.a};
+    if (style_.flash <= 0) return lit;
+    return lerp(lit, Color::white().with_alpha(base.a), style_.flash);
 }
 
-void SceneGeometry::emit_screen_polygon(std::span<const Vec2> p, Color color, float depth,
-                                        SceneLayer layer) {
+float SceneGeometry::view_depth(Vec3 world_point) const {
+    return view_.view.transform_point(world_point).z;
+}
+
+Vec2 SceneGeometry::project(Vec3 v) const {
+    Vec4 c = view_.projection * Vec4{v.x, v.y, v.z, 1};
+    return {(c.x / c.w + 1) * 0.5f * view_.screen.x, (1 - c.y / c.w) * 0.5f * view_.screen.y};
+}
+
+void SceneGeometry::emit_screen_polygon(std::span<const Vec2> p, std::span<const Color> colors,
+                                        float depth, SceneLayer layer, bool outline) {
+    auto color_of = [&](std::size_t i) { return colors[colors.size() == 1 ? 0 : i]; };
     for (std::size_t i = 1; i + 1 < p.size(); ++i) {
         Vec2 a = p[0], b = p[i], c = p[i + 1];
         float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
         if (std::fabs(area) < 1e-3f) continue;
-        triangles_.push_back({{a, b, c}, color, depth, layer});
+        triangles_.push_back({{a, b, c},
+                              {color_of(0), color_of(i), color_of(i + 1)},
+                              depth,
+                              style_.group_depth,
+                              layer,
+                              outline});
     }
 }
 
-void SceneGeometry::emit_clipped(std::span<const Vec4> clip, Color color, float depth,
-                                 SceneLayer layer) {
+void SceneGeometry::emit_fan(Vec2 center, Color center_color, std::span<const Vec2> rim,
+                             std::span<const Color> rim_colors, float depth) {
+    for (std::size_t i = 0; i + 1 < rim.size(); ++i) {
+        const std::array<Vec2, 3> tri{center, rim[i], rim[i + 1]};
+        const std::array<Color, 3> col{center_color, rim_colors[i], rim_colors[i + 1]};
+        emit_screen_polygon(tri, col, depth, SceneLayer::Solid);
+    }
+}
+
+void SceneGeometry::emit_clipped(std::span<const Vec4> clip, std::span<const Color> colors,
+                                 float depth, SceneLayer layer) {
     bool inside = true;
     for (const Vec4& v : clip) {
         float g = kGuardBand * v.w;
@@ -117,6 +151,7 @@ void SceneGeometry::emit_clipped(std::span<const Vec4> clip, Color color, float 
     std::vector<Vec4>& poly = clip_poly_;
     std::vector<Vec4>& tmp = clip_tmp_;
     poly.assign(clip.begin(), clip.end());
+    Color average = colors[0];
     if (!inside) {
         float n = view_.near_plane;
         clip_against(poly, tmp, [n](Vec4 v) { return v.w - n; });
@@ -125,6 +160,15 @@ void SceneGeometry::emit_clipped(std::span<const Vec4> clip, Color color, float 
         clip_against(poly, tmp, [](Vec4 v) { return kGuardBand * v.w - v.y; });
         clip_against(poly, tmp, [](Vec4 v) { return kGuardBand * v.w + v.y; });
         if (poly.size() < 3) return;
+        // A cut face has new corners; one colour for it all is close enough
+        // at the screen's edges.
+        if (colors.size() > 1) {
+            Color sum = Color::clear();
+            for (Color c : colors) sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
+            const float k = 1.0f / static_cast<float>(colors.size());
+            average = {sum.r * k, sum.g * k, sum.b * k, sum.a * k};
+        }
+        colors = {&average, 1};
     }
     std::array<Vec2, 16> screen;
     std::size_t n = std::min(poly.size(), screen.size());
@@ -133,7 +177,8 @@ void SceneGeometry::emit_clipped(std::span<const Vec4> clip, Color color, float 
         screen[i] = {(v.x / v.w + 1) * 0.5f * view_.screen.x,
                      (1 - v.y / v.w) * 0.5f * view_.screen.y};
     }
-    emit_screen_polygon({screen.data(), n}, color, depth, layer);
+    emit_screen_polygon({screen.data(), n}, colors.size() == 1 ? colors : colors.first(n), depth,
+                        layer);
 }
 
 void SceneGeometry::add_polygon(std::span<const Vec3> points, Color color, SceneLayer layer,
@@ -155,26 +200,60 @@ void SceneGeometry::add_polygon(std::span<const Vec3> points, Color color, Scene
     }
     if (all_far) return;
     float depth = view_.view.transform_point(centroid).z;
-    emit_clipped({clip.data(), points.size()}, lit ? shade(color, normal) : color, depth, layer);
+    const Color face = lit ? shade(color, normal) : color;
+    emit_clipped({clip.data(), points.size()}, {&face, 1}, depth, layer);
+}
+
+void SceneGeometry::add_lit_face(std::span<const Vec3> points, std::span<const Vec3> normals,
+                                 Color color, Vec3 outward_hint) {
+    Vec3 normal = polygon_normal(points);
+    if (dot(normal, outward_hint) < 0) normal = -normal;
+    Vec3 centroid;
+    for (Vec3 p : points) centroid += p;
+    centroid = centroid / static_cast<float>(points.size());
+    if (dot(normal, centroid - view_.camera_position) >= 0) return;
+
+    Mat4 vp = view_.projection * view_.view;
+    std::array<Vec4, 8> clip;
+    std::array<Color, 8> colors;
+    bool all_far = true;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        clip[i] = to_clip(vp, points[i]);
+        if (clip[i].w <= view_.far_plane) all_far = false;
+        colors[i] = shade(color, normals[i]);
+    }
+    if (all_far) return;
+    emit_clipped({clip.data(), points.size()}, {colors.data(), points.size()},
+                 view_.view.transform_point(centroid).z, SceneLayer::Solid);
 }
 
 void SceneGeometry::add_convex_mesh(const Mat4& model, Vec3 center, std::span<const Vec3> vertices,
-                                    std::span<const int> faces, Color color) {
+                                    std::span<const Vec3> normals, std::span<const int> faces,
+                                    Color color) {
     world_scratch_.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i)
         world_scratch_[i] = model.transform_point(vertices[i]);
     Vec3 world_center = model.transform_point(center);
     std::array<Vec3, 8> face;
+    std::array<Vec3, 8> face_normals;
     for (std::size_t i = 0; i < faces.size();) {
         int n = faces[i++];
         Vec3 mid;
         for (int k = 0; k < n; ++k) {
-            face[k] = world_scratch_[faces[i + k]];
+            const auto v = static_cast<std::size_t>(faces[i + k]);
+            face[k] = world_scratch_[v];
+            if (!normals.empty())
+                face_normals[k] = model.transform_direction(normals[v]).normalized();
             mid += face[k];
         }
         i += n;
-        add_polygon({face.data(), static_cast<std::size_t>(n)}, color, SceneLayer::Solid, true,
-                    true, mid / static_cast<float>(n) - world_center);
+        const std::size_t count = static_cast<std::size_t>(n);
+        const Vec3 outward = mid / static_cast<float>(n) - world_center;
+        if (normals.empty()) {
+            add_polygon({face.data(), count}, color, SceneLayer::Solid, true, true, outward);
+        } else {
+            add_lit_face({face.data(), count}, {face_normals.data(), count}, color, outward);
+        }
     }
 }
 
@@ -185,20 +264,38 @@ void SceneGeometry::add_box(const Mat4& model, Vec3 c, Vec3 size, Color color) {
         v[i] = {c.x + (i & 1 ? h.x : -h.x), c.y + (i & 2 ? h.y : -h.y), c.z + (i & 4 ? h.z : -h.z)};
     static constexpr int kFaces[] = {4, 0, 2, 3, 1, 4, 4, 5, 7, 6, 4, 0, 1, 5, 4,
                                      4, 2, 6, 7, 3, 4, 0, 4, 6, 2, 4, 1, 3, 7, 5};
-    add_convex_mesh(model, c, v, kFaces, color);
+    // Boxes keep flat faces: their edges are what shows their shape.
+    add_convex_mesh(model, c, v, {}, kFaces, color);
 }
 
 void SceneGeometry::add_capsule(const Mat4& model, Vec3 center, float radius, float height,
                                 Color color) {
     std::vector<Vec3>& vertices = mesh_vertices_;
+    std::vector<Vec3>& normals = mesh_normals_;
     std::vector<int>& faces = mesh_faces_;
     radius = std::max(radius, 0.0f);
-    capsule_mesh(radius, std::max(0.0f, height * 0.5f - radius), vertices, faces);
+    capsule_mesh(radius, std::max(0.0f, height * 0.5f - radius), vertices, normals, faces);
     for (Vec3& v : vertices) v += center;
-    add_convex_mesh(model, center, vertices, faces, color);
+    add_convex_mesh(model, center, vertices, normals, faces, color);
 }
 
 void SceneGeometry::add_sphere(const Mat4& model, Vec3 center, float radius, Color color) {
+    if (style_.outline.a > 0) {
+        // A dark disc a little wider than the ball, under it.
+        const Vec3 c = view_.view.transform_point(model.transform_point(center));
+        Vec3 scaled = model.transform_direction({radius, 0, 0});
+        const float r = scaled.length();
+        if (c.z > view_.near_plane && c.z < view_.far_plane) {
+            const Vec2 p = project(c);
+            const float rp = r * view_.focal_pixels / c.z + view_.outline_pixels;
+            std::array<Vec2, 16> disc;
+            for (std::size_t i = 0; i < disc.size(); ++i) {
+                const float t = 2 * kPi * static_cast<float>(i) / disc.size();
+                disc[i] = p + Vec2{std::cos(t), std::sin(t)} * rp;
+            }
+            emit_screen_polygon(disc, {&style_.outline, 1}, c.z, SceneLayer::Solid, true);
+        }
+    }
     add_capsule(model, center, radius, 0, color);
 }
 
@@ -246,54 +343,106 @@ void SceneGeometry::add_limb(Vec3 start, Vec3 end, float radius, Color color) {
     if (a.z < n) a = b + (a - b) * ((b.z - n) / (b.z - a.z));
     if (b.z < n) b = a + (b - a) * ((a.z - n) / (a.z - b.z));
 
-    auto project = [&](Vec3 v) {
-        Vec4 c = view_.projection * Vec4{v.x, v.y, v.z, 1};
-        return Vec2{(c.x / c.w + 1) * 0.5f * view_.screen.x,
-                    (1 - c.y / c.w) * 0.5f * view_.screen.y};
-    };
     Vec2 pa = project(a), pb = project(b);
     float limit = view_.screen.y * kGuardBand;
     float ra = std::min(radius * view_.focal_pixels / a.z, limit);
     float rb = std::min(radius * view_.focal_pixels / b.z, limit);
     for (Vec2 p : {pa, pb})
         if (std::fabs(p.x) > view_.screen.x * 4 || std::fabs(p.y) > view_.screen.y * 4) return;
+    const float depth = (a.z + b.z) * 0.5f;
 
-    // Lit as a tube seen from the camera: its normal is the part of the view
-    // direction square to the limb.
+    // Lit as a tube seen from the camera: the middle faces the camera (the
+    // part of the view direction square to the limb), the two edges face
+    // sideways and the rounded ends along the limb.
     Vec3 axis = (end - start).normalized();
     Vec3 mid_world = (start + end) * 0.5f;
     Vec3 to_camera = (view_.camera_position - mid_world).normalized();
-    Vec3 normal = (to_camera - axis * dot(to_camera, axis)).normalized();
-    if (normal.length_squared() == 0) normal = to_camera;
-    Color shaded = shade(color, normal);
-    float depth = (a.z + b.z) * 0.5f;
+    Vec3 facing = (to_camera - axis * dot(to_camera, axis)).normalized();
+    if (facing.length_squared() == 0) facing = to_camera;
+    Vec3 side = cross(axis, facing).normalized();
 
     Vec2 d = pb - pa;
     float len = d.length();
-    std::array<Vec2, 2 * (kLimbArcSteps + 1)> outline;
+    const Color middle = shade(color, facing);
     if (len < 0.5f) {
-        float r = std::max(ra, rb);
-        for (std::size_t i = 0; i < outline.size(); ++i) {
-            float t = 2 * kPi * i / outline.size();
-            outline[i] = pa + Vec2{std::cos(t), std::sin(t)} * r;
+        // End on: a round dot.
+        const float r = std::max(ra, rb);
+        std::array<Vec2, 2 * (kLimbArcSteps + 1)> dot_rim;
+        std::array<Color, 2 * (kLimbArcSteps + 1)> dot_colors;
+        for (std::size_t i = 0; i < dot_rim.size(); ++i) {
+            const float t = 2 * kPi * static_cast<float>(i) / (dot_rim.size() - 1);
+            dot_rim[i] = pa + Vec2{std::cos(t), std::sin(t)} * r;
+            dot_colors[i] = shade(
+                color, (facing * 0.4f + side * std::cos(t) + axis * std::sin(t)).normalized());
         }
-    } else {
-        Vec2 u = d / len, v{-u.y, u.x};
-        // Half a circle round each end, joined into one convex outline.
+        if (style_.outline.a > 0) {
+            std::array<Vec2, 2 * (kLimbArcSteps + 1)> ring;
+            for (std::size_t i = 0; i < ring.size(); ++i)
+                ring[i] =
+                    pa + (dot_rim[i] - pa) * ((r + view_.outline_pixels) / std::max(r, 1e-3f));
+            emit_screen_polygon(ring, {&style_.outline, 1}, depth, SceneLayer::Solid, true);
+        }
+        emit_fan(pa, middle, dot_rim, dot_colors, depth);
+        return;
+    }
+    Vec2 u = d / len, v{-u.y, u.x};
+    // Which world side the screen's +v edge shows.
+    const Vec2 side_on_screen = project(view_.view.transform_point(mid_world + side * 0.05f)) -
+                                project(view_.view.transform_point(mid_world));
+    if (dot(side_on_screen, v) < 0) side = -side;
+    auto rim_normal = [&](float along, float across) {
+        // along: -1 at the start's tip, +1 at the end's; across: -1..1 (+v).
+        return (facing * 0.35f + side * across + axis * along).normalized();
+    };
+
+    if (style_.outline.a > 0) {
+        const float w = view_.outline_pixels;
+        std::array<Vec2, 2 * (kLimbArcSteps + 1)> ring;
         for (int i = 0; i <= kLimbArcSteps; ++i) {
             float t = kPi / 2 + kPi * i / kLimbArcSteps;
-            outline[i] = pa + (u * std::cos(t) + v * std::sin(t)) * ra;
+            ring[i] = pa + (u * std::cos(t) + v * std::sin(t)) * (ra + w);
             float s = -kPi / 2 + kPi * i / kLimbArcSteps;
-            outline[kLimbArcSteps + 1 + i] = pb + (u * std::cos(s) + v * std::sin(s)) * rb;
+            ring[kLimbArcSteps + 1 + i] = pb + (u * std::cos(s) + v * std::sin(s)) * (rb + w);
         }
+        emit_screen_polygon(ring, {&style_.outline, 1}, depth, SceneLayer::Solid, true);
     }
-    emit_screen_polygon(outline, shaded, depth, SceneLayer::Solid);
+
+    // The straight part: three lines (the +v edge, the middle, the -v edge).
+    const Color edge_plus = shade(color, rim_normal(0, 1));
+    const Color edge_minus = shade(color, rim_normal(0, -1));
+    const Vec2 a_plus = pa + v * ra, a_minus = pa - v * ra;
+    const Vec2 b_plus = pb + v * rb, b_minus = pb - v * rb;
+    const std::array<Vec2, 4> upper{a_plus, pa, pb, b_plus};
+    const std::array<Color, 4> upper_colors{edge_plus, middle, middle, edge_plus};
+    emit_screen_polygon(upper, upper_colors, depth, SceneLayer::Solid);
+    const std::array<Vec2, 4> lower{pa, a_minus, b_minus, pb};
+    const std::array<Color, 4> lower_colors{middle, edge_minus, edge_minus, middle};
+    emit_screen_polygon(lower, lower_colors, depth, SceneLayer::Solid);
+
+    // Half a circle round each end, fanned from the end's middle.
+    std::array<Vec2, kLimbArcSteps + 1> cap;
+    std::array<Color, kLimbArcSteps + 1> cap_colors;
+    for (int end_index = 0; end_index < 2; ++end_index) {
+        const Vec2 p = end_index == 0 ? pa : pb;
+        const float r = end_index == 0 ? ra : rb;
+        const float tip = end_index == 0 ? -1.0f : 1.0f;
+        for (int i = 0; i <= kLimbArcSteps; ++i) {
+            // From the +v edge round the tip to the -v edge.
+            const float t = kPi * static_cast<float>(i) / kLimbArcSteps;
+            const float across = std::cos(t), along = std::sin(t) * tip;
+            cap[i] = p + (v * across + u * along) * r;
+            cap_colors[i] = shade(color, rim_normal(along, across));
+        }
+        emit_fan(p, middle, cap, cap_colors, depth);
+    }
 }
 
 void SceneGeometry::sort() {
     std::stable_sort(triangles_.begin(), triangles_.end(),
                      [](const SceneTriangle& x, const SceneTriangle& y) {
                          if (x.layer != y.layer) return x.layer < y.layer;
+                         if (x.group_depth != y.group_depth) return x.group_depth > y.group_depth;
+                         if (x.outline != y.outline) return x.outline;
                          return x.depth > y.depth;
                      });
 }

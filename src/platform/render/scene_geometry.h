@@ -1,8 +1,14 @@
 #pragma once
-// Turns primitives into flat-shaded screen triangles for the painter's
-// algorithm: every face is lit once by the scene's light, clipped against
-// the near plane (and a guard band around the screen), projected, and
-// tagged with its depth so the list can be drawn back to front.
+// Turns primitives into shaded screen triangles for the painter's
+// algorithm: faces are lit by the scene's light (round shapes per vertex,
+// so limbs and heads read as tubes and balls, flat ones per face), clipped
+// against the near plane (and a guard band around the screen), projected,
+// and tagged with their depth so the list can be drawn back to front.
+//
+// Triangles come in groups, one per object tree (a unit and all it holds):
+// groups are drawn back to front whole, each with its dark outlines under
+// its faces, so two units that overlap on screen stay two shapes instead
+// of interleaving limb by limb.
 
 #include <span>
 #include <vector>
@@ -17,9 +23,20 @@ enum class SceneLayer { Ground = 0, Shadow = 1, Solid = 2 };
 
 struct SceneTriangle {
     Vec2 points[3];
-    Color color;
-    float depth = 0;  // view depth the sort uses
+    Color colors[3];        // per point; the painter blends between them
+    float depth = 0;        // view depth of the face, within its group
+    float group_depth = 0;  // view depth of the face's object tree
     SceneLayer layer = SceneLayer::Solid;
+    bool outline = false;  // drawn before the group's faces
+};
+
+// How the primitives added next are drawn: which group they belong to,
+// the colour of their outline (clear: none) and how far their colour is
+// pushed towards white (a hit flash).
+struct SceneStyle {
+    float group_depth = 0;
+    Color outline = Color::clear();
+    float flash = 0;
 };
 
 struct SceneView {
@@ -33,11 +50,17 @@ struct SceneView {
     Vec3 to_light = -Vec3{0.35f, -0.8f, -0.5f}.normalized();
     Color light = Color::white();
     float ambient = 0.45f;
+    // Width of outlines, in screen pixels.
+    float outline_pixels = 1.6f;
 };
 
 class SceneGeometry {
   public:
     explicit SceneGeometry(const SceneView& view) : view_(view) {}
+
+    void set_style(const SceneStyle& style) { style_ = style; }
+    // View depth of a world point (the group depth of an object tree).
+    float view_depth(Vec3 world_point) const;
 
     // Faces are given in the primitive's local space and placed by `model`.
     void add_box(const Mat4& model, Vec3 center, Vec3 size, Color color);
@@ -64,21 +87,34 @@ class SceneGeometry {
     // Back to front, layer by layer (stable, so equal depths keep their order).
     void sort();
 
+    // The colour a surface of `base` shows with that normal (with the
+    // style's flash).
     Color shade(Color base, Vec3 normal) const;
 
   private:
-    void emit_clipped(std::span<const Vec4> clip, Color color, float depth, SceneLayer layer);
-    void emit_screen_polygon(std::span<const Vec2> points, Color color, float depth,
-                             SceneLayer layer);
+    // With one colour per point, or one colour when `colors` has one entry.
+    void emit_clipped(std::span<const Vec4> clip, std::span<const Color> colors, float depth,
+                      SceneLayer layer);
+    void emit_screen_polygon(std::span<const Vec2> points, std::span<const Color> colors,
+                             float depth, SceneLayer layer, bool outline = false);
+    // A triangle fan around `center`, its rim points each with a colour.
+    void emit_fan(Vec2 center, Color center_color, std::span<const Vec2> rim,
+                  std::span<const Color> rim_colors, float depth);
+    // `normals` (one per vertex, or empty for flat faces) smooth the shading.
     void add_convex_mesh(const Mat4& model, Vec3 center, std::span<const Vec3> vertices,
-                         std::span<const int> faces, Color color);
+                         std::span<const Vec3> normals, std::span<const int> faces, Color color);
+    void add_lit_face(std::span<const Vec3> points, std::span<const Vec3> normals, Color color,
+                      Vec3 outward_hint);
+    Vec2 project(Vec3 view_point) const;
 
     SceneView view_;
+    SceneStyle style_;
     std::vector<SceneTriangle> triangles_;
     // Scratch space reused from face to face.
     std::vector<Vec3> world_scratch_;
     std::vector<Vec4> clip_poly_, clip_tmp_;
     std::vector<Vec3> mesh_vertices_;
+    std::vector<Vec3> mesh_normals_;
     std::vector<int> mesh_faces_;
 };
 

@@ -86,6 +86,8 @@ void SceneRenderer::draw(World& world, Painter& painter, Camera* camera) {
     view.focal_pixels =
         screen.y * 0.5f /
         std::tan(std::clamp(camera->field_of_view, 1.0f, 179.0f) * kDegToRad * 0.5f);
+    // Outlines as wide at any window size, relative to the picture.
+    view.outline_pixels = std::max(1.0f, 1.6f * screen.y / 720.0f);
     if (Light* light = Light::first(world)) {
         view.to_light = -light->transform().forward().normalized();
         view.light = light->color * light->intensity;
@@ -111,6 +113,8 @@ void SceneRenderer::draw(World& world, Painter& painter, Camera* camera) {
         grounds.push_back(
             {b.min().x, b.max().x, b.min().z, b.max().z, m.transform_point(g->center).y});
         if (g->color.a <= 0 || !visible(b)) continue;
+        geometry.set_style(
+            {geometry.view_depth(g->transform().root().position()), Color::clear(), 0});
         geometry.add_ground(m, g->center, g->size, g->color, g->tile_size, g->tile_color);
         ++stats_.renderers_drawn;
     }
@@ -118,6 +122,8 @@ void SceneRenderer::draw(World& world, Painter& painter, Camera* camera) {
     for (Renderer* r : world.find_objects_of_type<Renderer>()) {
         if (!r->is_active_and_enabled() || r->color.a <= 0) continue;
         const Mat4& m = r->transform().local_to_world();
+        geometry.set_style(
+            {geometry.view_depth(r->transform().root().position()), r->outline, r->flash});
         if (auto* box = dynamic_cast<BoxRenderer*>(r)) {
             if (!visible(box_bounds(m, box->center, box->size * 0.5f))) continue;
             geometry.add_box(m, box->center, box->size, box->color);
@@ -161,11 +167,15 @@ void SceneRenderer::draw(World& world, Painter& painter, Camera* camera) {
     // Opaque runs are drawn without blending, which is three times cheaper
     // in the software renderer; translucent runs keep their place in the order.
     std::size_t i = 0;
+    auto translucent = [](const SceneTriangle& t) {
+        return t.colors[0].a < 1 || t.colors[1].a < 1 || t.colors[2].a < 1;
+    };
     while (i < tris.size()) {
-        bool translucent = tris[i].color.a < 1;
+        const bool run_translucent = translucent(tris[i]);
         vertices_.clear();
-        for (; i < tris.size() && (tris[i].color.a < 1) == translucent; ++i) {
-            for (Vec2 p : tris[i].points) vertices_.push_back({p, tris[i].color, {}});
+        for (; i < tris.size() && translucent(tris[i]) == run_translucent; ++i) {
+            for (int k = 0; k < 3; ++k)
+                vertices_.push_back({tris[i].points[k], tris[i].colors[k], {}});
         }
         painter.draw_triangles(vertices_);
     }

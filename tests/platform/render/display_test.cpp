@@ -151,6 +151,67 @@ TEST_F(RenderWorld, LimbsAndSpheresDrawAsRoundedShapes) {
     EXPECT_LT(f.pixel(320, 180 - 62).r, 0.2f);
 }
 
+// Two figures of two limbs each, one a little behind the other: each is
+// drawn whole, so the nearer one's limbs cover the farther one's even where
+// a far limb is nearer than the near figure's other limb.
+TEST_F(RenderWorld, AnObjectTreeIsDrawnWholeInFrontOfAFartherOne) {
+    camera();
+    auto figure = [&](const char* name, float z, float reach, Color color) {
+        auto& root = world.create_object(name);
+        root.transform().set_position({0, 0, z});
+        for (float y : {0.1f, -0.1f}) {
+            auto& part = world.create_object("limb", &root.transform());
+            auto& limb = part.add_component<engine::LimbRenderer>();
+            limb.start = {-1, y, reach};
+            limb.end = {1, y, reach};
+            limb.radius = 0.15f;
+            limb.color = color;
+        }
+        return &root;
+    };
+    figure("near", 0.5f, 0, Color(1, 0, 0));
+    // The far figure's limbs reach forward past the near figure's root.
+    figure("far", 0, 0.8f, Color(0, 0, 1));
+    const engine::Picture& f = frame();
+    EXPECT_GT(f.pixel(320, 180 - 8).r, 0.5f) << "the near figure in front";
+    EXPECT_LT(f.pixel(320, 180 - 8).b, 0.2f);
+}
+
+TEST_F(RenderWorld, LimbsReadAsTubesWithADarkOutline) {
+    camera().background = Color(0.5f, 0.5f, 0.5f);
+    auto& o = world.create_object("Arm");
+    auto& limb = o.add_component<engine::LimbRenderer>();
+    limb.start = {1, 0, 0};
+    limb.end = {-1, 0, 0};
+    limb.radius = 0.2f;
+    limb.color = Color(0.9f, 0.9f, 0.9f);
+    // Up from the middle to the limb's edge, then just past it.
+    auto edge_of = [](const engine::Picture& f) {
+        int y = 180;
+        while (y > 0 && f.pixel(320, y - 1).r > 0.55f) --y;
+        return y;
+    };
+    const engine::Picture& plain = frame();
+    const int top = edge_of(plain);
+    ASSERT_LT(top, 175);
+    const float middle = plain.pixel(320, 180).r;
+    const int half = 180 - top;
+    const float darker_edge =
+        std::min(plain.pixel(320, 180 - half * 3 / 4).r, plain.pixel(320, 180 + half * 3 / 4).r);
+    EXPECT_GT(middle, darker_edge + 0.05f) << "shaded across its width, not flat";
+    EXPECT_NEAR(plain.pixel(320, top - 2).r, 0.5f, 0.05f) << "no rim without an outline colour";
+
+    limb.outline = Color(0, 0, 0);
+    const engine::Picture& outlined = frame();
+    EXPECT_EQ(edge_of(outlined), top) << "the limb itself keeps its size";
+    EXPECT_LT(outlined.pixel(320, top - 1).r, 0.2f) << "a dark rim round it";
+    EXPECT_NEAR(outlined.pixel(320, top - 5).r, 0.5f, 0.05f) << "a thin one";
+    EXPECT_NEAR(outlined.pixel(320, 180).r, middle, 0.02f);
+
+    limb.flash = 1;
+    EXPECT_GT(frame().pixel(320, 180 + half / 2).r, 0.97f) << "a flash turns it white";
+}
+
 TEST(Screenshot, WrittenAtTheAskedFrameAsAPng) {
     fs::path file =
         fs::temp_directory_path() / ("kravok_shot_" + std::to_string(::getpid()) + ".png");
