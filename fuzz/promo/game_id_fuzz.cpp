@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "ads/promo_text.h"
+#include "ads/promo/promo_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view id(reinterpret_cast<const char*>(data), size);

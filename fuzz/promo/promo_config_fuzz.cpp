@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "ads/promo_config.h"
+#include "ads/promo/promo_config.h"
 #include "platform/core/data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

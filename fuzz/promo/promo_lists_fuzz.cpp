@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "ads/promo_text.h"
+#include "ads/promo/promo_text.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "content/scenes/combat_resources.h"
 #include "content/scenes/progress_content.h"
 #include "content/tuning/arena_level_data.h"
+#include "content/ui/house_ads_ui.h"
 #include "content/units/enemy_templates.h"
 #include "platform/core/world.h"
 #include "platform/ui/demo_scene.h"
@@ -19,6 +20,7 @@ std::string start_scene_name() {
 
 void register_game(engine::World& world, const GameOptions& options) {
     register_promo_content(world, options.promo);
+    register_house_ad_art(world);
     register_progress_content(world);
     engine::register_render_demo(world);
     register_animation_content(world);

@@ -3,8 +3,8 @@
 // release-date checker and the cross-promotion client, which starts its
 // downloads here and stays for the whole run.
 #include "content/scenes/boot_scene.h"
-#include "ads/get_data_from_server.h"
-#include "ads/promo_config.h"
+#include "ads/promo/get_data_from_server.h"
+#include "ads/promo/promo_config.h"
 #include "ads/read_date.h"
 #include "boot/fake_loading.h"
 #include "boot/preloadingscene.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/scenes/arena_scene.h"
+#include "content/ui/house_ads_ui.h"
 #include "content/ui/loading_panel.h"
 #include "menus/show_values.h"
 #include "platform/core/engine.h"
@@ -62,6 +63,9 @@ void build_level_scene(engine::World& world) {
                                                  Color::hex(0x3a6ea5));
     engine::Button& restart = engine::create_button(world, at, "RESTART", {0, 1}, {350, kRowY},
                                                     {200, 80}, Color::hex(0x8a6a2a));
+
+    // Answers the ad facade's house-ad event (every second level start).
+    build_house_interstitial(world);
 
     engine::GameObject& panel = build_loading_panel(world, root, {&hud.game_object()});
     engine::Ref<engine::GameObject> ref(&panel);

@@ -2,6 +2,7 @@
 // goes to the level scene through the loading panel.
 #include "content/scenes/main_menu_scene.h"
 
+#include "content/ui/house_ads_ui.h"
 #include "content/ui/loading_panel.h"
 #include "menus/show_values.h"
 #include "platform/core/engine.h"
@@ -42,6 +43,14 @@ void build_main_menu_scene(engine::World& world) {
 
     engine::Button& play = engine::create_button(world, at, "PLAY", {0.5f, 0.5f}, {0, -80},
                                                  {320, 110}, Color::hex(0x3a8a4a), 44);
+
+    // The makers' other games: the rotating tile, the new-games button, the
+    // house banner along the bottom, and the house interstitial above all.
+    build_native_icon_tile(world, at, {0, 0.5f}, {130, 20});
+    build_top_new_games_button(world, at, {0, 0.5f}, {130, -150});
+    build_house_banner(world, root);
+    build_house_interstitial(world);
+    build_release_gate_starter(world);
 
     engine::GameObject& panel = build_loading_panel(world, root, {&menu.game_object()});
     play.add_on_click([panel = engine::Ref<engine::GameObject>(&panel)] {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "ads/links.h"
-#include "ads/promo_config.h"
+#include "ads/promo/links.h"
+#include "ads/promo/promo_config.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 

@@ -4,9 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "platform/core/log.h"
+#include "platform/render/font_files.h"
 
 namespace engine {
 namespace {
@@ -52,21 +52,8 @@ TextCache::~TextCache() {
 bool TextCache::fonts_available() {
     if (!looked_for_fonts_) {
         looked_for_fonts_ = true;
-        std::vector<std::filesystem::path> folders;
-        if (!options_.font_folder.empty()) folders.push_back(options_.font_folder);
-        if (const char* env = std::getenv("KRAVOK_ASSETS"))
-            folders.push_back(std::filesystem::path(env) / "fonts");
-        folders.push_back("/usr/share/fonts/truetype/dejavu");
-        for (const auto& f : folders) {
-            std::error_code ec;
-            if (std::filesystem::exists(f / "DejaVuSans.ttf", ec)) {
-                regular_ = f / "DejaVuSans.ttf";
-                bold_ = std::filesystem::exists(f / "DejaVuSans-Bold.ttf", ec)
-                            ? f / "DejaVuSans-Bold.ttf"
-                            : regular_;
-                break;
-            }
-        }
+        regular_ = find_font_file(false, options_.font_folder);
+        bold_ = find_font_file(true, options_.font_folder);
     }
     if (regular_.empty() && !reported_missing_) {
         reported_missing_ = true;

@@ -1,4 +1,4 @@
-#include "ads/promo_config.h"
+#include "ads/promo/promo_config.h"
 
 #include "platform/core/data.h"
 #include "platform/core/world.h"

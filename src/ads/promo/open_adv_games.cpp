@@ -1,4 +1,4 @@
-#include "ads/open_adv_games.h"
+#include "ads/promo/open_adv_games.h"
 
 #include <cctype>
 #include <string>

@@ -1,6 +1,6 @@
-#include "ads/links.h"
+#include "ads/promo/links.h"
 
-#include "ads/promo_config.h"
+#include "ads/promo/promo_config.h"
 
 namespace kravok {
 

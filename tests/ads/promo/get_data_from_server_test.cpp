@@ -1,9 +1,9 @@
 // The cross-promotion client against a real HTTP server on loopback.
-#include "ads/get_data_from_server.h"
+#include "ads/promo/get_data_from_server.h"
 
 #include <gtest/gtest.h>
 
-#include "ads/promo_world.h"
+#include "ads/promo/promo_world.h"
 #include "progress/preference_keys.h"
 
 namespace {

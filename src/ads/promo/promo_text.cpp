@@ -1,4 +1,4 @@
-#include "ads/promo_text.h"
+#include "ads/promo/promo_text.h"
 
 #include <cctype>
 

@@ -1,9 +1,9 @@
-#include "ads/get_data_from_server.h"
+#include "ads/promo/get_data_from_server.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "ads/promo_text.h"
+#include "ads/promo/promo_text.h"
 #include "platform/net/http_client.h"
 #include "platform/prefs/preferences_store.h"
 #include "platform/services/platform_services.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <thread>
 
-#include "ads/get_data_from_server.h"
-#include "ads/promo_config.h"
+#include "ads/promo/get_data_from_server.h"
+#include "ads/promo/promo_config.h"
 #include "platform/net/http_client.h"
 #include "platform/render/picture_encode.h"
 #include "support/loopback_server.h"

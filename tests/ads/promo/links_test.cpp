@@ -1,9 +1,9 @@
-#include "ads/links.h"
+#include "ads/promo/links.h"
 
 #include <gtest/gtest.h>
 
-#include "ads/open_adv_games.h"
-#include "ads/promo_world.h"
+#include "ads/promo/open_adv_games.h"
+#include "ads/promo/promo_world.h"
 
 namespace {
 

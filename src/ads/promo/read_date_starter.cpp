@@ -1,6 +1,6 @@
-#include "ads/read_date_starter.h"
+#include "ads/promo/read_date_starter.h"
 
-#include "ads/get_data_from_server.h"
+#include "ads/promo/get_data_from_server.h"
 #include "ads/read_date.h"
 #include "platform/core/world.h"
 #include "platform/prefs/preferences_store.h"

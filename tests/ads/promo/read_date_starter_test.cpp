@@ -1,4 +1,4 @@
-#include "ads/read_date_starter.h"
+#include "ads/promo/read_date_starter.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/promo_config.h"
+#include "ads/promo/promo_config.h"
 #include "platform/core/engine.h"
 #include "platform/render/picture.h"
 

@@ -1,0 +1,20 @@
+#include "ads/house/more_games.h"
+
+namespace kravok {
+
+void more_games::start() {
+    counter = 0;
+    show_next();
+}
+
+void more_games::show_next() {
+    if (games_panels.empty()) return;
+    if (counter >= static_cast<int>(games_panels.size()) || counter < 0) counter = 0;
+    for (auto& panel : games_panels) {
+        if (engine::GameObject* p = panel.get()) p->set_active(false);
+    }
+    if (engine::GameObject* shown = games_panels[counter].get()) shown->set_active(true);
+    ++counter;
+}
+
+}  // namespace kravok
