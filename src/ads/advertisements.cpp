@@ -109,7 +109,7 @@ void Advertisements::load_external_file() {
     start_sequence(
         [](Advertisements& self, std::string address) -> engine::Sequence {
             self.DebugLog("URL: " + address);
-            auto fetch = fetch_external_settings(self.world(), address);
+            auto fetch = fetch_external_settings(self.world(), address, &self);
             do {
                 co_await engine::next_frame();
             } while (!fetch->done);

@@ -1,15 +1,16 @@
 #pragma once
-// Fetching the external ad settings file: an http(s) address through the
-// engine's web requests, or a file: address read from disk. Callers wait
-// for `done` frame by frame, as they would for any download.
+// Fetching the external ad settings file: an http(s) address, or a file:
+// address on disk, through the engine's web requests (with their limits on
+// size and time). Callers wait for `done` frame by frame.
 
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
+class Object;
 class World;
-}
+}  // namespace engine
 
 namespace kravok {
 
@@ -20,11 +21,10 @@ struct ExternalFileFetch {
     std::string error;  // why not, otherwise
 };
 
-// Longest settings file taken; a longer answer is refused.
-inline constexpr std::size_t kMaxExternalSettingsBytes = 256 * 1024;
-
-// Starts fetching `url`; the returned record fills in once the fetch is done.
+// Starts fetching `url`; the returned record fills in once the fetch is
+// done. The request ends with `owner`.
 std::shared_ptr<const ExternalFileFetch> fetch_external_settings(engine::World& world,
-                                                                 std::string_view url);
+                                                                 std::string_view url,
+                                                                 engine::Object* owner);
 
 }  // namespace kravok

@@ -41,6 +41,7 @@ std::string usage_text() {
            "  --promo-root URL     fetch the house ads' material from URL (both servers)\n"
            "  --geo-url URL        ask URL for the player's country\n"
            "  --record-input FILE  write the run's input to FILE, for --input-script to replay\n"
+           "  --offline            play as if the network were down: no ads, no downloads\n"
            "  --help               show this text\n"
            "  --version            show the version\n";
 }
@@ -58,6 +59,8 @@ ParseResult parse_command_line(std::span<const std::string_view> args) {
         std::string_view v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--offline") {
+            o.offline = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {

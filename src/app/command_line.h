@@ -12,6 +12,7 @@ namespace app {
 
 struct CommandLine {
     bool headless = false;
+    bool offline = false;  // no ads, downloads or probes: the network counts as down
     bool help = false;
     bool version = false;
     int frames = -1;  // -1: until the player quits

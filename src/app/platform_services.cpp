@@ -75,6 +75,8 @@ void install_services(engine::World& world, const CommandLine& options) {
     world.expose_service_as<engine::Input>(input);
     engine::PlatformServicesOptions phone;
     phone.url_opening = options.headless ? engine::UrlOpening::Record : engine::UrlOpening::Browser;
+    phone.reachability.probe_address = KRAVOK_REACHABILITY_ADDRESS;
+    phone.reachability.forced_offline = options.offline;
     auto& services = world.add_service<engine::PlatformServices>(world, phone);
 
     // Downloads, polled at the start of each frame so that their callbacks

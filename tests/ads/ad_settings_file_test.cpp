@@ -8,6 +8,7 @@
 #include "ads/scripted_adapter.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
+#include "platform/net/http_client.h"
 #include "platform/prefs/temp_folder.h"
 #include "support/progress_world.h"
 
@@ -120,6 +121,7 @@ struct ExternalFileWorld {
         pw.world().resources().add_asset<kravok::AdSettings>(
             kravok::kAdSettingsResource,
             [settings] { return std::make_shared<const kravok::AdSettings>(settings); });
+        pw.world().add_service<engine::HttpClient>();
         ads = &Advertisements::Instance(pw.world());
         ads_testing::add_scripted(*ads, SupportedAdvertisers::Admob, 1, 1);
         ads_testing::add_scripted(*ads, SupportedAdvertisers::Vanta, 2, 1);

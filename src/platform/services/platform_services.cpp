@@ -6,15 +6,10 @@
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/services/network_reachability.h"
 #include "platform/services/url_policy.h"
 
 namespace engine {
 namespace {
-
-// Reachability is asked for by every house ad as it opens; looking at the
-// interfaces once a second is plenty.
-constexpr double kReachabilityRefreshSeconds = 1.0;
 
 double seconds_now() {
     using namespace std::chrono;
@@ -24,7 +19,10 @@ double seconds_now() {
 }  // namespace
 
 PlatformServices::PlatformServices(World& world, PlatformServicesOptions options)
-    : world_(&world), options_(options), development_build_(KRAVOK_DEVELOPMENT_BUILD_DEFAULT) {}
+    : world_(&world),
+      options_(options),
+      development_build_(KRAVOK_DEVELOPMENT_BUILD_DEFAULT),
+      reachability_(options.reachability) {}
 
 bool PlatformServices::open_url(std::string_view url) {
     UrlCheck check = check_url(url);
@@ -53,13 +51,13 @@ bool PlatformServices::open_url(std::string_view url) {
 }
 
 bool PlatformServices::internet_reachable() const {
+    if (reachability_.forced_offline()) return false;
     if (reachable_pin_) return *reachable_pin_;
-    double now = seconds_now();
-    if (reachable_checked_at_ < 0 || now - reachable_checked_at_ >= kReachabilityRefreshSeconds) {
-        reachable_cached_ = network_interface_up();
-        reachable_checked_at_ = now;
-    }
-    return reachable_cached_;
+    return reachability_.reachable();
+}
+
+void PlatformServices::begin_frame(World&) {
+    if (!reachable_pin_) reachability_.poll(seconds_now());
 }
 
 std::string PlatformServices::package_id() const {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/service.h"
+#include "platform/services/reachability.h"
 
 namespace engine {
 
@@ -35,6 +36,7 @@ enum class UrlOpening {
 
 struct PlatformServicesOptions {
     UrlOpening url_opening = UrlOpening::Record;
+    ReachabilityOptions reachability{};
 };
 
 class PlatformServices : public Service {
@@ -54,10 +56,12 @@ class PlatformServices : public Service {
     // Every link this service opened (or recorded), oldest first.
     const std::vector<std::string>& opened_urls() const { return opened_; }
 
-    // Whether the machine has a network connection up (not whether a given
-    // server answers). Tests pin the answer with set_internet_reachable.
+    // Whether the internet can be reached, as the last check found (see
+    // Reachability); always false when forced offline. Tests pin the answer
+    // with set_internet_reachable.
     bool internet_reachable() const;
     void set_internet_reachable(std::optional<bool> pinned) { reachable_pin_ = pinned; }
+    Reachability& reachability() { return reachability_; }
 
     // The app's own package identifier (KRAVOK_PACKAGE_ID).
     std::string package_id() const;
@@ -75,6 +79,9 @@ class PlatformServices : public Service {
     // The platform's quit: the loop ends after the current frame.
     void quit();
 
+    // Takes the reachability probe's answer and starts the next when due.
+    void begin_frame(World& world) override;
+
   private:
     World* world_;
     PlatformServicesOptions options_;
@@ -84,8 +91,7 @@ class PlatformServices : public Service {
     std::optional<UtcDate> today_pin_;
     ScreenOrientation orientation_ = ScreenOrientation::LandscapeLeft;
     bool keep_awake_ = false;
-    mutable double reachable_checked_at_ = -1;
-    mutable bool reachable_cached_ = false;
+    Reachability reachability_;
 };
 
 }  // namespace engine
