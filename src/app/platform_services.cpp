@@ -13,6 +13,7 @@
 #include "platform/prefs/preferences_store.h"
 #include "platform/render/display.h"
 #include "platform/services/platform_services.h"
+#include "platform/services/share_sheet.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/ui_system.h"
 
@@ -105,6 +106,8 @@ void install_services(engine::World& world, const CommandLine& options) {
     world.add_service<engine::Display>(display_options(options));
     world.add_service<engine::UiSystem>();
     world.add_service<engine::Gui>();
+    // The share sheet's notice goes over everything the game drew.
+    world.add_service<engine::ShareSheet>();
 }
 
 }  // namespace app
