@@ -28,13 +28,16 @@ void InputManager::update() {
     if (UseKeyboardInput)
         KeyboardControls();
     else
-        report(keyboard_, {});
+        report(keyboard_, {}, INPUTTYPE::KEYBOARD);
     if (UseJoypadInput)
         JoyPadControls();
     else
-        report(pad_, {});
+        report(pad_, {}, INPUTTYPE::JOYPAD);
     // The stick gives direction only; touch input switched off gives none.
-    report(touch_, UseTouchScreenInput ? dir.normalized() : engine::Vec2{});
+    report(touch_, UseTouchScreenInput ? dir.normalized() : engine::Vec2{}, INPUTTYPE::TOUCHSCREEN);
+    if (UseTouchScreenInput) {
+        if (const engine::Input* in = input()) noteTouches(*in);
+    }
     // On a desktop the flag is held while any device holds it; a phone has
     // only its buttons, which write the flag themselves.
     if (!TouchOnlyDevice)
@@ -48,10 +51,17 @@ const engine::Input* InputManager::input() const {
     return world().service<engine::Input>();
 }
 
-void InputManager::report(Steer& device, engine::Vec2 direction) {
+void InputManager::report(Steer& device, engine::Vec2 direction, INPUTTYPE type) {
     if (direction.x == device.direction.x && direction.y == device.direction.y) return;
     device.direction = direction;
     device.changedAt = world().time().frame_index();
+    if (device.pointing()) lastUsed_ = type;
+}
+
+void InputManager::noteTouches(const engine::Input& in) {
+    for (const engine::Pointer& p : in.pointers()) {
+        if (p.pressed) lastUsed_ = INPUTTYPE::TOUCHSCREEN;
+    }
 }
 
 engine::Vec2 InputManager::steering_direction() {
@@ -79,7 +89,10 @@ void InputManager::KeyboardControls() {
     if (in->key(Down)) y = -1.0f;
     // Normalised like the pad's and the stick's, so a diagonal walks no
     // faster on the keys than with a thumb.
-    report(keyboard_, engine::Vec2{x, y}.normalized());
+    report(keyboard_, engine::Vec2{x, y}.normalized(), INPUTTYPE::KEYBOARD);
+    for (engine::Key k : {PunchKey, KickKey, JumpKey, DefendKey}) {
+        if (in->key_down(k)) lastUsed_ = INPUTTYPE::KEYBOARD;
+    }
     if (in->key_down(PunchKey)) CombatInputEvent(INPUTACTION::PUNCH);
     if (in->key_down(KickKey)) CombatInputEvent(INPUTACTION::KICK);
     if (in->key_down(JumpKey)) CombatInputEvent(INPUTACTION::JUMP);
@@ -91,7 +104,10 @@ void InputManager::JoyPadControls() {
     const engine::Input* in = input();
     if (!in) return;
     const engine::Vec2 stick{in->axis(engine::kAxisHorizontal), in->axis(engine::kAxisVertical)};
-    report(pad_, stick.normalized());
+    report(pad_, stick.normalized(), INPUTTYPE::JOYPAD);
+    for (int b : {JoypadPunch, JoypadKick, JoypadJump, JoypadDefend}) {
+        if (in->pad_button_down(b)) lastUsed_ = INPUTTYPE::JOYPAD;
+    }
     if (in->pad_button_down(JoypadPunch)) CombatInputEvent(INPUTACTION::PUNCH);
     if (in->pad_button_down(JoypadKick)) CombatInputEvent(INPUTACTION::KICK);
     // Held, not pressed: the pad's jump repeats every frame it is held.

@@ -103,6 +103,12 @@ class InputManager : public engine::Component {
     INPUTTYPE steeringInput() const {
         return steering_;
     }
+    // The device the player used last: a key or pad button pressed, a
+    // stick pushed, a finger or the mouse put down. The touch controls
+    // until then.
+    INPUTTYPE lastUsedInput() const {
+        return lastUsed_;
+    }
 
   private:
     // One device's direction and the frame in which it last changed.
@@ -113,13 +119,17 @@ class InputManager : public engine::Component {
     };
 
     const engine::Input* input() const;
-    void report(Steer& device, engine::Vec2 direction);
+    // Reports the device's direction; a new direction other than none
+    // makes the device the one in use.
+    void report(Steer& device, engine::Vec2 direction, INPUTTYPE type);
+    void noteTouches(const engine::Input& in);
     engine::Vec2 steering_direction();
 
     Steer keyboard_;
     Steer pad_;
     Steer touch_;
     INPUTTYPE steering_ = INPUTTYPE::KEYBOARD;
+    INPUTTYPE lastUsed_ = INPUTTYPE::TOUCHSCREEN;
     bool keyboardDefend_ = false;
     bool padDefend_ = false;
 };

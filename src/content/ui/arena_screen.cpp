@@ -3,6 +3,7 @@
 #include "combat/camera/camera_follow.h"
 #include "combat/hud/ui_manager.h"
 #include "combat/units/health_system.h"
+#include "content/ui/touch_screen_controls.h"
 #include "content/units/practice_dummy.h"
 #include "platform/ui/text.h"
 
@@ -20,10 +21,11 @@ void ArenaScreen::show_controls(bool shown) {
     kravok::UIManager* ui = world().find_object_of_type<kravok::UIManager>();
     if (!ui) return;
     // Straight on and off: the switcher's show would fade the whole screen
-    // in after every kick.
+    // in after every kick. Only the stick and buttons go; the help stays.
     for (const kravok::UI_Screen& screen : ui->UIMenus) {
-        if (screen.UI_Name == kTouchControls && screen.UI_Gameobject)
-            screen.UI_Gameobject->set_active(shown);
+        if (screen.UI_Name != kTouchControls || !screen.UI_Gameobject) continue;
+        if (engine::Transform* layer = screen.UI_Gameobject->transform().find(kTouchControlsLayer))
+            layer->game_object().set_active(shown);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "content/ui/touch_screen_controls.h"
 #include "combat/hud/ui_help_text.h"
 #include "combat/input/input_manager.h"
+#include "combat/input/touch_controls_fade.h"
 #include "combat/input/ui_button.h"
 #include "combat/input/ui_joystick.h"
 #include "content/scenes/combat_resources.h"
@@ -47,10 +48,14 @@ void build_touch_button(engine::World& world, engine::Transform& screen, const B
 engine::GameObject& build_touch_screen_controls(engine::World& world, engine::Transform& canvas) {
     engine::RectTransform& screen = engine::create_ui_element(world, "TouchScreenControls", canvas);
     screen.stretch();
+    engine::RectTransform& controls =
+        engine::create_ui_element(world, kTouchControlsLayer, screen.transform());
+    controls.stretch();
+    controls.game_object().add_component<kravok::TouchControlsFade>();
 
     // The stick: a ring the finger moves in, and a knob that follows it.
     engine::Image& base = engine::create_image(
-        world, screen.transform(), "Joystick", {0, 0}, {200, 190}, {260, 260},
+        world, controls.transform(), "Joystick", {0, 0}, {200, 190}, {260, 260},
         engine::Color(1, 1, 1, 0.35f), engine::make_disc_picture(256, engine::Color::white(), 14));
     engine::Image& knob = engine::create_image(
         world, base.transform(), "Knob", {0.5f, 0.5f}, {0, 0}, {120, 120},
@@ -87,7 +92,7 @@ engine::GameObject& build_touch_screen_controls(engine::World& world, engine::Tr
          engine::Color::hex(0xfdd835),
          true},
     };
-    for (const ButtonLook& look : buttons) build_touch_button(world, screen.transform(), look);
+    for (const ButtonLook& look : buttons) build_touch_button(world, controls.transform(), look);
 
     engine::Text& help = engine::create_label(
         world, screen.transform(),

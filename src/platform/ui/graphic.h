@@ -25,10 +25,16 @@ class Graphic : public Component {
     bool raycast_target = true;
     // Multiplied into the colour; buttons tint their graphic by state.
     Color state_tint = Color::white();
+    // Multiplied into the opacity: a group of graphics fading as one.
+    float alpha_scale = 1;
 
     void awake() override;
     RectTransform* rect_transform() const;
-    Color drawn_color() const { return color * state_tint; }
+    Color drawn_color() const {
+        Color c = color * state_tint;
+        c.a *= alpha_scale;
+        return c;
+    }
 
     virtual void paint(Painter& painter, const Canvas& canvas) const = 0;
 

@@ -24,6 +24,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/input/sdl_input.h"
 #include "platform/physics/physics.h"
+#include "platform/ui/image.h"
 #include "platform/ui/ui_system.h"
 #include "support/test_world.h"
 
@@ -67,6 +68,19 @@ class Arena : public ::testing::Test {
         for (const kravok::UI_Screen& s : ui->UIMenus)
             if (s.UI_Name == "TouchScreenControls") return s.UI_Gameobject.get();
         return nullptr;
+    }
+    // The stick and buttons under the controls' screen (the help beside them).
+    GameObject* controls_layer() {
+        GameObject* screen = touch_controls();
+        engine::Transform* layer = screen ? screen->transform().find("Controls") : nullptr;
+        return layer ? &layer->game_object() : nullptr;
+    }
+    // The opacity the stick's ring is drawn with.
+    float stick_opacity() {
+        GameObject* layer = controls_layer();
+        engine::Transform* stick = layer ? layer->transform().find("Joystick") : nullptr;
+        if (!stick) return -1;
+        return stick->game_object().get_component<engine::Image>()->drawn_color().a;
     }
     void hold(Key k, float seconds) {
         input->script().press(k);
@@ -112,14 +126,39 @@ TEST_F(Arena, TheKeyboardWalksTheFighterUpAndItsPunchesLandOnTheDummy) {
     EXPECT_EQ(world.report().raw("dummy_hits"), std::to_string(dummy()->hits));
 }
 
-TEST_F(Arena, AKickHidesTheTouchControlsUntilItEnds) {
+TEST_F(Arena, AKickHidesTheTouchControlsUntilItEndsButNotTheHelp) {
     load();
-    ASSERT_TRUE(touch_controls());
+    ASSERT_TRUE(controls_layer());
     input->script().tap(Key::X);
     world.run_frames(2);
-    EXPECT_FALSE(touch_controls()->active_self());
+    EXPECT_FALSE(controls_layer()->active_self());
+    EXPECT_TRUE(touch_controls()->active_self()) << "the help line stays";
     world.run_seconds(1.0f);
-    EXPECT_TRUE(touch_controls()->active_self());
+    EXPECT_TRUE(controls_layer()->active_self());
+}
+
+// On a desktop the stick and buttons give way to a keyboard or pad player
+// and come back on the first touch or mouse press.
+TEST_F(Arena, TheTouchControlsFadeWhileKeysOrAPadAreUsedAndReturnOnATouch) {
+    load();
+    const float shown = stick_opacity();
+    ASSERT_GT(shown, 0.2f);
+    hold(Key::Right, 0.6f);
+    EXPECT_EQ(stick_opacity(), 0) << "a keyboard player sees no touch controls";
+    input->script().tap(Key::X);  // the kick's blink shows nothing
+    for (int i = 0; i < 30; ++i) {
+        world.run_frames(1);
+        EXPECT_EQ(stick_opacity(), 0);
+    }
+    input->script().touch_down(3, {640, 100});
+    world.run_seconds(0.2f);
+    EXPECT_NEAR(stick_opacity(), shown, 1e-4f) << "back on a touch";
+    input->script().touch_up(3);
+
+    input->script().connect_pad(true);
+    input->script().press_pad_button(2);
+    world.run_seconds(0.5f);
+    EXPECT_EQ(stick_opacity(), 0) << "and away again for the pad";
 }
 
 TEST_F(Arena, TheDummyIsShovedAwayFromItsAttackerAndSlidesBack) {
@@ -145,7 +184,7 @@ TEST_F(Arena, TheEndOfTheLevelRestartsTheArena) {
     gui->send_message("game_ended", false);
     auto* screen = gui->get_component<content::ArenaScreen>();
     EXPECT_TRUE(screen->restarting);
-    EXPECT_FALSE(touch_controls()->active_self());
+    EXPECT_FALSE(controls_layer()->active_self());
     world.run_seconds(2.5f);
     EXPECT_TRUE(old_dummy);
     world.run_seconds(1.0f);

@@ -1,0 +1,38 @@
+#include "combat/input/touch_controls_fade.h"
+
+#include <algorithm>
+
+#include "combat/input/input_manager.h"
+#include "platform/ui/graphic.h"
+
+namespace kravok {
+
+bool TouchControlsFade::wanted() const {
+    const InputManager* im = input_.get();
+    if (!im || InputManager::TouchOnlyDevice) return true;
+    return im->lastUsedInput() == INPUTTYPE::TOUCHSCREEN;
+}
+
+void TouchControlsFade::on_enable() {
+    // Shown again after a kick: as faded as before, not flashing back in.
+    apply();
+}
+
+void TouchControlsFade::update() {
+    // The input source belongs to the level; these controls outlive it.
+    if (!input_) input_ = world().find_object_of_type<InputManager>();
+    const float dt = world().time().unscaled_delta_time();
+    if (wanted()) {
+        alpha_ = fadeInTime > 0 ? std::min(1.0f, alpha_ + dt / fadeInTime) : 1.0f;
+    } else {
+        alpha_ = fadeOutTime > 0 ? std::max(0.0f, alpha_ - dt / fadeOutTime) : 0.0f;
+    }
+    apply();
+}
+
+void TouchControlsFade::apply() {
+    for (engine::Graphic* g : get_components_in_children<engine::Graphic>(true))
+        g->alpha_scale = alpha_;
+}
+
+}  // namespace kravok
