@@ -36,9 +36,30 @@ constexpr int kInterstitialSortOrder = 100;
 constexpr Vec2 kBannerSize{620, 96};
 constexpr Vec2 kTileSize{170, 206};
 
-struct HouseAdArt {
-    std::vector<PictureRef> posters;
-    std::vector<PictureRef> icons;
+// The built-in games' pictures, each drawn the first time it is asked for:
+// by a scene's background load (house_ad_art_preparation), or at the latest
+// when a screen with house ads is built.
+class HouseAdArt {
+  public:
+    explicit HouseAdArt(std::vector<kravok::HouseGame> games)
+        : games_(std::move(games)), posters_(games_.size()), icons_(games_.size()) {}
+
+    PictureRef poster(std::size_t i) const {
+        if (!posters_[i])
+            posters_[i] = draw_house_poster(games_[i].art, {.title = games_[i].name}, kPosterWidth,
+                                            kPosterHeight);
+        return posters_[i];
+    }
+    PictureRef icon(std::size_t i) const {
+        if (!icons_[i]) icons_[i] = draw_house_icon(games_[i].art, kIconSize);
+        return icons_[i];
+    }
+
+  private:
+    std::vector<kravok::HouseGame> games_;
+    // Drawing fills the cache of a resource that is otherwise read-only.
+    mutable std::vector<PictureRef> posters_;
+    mutable std::vector<PictureRef> icons_;
 };
 
 // The five built-in games; a configuration without them (a broken
@@ -76,7 +97,7 @@ void fill_tile_slots(engine::World& world, Tile& tile) {
     const auto& games = built_in_games(world);
     const auto art = art_of(world);
     for (int i = 1; i <= kravok::HouseTile::kSlots; ++i) {
-        tile.game_images[i] = art->icons[i - 1];
+        tile.game_images[i] = art->icon(static_cast<std::size_t>(i - 1));
         tile.game_names[i] = games[i - 1].name;
         tile.games_links[i] = games[i - 1].link;
     }
@@ -120,14 +141,17 @@ engine::GameObject& build_close_with_countdown(engine::World& world, engine::Tra
 
 void register_house_ad_art(engine::World& world) {
     world.resources().add_asset<HouseAdArt>(kArtResource, [games = built_in_games(world)] {
-        auto art = std::make_shared<HouseAdArt>();
-        for (const kravok::HouseGame& game : games) {
-            art->posters.push_back(
-                draw_house_poster(game.art, {.title = game.name}, kPosterWidth, kPosterHeight));
-            art->icons.push_back(draw_house_icon(game.art, kIconSize));
-        }
-        return std::shared_ptr<const HouseAdArt>(std::move(art));
+        return std::make_shared<const HouseAdArt>(games);
     });
+}
+
+std::vector<std::function<void(engine::World&)>> house_ad_art_preparation() {
+    std::vector<std::function<void(engine::World&)>> steps;
+    for (std::size_t i = 0; i < kravok::kHouseGames; ++i) {
+        steps.push_back([i](engine::World& world) { art_of(world)->poster(i); });
+        steps.push_back([i](engine::World& world) { art_of(world)->icon(i); });
+    }
+    return steps;
 }
 
 kravok::Custom_Interstitial& build_house_interstitial(engine::World& world) {
@@ -166,7 +190,7 @@ kravok::Custom_Interstitial& build_house_interstitial(engine::World& world) {
     const auto& games = built_in_games(world);
     const auto art = art_of(world);
     for (int slot = 0; slot < kravok::Custom_Interstitial::kSlots; ++slot) {
-        ad.inst_images[slot] = art->posters[slot];
+        ad.inst_images[slot] = art->poster(static_cast<std::size_t>(slot));
         ad.links[slot] = games[slot].link;
     }
     return ad;

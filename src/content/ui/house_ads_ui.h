@@ -5,6 +5,9 @@
 // the five games of assets/promo.json with pictures drawn in code; what the
 // cross-promotion client downloads replaces them as it arrives.
 
+#include <functional>
+#include <vector>
+
 #include "platform/core/math/vec.h"
 
 namespace engine {
@@ -21,9 +24,12 @@ class Top_new_games;
 
 namespace content {
 
-// Draws the built-in pictures once per world (they are kept as the
-// resource "HouseAdArt").
+// The built-in pictures, drawn once per world, each when first needed (they
+// are kept as the resource "HouseAdArt").
 void register_house_ad_art(engine::World& world);
+// Steps that draw them one a frame, for the background load of a scene
+// that shows house ads (a poster takes a few milliseconds).
+std::vector<std::function<void(engine::World&)>> house_ad_art_preparation();
 
 kravok::Custom_Interstitial& build_house_interstitial(engine::World& world);
 // Along the bottom of `canvas_root`.

@@ -21,20 +21,20 @@ int clamp_side(int v) {
 }  // namespace
 
 PictureCanvas::PictureCanvas(int width, int height, Color background)
-    : picture_(std::make_shared<Picture>(clamp_side(width), clamp_side(height))) {
-    if (background.a > 0) {
-        for (int y = 0; y < picture_->height; ++y)
-            for (int x = 0; x < picture_->width; ++x) picture_->set_pixel(x, y, background);
-    }
-}
+    : width_(clamp_side(width)),
+      height_(clamp_side(height)),
+      pixels_(static_cast<std::size_t>(width_) * height_, background) {}
 
 void PictureCanvas::blend(int x, int y, Color top) {
-    if (top.a <= 0) return;
-    Color bottom = picture_->pixel(x, y);
+    if (top.a <= 0 || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Color& bottom = pixels_[static_cast<std::size_t>(y) * width_ + x];
+    if (top.a >= 1) {
+        bottom = top;
+        return;
+    }
     float a = top.a + bottom.a * (1 - top.a);
     auto mix = [&](float t, float b) { return (t * top.a + b * bottom.a * (1 - top.a)) / a; };
-    picture_->set_pixel(x, y,
-                        {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), a});
+    bottom = {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), a};
 }
 
 template <class Distance>
@@ -146,15 +146,23 @@ void PictureCanvas::round_corners(float radius) {
         for (int x = 0; x < width(); ++x) {
             float cover = sdf::coverage(sdf::box(Vec2{x + 0.5f, y + 0.5f}, half, half, radius));
             if (cover >= 1) continue;
-            Color c = picture_->pixel(x, y);
-            picture_->set_pixel(x, y, c.with_alpha(c.a * cover));
+            Color& c = pixels_[static_cast<std::size_t>(y) * width_ + x];
+            c.a *= cover;
         }
     }
 }
 
 std::shared_ptr<const Picture> PictureCanvas::finish() {
-    auto done = std::move(picture_);
-    picture_ = std::make_shared<Picture>(done->width, done->height);
+    auto done = std::make_shared<Picture>(width_, height_);
+    auto byte = [](float v) { return static_cast<std::uint8_t>(clamp01(v) * 255.0f + 0.5f); };
+    std::uint8_t* out = done->pixels.data();
+    for (Color& c : pixels_) {
+        *out++ = byte(c.r);
+        *out++ = byte(c.g);
+        *out++ = byte(c.b);
+        *out++ = byte(c.a);
+        c = Color::clear();
+    }
     return done;
 }
 

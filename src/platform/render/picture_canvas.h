@@ -25,8 +25,8 @@ class PictureCanvas {
     // Sides are clamped to 1 … kMaxPictureSide.
     PictureCanvas(int width, int height, Color background = Color::clear());
 
-    int width() const { return picture_->width; }
-    int height() const { return picture_->height; }
+    int width() const { return width_; }
+    int height() const { return height_; }
 
     // Pixel coordinates, origin at the top left, y down.
     void vertical_gradient(Color top, Color bottom);
@@ -54,7 +54,11 @@ class PictureCanvas {
     void fill(float left, float top, float right, float bottom, Color color, Distance distance);
     void blend(int x, int y, Color color);
 
-    std::shared_ptr<Picture> picture_;
+    // Drawn in floats and turned into bytes once, in finish(): a poster
+    // takes thousands of blends per pixel row.
+    int width_;
+    int height_;
+    std::vector<Color> pixels_;
 };
 
 }  // namespace engine
