@@ -8,7 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/input/input.h"
-#include "platform/input/pad_mappings.h"
+#include "platform/input/internal/pad_mappings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static bool ready = [] {

@@ -7,8 +7,8 @@
 #include <span>
 
 #include "platform/core/log.h"
+#include "platform/render/internal/picture_header.h"
 #include "platform/render/picture.h"
-#include "platform/render/picture_header.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static bool quiet = [] {

@@ -31,7 +31,9 @@ std::string usage_text() {
            "  --frames N           stop after N frames (headless runs print a JSON summary)\n"
            "  --seed S             seed of the game's random numbers (default 0)\n"
            "  --scene NAME         start in the scene NAME instead of the boot scene\n"
+           "  --assets-dir DIR     read the game's data files from DIR\n"
            "  --data-dir DIR       keep saved progress in DIR\n"
+           "  --config-dir DIR     read the player's own settings files (pad mappings) from DIR\n"
            "  --screenshot FILE    write a PNG of the frame given by --at-frame (default: the "
            "last)\n"
            "  --at-frame N         the frame number for --screenshot\n"
@@ -74,9 +76,15 @@ ParseResult parse_command_line(std::span<const std::string_view> args) {
         } else if (a == "--scene") {
             if (!value(v) || v.empty()) return fail("--scene needs a scene name");
             o.scene = std::string(v);
+        } else if (a == "--assets-dir") {
+            if (!value(v) || v.empty()) return fail("--assets-dir needs a folder");
+            o.assets_dir = std::string(v);
         } else if (a == "--data-dir") {
             if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
             o.data_dir = std::string(v);
+        } else if (a == "--config-dir") {
+            if (!value(v) || v.empty()) return fail("--config-dir needs a folder");
+            o.config_dir = std::string(v);
         } else if (a == "--screenshot") {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file name");
             o.screenshot = std::string(v);

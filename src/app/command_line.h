@@ -18,8 +18,11 @@ struct CommandLine {
     int frames = -1;  // -1: until the player quits
     std::uint64_t seed = 0;
     bool seed_given = false;
-    std::string scene;     // empty: the start scene
-    std::string data_dir;  // empty: the player's data folder
+    std::string scene;  // empty: the start scene
+    // Folders; empty: found as the engine's paths module says.
+    std::string assets_dir;
+    std::string data_dir;
+    std::string config_dir;
     std::string screenshot;
     std::string input_script;   // empty: no scripted input
     bool autoplay = false;      // the bot plays

@@ -91,7 +91,13 @@ int run_game(const CommandLine& flags) {
     }
     const CommandLine options = script ? replay_options(flags, script->start) : flags;
 
-    engine::World world(engine::WorldOptions{options.seed, {}});
+    const engine::Paths folders =
+        engine::resolve_paths({options.assets_dir, options.data_dir, options.config_dir});
+    engine::World world(engine::WorldOptions{options.seed, folders});
+    engine::log_info("assets from " + folders.assets.string() + ", saved progress in " +
+                     (folders.data.empty() ? std::string("memory only") : folders.data.string()) +
+                     ", player settings from " +
+                     (folders.config.empty() ? std::string("nowhere") : folders.config.string()));
     install_services(world, options);
     engine::Display* display = world.service<engine::Display>();
     if (display && !display->ok() && !options.headless) {

@@ -15,7 +15,6 @@ std::string exact(float value) {
     return text;
 }
 
-
 }  // namespace
 
 InputRecorder::InputRecorder(const std::string& path) : out_(path, std::ios::trunc) {}

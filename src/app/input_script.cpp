@@ -79,7 +79,8 @@ std::string read_event(const std::vector<std::string_view>& w, ScriptedEvent& e)
             return "";
         case K::PadPress:
         case K::PadRelease:
-            if (!want(3) || !to_int(w[2], e.number) || e.number < 0 || e.number >= kScriptPadButtons)
+            if (!want(3) || !to_int(w[2], e.number) || e.number < 0 ||
+                e.number >= kScriptPadButtons)
                 return "expected a pad button from 0 to " + std::to_string(kScriptPadButtons - 1);
             return "";
         case K::Axis: {

@@ -1,6 +1,8 @@
 #include "app/platform_services.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "platform/anim/animation_service.h"
 #include "platform/audio/audio_system.h"
@@ -9,7 +11,6 @@
 #include "platform/input/sdl_input.h"
 #include "platform/net/http_client.h"
 #include "platform/physics/physics.h"
-#include "platform/prefs/data_folder.h"
 #include "platform/prefs/preferences_store.h"
 #include "platform/render/display.h"
 #include "platform/services/platform_services.h"
@@ -20,8 +21,10 @@
 namespace app {
 namespace {
 
-engine::DisplayOptions display_options(const CommandLine& options) {
+engine::DisplayOptions display_options(const engine::World& world, const CommandLine& options) {
     engine::DisplayOptions d;
+    // Fonts shipped with the game come before the system's.
+    d.fonts.font_folder = world.paths().assets / "fonts";
     d.headless = options.headless;
     d.width = options.window_width;
     d.height = options.window_height;
@@ -32,29 +35,38 @@ engine::DisplayOptions display_options(const CommandLine& options) {
     return d;
 }
 
-engine::SdlInputOptions input_options(engine::World& world, const CommandLine& options) {
+// The whole file, or nothing when there is none (an optional file).
+std::string read_if_there(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+engine::SdlInputOptions input_options(const engine::World& world, const CommandLine& options) {
     engine::SdlInputOptions in;
     // A scripted headless run must not be steered by a pad on the desk.
     in.read_pads = !options.headless;
     in.windowless_screen_size = {static_cast<float>(options.window_width),
                                  static_cast<float>(options.window_height)};
-    // Mappings for pads SDL does not know, one SDL mapping a line.
-    std::error_code ignored;
-    if (std::filesystem::exists(world.resources().asset_root() / "pad_mappings.txt", ignored)) {
-        if (auto text = world.resources().read_text("pad_mappings.txt")) in.pad_mappings = *text;
+    // Mappings for pads SDL does not know, one SDL mapping a line: those
+    // the game ships, then the player's own, which win for the same pad.
+    in.pad_mappings = read_if_there(world.paths().assets / "pad_mappings.txt");
+    if (!world.paths().config.empty()) {
+        std::string own = read_if_there(world.paths().config / "pad_mappings.txt");
+        if (!own.empty()) in.pad_mappings += "\n" + own;
     }
     return in;
 }
 
-// --data-dir, else $XDG_DATA_HOME/kravok, else ~/.local/share/kravok.
 engine::PreferencesOptions preferences_options(engine::World& world, const CommandLine& options) {
     engine::PreferencesOptions prefs;
     if (options.progress_in_memory) {
         engine::log_info("preferences: the replay's saved progress is kept in memory");
         return prefs;
     }
-    prefs.folder = options.data_dir.empty() ? engine::default_data_folder()
-                                            : std::filesystem::path(options.data_dir);
+    prefs.folder = world.paths().data;
     if (prefs.folder.empty()) {
         engine::log_error(
             "preferences: no data folder (neither XDG_DATA_HOME nor HOME names one); progress will "
@@ -103,7 +115,7 @@ void install_services(engine::World& world, const CommandLine& options) {
 
     // Drawing, last: the window and the 3D scene, the canvases, then the
     // immediate-mode passes on top.
-    world.add_service<engine::Display>(display_options(options));
+    world.add_service<engine::Display>(display_options(world, options));
     world.add_service<engine::UiSystem>();
     world.add_service<engine::Gui>();
     // The share sheet's notice goes over everything the game drew.

@@ -36,6 +36,15 @@ TEST(CommandLine, ReadsTheCrossPromotionAddresses) {
     EXPECT_EQ(r.options->geo_url, "https://geo.example/j");
 }
 
+TEST(CommandLine, ReadsTheFolderFlags) {
+    auto r = parse({"--assets-dir", "/opt/kravok/assets", "--data-dir", "saves", "--config-dir",
+                    "/etc/kravok"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->assets_dir, "/opt/kravok/assets");
+    EXPECT_EQ(r.options->data_dir, "saves");
+    EXPECT_EQ(r.options->config_dir, "/etc/kravok");
+}
+
 TEST(CommandLine, RefusesBadInputWithOneLine) {
     struct Case {
         std::vector<std::string_view> args;
@@ -54,6 +63,9 @@ TEST(CommandLine, RefusesBadInputWithOneLine) {
         {{"--promo-root"}, "--promo-root"},
         {{"--promo-root", "file:///tmp/tree/"}, "--promo-root"},
         {{"--geo-url", "127.0.0.1/geo"}, "--geo-url"},
+        {{"--assets-dir"}, "--assets-dir"},
+        {{"--assets-dir", ""}, "--assets-dir"},
+        {{"--config-dir"}, "--config-dir"},
     };
     for (const Case& c : cases) {
         auto r = parse(c.args);

@@ -149,11 +149,10 @@ void EnemyActions::CheckForHit() {
         engine::Vec3::right() * (lastAttack->collDistance * facing_sign(currentDirection));
     const engine::Vec3 half{lastAttack->CollSize / 2, lastAttack->CollSize / 2, hitZRange / 2};
 
-    // Hits can destroy what they hit (a crate breaks), so hold the colliders
-    // weakly while the list is worked through.
-    std::vector<engine::Ref<engine::Collider>> found;
-    for (engine::Collider* c : physics->overlap_box(center, half, HitLayerMask))
-        found.emplace_back(c);
+    // Hits can destroy what they hit (a crate breaks); the query's Refs
+    // turn null for those while the list is worked through.
+    const std::vector<engine::Ref<engine::Collider>> found =
+        physics->overlap_box(center, half, HitLayerMask);
 
     // Every overlapping collider counts, as the attack record is the same.
     std::shared_ptr<DamageObject> attack = lastAttack;

@@ -301,16 +301,12 @@ engine::Bounds PlayerCombat::hit_box(DIRECTION dir) const {
     return {center, {a.CollSize / 2, a.CollSize / 2, hitZRange / 2}};
 }
 
+// Refs, because a Hit may destroy what a later entry points at.
 std::vector<engine::Ref<engine::Collider>> PlayerCombat::overlaps(DIRECTION dir) {
-    std::vector<engine::Ref<engine::Collider>> out;
     engine::Physics* physics = world().service<engine::Physics>();
-    if (!physics || !lastAttack) return out;
+    if (!physics || !lastAttack) return {};
     const engine::Bounds box = hit_box(dir);
-    // Refs, because a Hit may destroy what a later entry points at.
-    for (engine::Collider* c : physics->overlap_box(box.center, box.extents, HitLayerMask)) {
-        out.emplace_back(c);
-    }
-    return out;
+    return physics->overlap_box(box.center, box.extents, HitLayerMask);
 }
 
 engine::Sequence PlayerCombat::JumpKickInProgress() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/mixer_audio_backend.h"
+#include "platform/audio/internal/mixer_audio_backend.h"
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"

@@ -1,6 +1,5 @@
 #include "platform/core/resources.h"
 
-#include <unistd.h>
 #include <fstream>
 #include <sstream>
 
@@ -51,24 +50,6 @@ std::shared_ptr<const Data> Resources::data(std::string_view relative_name) {
     }
     data_.emplace(std::string(relative_name), result);
     return result;
-}
-
-std::filesystem::path Resources::default_asset_root() {
-    if (const char* env = std::getenv("KRAVOK_ASSETS"); env && *env) return env;
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        for (auto candidate :
-             {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets",
-              exe.parent_path().parent_path() / "share" / "kravok" / "assets"}) {
-            if (std::filesystem::is_directory(candidate, ec)) return candidate;
-        }
-    }
-#ifdef KRAVOK_SOURCE_ASSETS
-    return KRAVOK_SOURCE_ASSETS;
-#else
-    return "assets";
-#endif
 }
 
 }  // namespace engine

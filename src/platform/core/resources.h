@@ -36,9 +36,10 @@ class Resources {
     template <class T>
     void add_asset(std::string name, std::function<std::shared_ptr<const T>()> make) {
         // insert_or_assign: an Asset has no default to build in place.
-        assets_.insert_or_assign(std::move(name), Asset{std::type_index(typeid(T)),
-                                                        [make = std::move(make)]() -> std::any { return make(); },
-                                                        {}});
+        assets_.insert_or_assign(std::move(name),
+                                 Asset{std::type_index(typeid(T)),
+                                       [make = std::move(make)]() -> std::any { return make(); },
+                                       {}});
     }
     // The asset, or nullptr when there is none of that name and type (or
     // making it failed).
@@ -60,10 +61,6 @@ class Resources {
     std::optional<std::string> read_text(std::string_view relative_name) const;
     // The parsed JSON file, cached; nullptr (logged) when missing or broken.
     std::shared_ptr<const Data> data(std::string_view relative_name);
-
-    // The asset folder: $KRAVOK_ASSETS, else the one next to the program,
-    // else the source tree's.
-    static std::filesystem::path default_asset_root();
 
   private:
     struct Asset {

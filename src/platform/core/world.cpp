@@ -6,9 +6,9 @@
 
 namespace engine {
 
-World::World(WorldOptions options) : random_(options.seed) {
-    resources_.set_asset_root(options.asset_root.empty() ? Resources::default_asset_root()
-                                                         : options.asset_root);
+World::World(WorldOptions options) : paths_(std::move(options.paths)), random_(options.seed) {
+    if (paths_.assets.empty()) paths_.assets = default_asset_folder();
+    resources_.set_asset_root(paths_.assets);
 }
 
 World::~World() {

@@ -27,6 +27,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/notices.h"
+#include "platform/core/paths.h"
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
 #include "platform/core/run_report.h"
@@ -39,8 +40,10 @@ namespace engine {
 
 struct WorldOptions {
     std::uint64_t seed = 0;
-    // Empty: Resources::default_asset_root().
-    std::filesystem::path asset_root;
+    // The game's folders. An empty asset folder is default_asset_folder();
+    // empty data and config folders stay empty (nothing is saved or read
+    // there), as a test wants: the program resolves them with resolve_paths.
+    Paths paths;
 };
 
 class World {
@@ -56,6 +59,7 @@ class World {
     SceneManager& scenes() { return scenes_; }
     const SceneManager& scenes() const { return scenes_; }
     Resources& resources() { return resources_; }
+    const Paths& paths() const { return paths_; }
     Random& random() { return random_; }
     RunReport& report() { return report_; }
     Notices& notices() { return notices_; }
@@ -169,6 +173,7 @@ class World {
     void reclaim();
     void destroy_everything();
 
+    Paths paths_;
     Time time_;
     Scheduler scheduler_{time_};
     SceneManager scenes_;

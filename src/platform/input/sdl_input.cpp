@@ -7,24 +7,22 @@
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/input/pad_mappings.h"
-#include "platform/input/sdl_keys.h"
+#include "platform/input/internal/pad_mappings.h"
+#include "platform/input/internal/sdl_keys.h"
 
 namespace engine {
 
 SdlInput::SdlInput(SdlInputOptions options)
     : options_(std::move(options)), screen_size_(options_.windowless_screen_size) {
     unsigned wanted = SDL_INIT_EVENTS | (options_.read_pads ? SDL_INIT_GAMECONTROLLER : 0u);
-    if (SDL_InitSubSystem(wanted) == 0) {
-        subsystems_ = wanted;
-    } else if (SDL_InitSubSystem(SDL_INIT_EVENTS) == 0) {
+    subsystems_ = sdl::Subsystems(wanted);
+    if (!subsystems_ && wanted != SDL_INIT_EVENTS) {
         // No joystick support on this machine: keyboard and pointers still work.
         log_warning(std::string("game pads unavailable: ") + SDL_GetError());
-        subsystems_ = SDL_INIT_EVENTS;
-    } else {
-        log_error(std::string("input events unavailable: ") + SDL_GetError());
+        subsystems_ = sdl::Subsystems(SDL_INIT_EVENTS);
     }
-    if (subsystems_ & SDL_INIT_GAMECONTROLLER) {
+    if (!subsystems_) log_error(std::string("input events unavailable: ") + SDL_GetError());
+    if (reads_pads()) {
         if (!options_.pad_mappings.empty()) add_pad_mappings(options_.pad_mappings);
         // Pads already plugged in: SDL announces them too, but not the ones
         // that only the mappings just added made known.
@@ -34,10 +32,10 @@ SdlInput::SdlInput(SdlInputOptions options)
     }
 }
 
-SdlInput::~SdlInput() {
-    for (Pad& p : pads_) SDL_GameControllerClose(p.controller);
-    pads_.clear();
-    if (subsystems_) SDL_QuitSubSystem(subsystems_);
+SdlInput::~SdlInput() = default;
+
+bool SdlInput::reads_pads() const {
+    return (subsystems_.started() & SDL_INIT_GAMECONTROLLER) != 0;
 }
 
 void SdlInput::add_event_hook(std::function<void(const SDL_Event&)> hook) {
@@ -51,7 +49,7 @@ int SdlInput::pad_count() const {
 std::vector<std::string> SdlInput::pad_names() const {
     std::vector<std::string> names;
     for (const Pad& p : pads_) {
-        const char* name = SDL_GameControllerName(p.controller);
+        const char* name = SDL_GameControllerName(p.controller.get());
         names.emplace_back(name ? name : "game pad");
     }
     return names;
@@ -158,10 +156,11 @@ void SdlInput::handle(const SDL_Event& e, World& world) {
             pad_removed(e.cdevice.which);
             break;
         case SDL_JOYDEVICEADDED:
-            if ((subsystems_ & SDL_INIT_GAMECONTROLLER) && !SDL_IsGameController(e.jdevice.which)) {
+            if (reads_pads() && !SDL_IsGameController(e.jdevice.which)) {
                 const char* name = SDL_JoystickNameForIndex(e.jdevice.which);
                 log_warning(std::string("game pad '") + (name ? name : "?") +
-                            "' has no mapping; add one to SDL_GAMECONTROLLERCONFIG");
+                            "' has no mapping; add one to SDL_GAMECONTROLLERCONFIG or to "
+                            "pad_mappings.txt in the game's config folder");
             }
             break;
         case SDL_CONTROLLERBUTTONDOWN:
@@ -185,19 +184,20 @@ void SdlInput::handle(const SDL_Event& e, World& world) {
 }
 
 void SdlInput::pad_added(int device_index) {
-    if (!(subsystems_ & SDL_INIT_GAMECONTROLLER)) return;
+    if (!reads_pads()) return;
     int instance = SDL_JoystickGetDeviceInstanceID(device_index);
     if (std::any_of(pads_.begin(), pads_.end(),
                     [&](const Pad& p) { return p.instance == instance; })) {
         return;  // SDL announces pads present at start-up more than once
     }
-    SDL_GameController* c = SDL_GameControllerOpen(device_index);
+    sdl::GameControllerPtr c(SDL_GameControllerOpen(device_index));
     if (!c) {
         log_warning(std::string("could not open game pad: ") + SDL_GetError());
         return;
     }
-    pads_.push_back({c, SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c))});
-    const char* name = SDL_GameControllerName(c);
+    const char* name = SDL_GameControllerName(c.get());
+    int opened = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c.get()));
+    pads_.push_back({std::move(c), opened});
     log_info(std::string("game pad connected: ") + (name ? name : "?"));
     if (pads_.size() == 1) take_first_pad_state();
 }
@@ -207,9 +207,8 @@ void SdlInput::pad_removed(int instance) {
                            [&](const Pad& p) { return p.instance == instance; });
     if (it == pads_.end()) return;
     bool was_first = it == pads_.begin();
-    const char* name = SDL_GameControllerName(it->controller);
+    const char* name = SDL_GameControllerName(it->controller.get());
     log_info(std::string("game pad disconnected: ") + (name ? name : "?"));
-    SDL_GameControllerClose(it->controller);
     pads_.erase(it);
     if (was_first) {
         state_.release_all_pad_buttons();
@@ -222,7 +221,7 @@ void SdlInput::pad_removed(int instance) {
 // stick off centre.
 void SdlInput::take_first_pad_state() {
     if (pads_.empty()) return;
-    SDL_GameController* c = pads_.front().controller;
+    SDL_GameController* c = pads_.front().controller.get();
     for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
         if (SDL_GameControllerGetButton(c, static_cast<SDL_GameControllerButton>(b))) {
             state_.set_pad_button(b, true);

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "platform/input/input.h"
-#include "platform/input/input_state.h"
-#include "platform/input/scripted_queue.h"
+#include "platform/input/internal/input_state.h"
+#include "platform/input/internal/scripted_queue.h"
+#include "platform/internal/sdl_owned.h"
 
 union SDL_Event;
-struct _SDL_GameController;
 
 namespace engine {
 
@@ -80,7 +80,7 @@ class SdlInput final : public Input {
 
   private:
     struct Pad {
-        _SDL_GameController* controller;
+        sdl::GameControllerPtr controller;
         int instance;
     };
 
@@ -88,12 +88,15 @@ class SdlInput final : public Input {
     void pad_added(int device_index);
     void pad_removed(int instance);
     void take_first_pad_state();
+    bool reads_pads() const;
     float stick(int raw) const;
     void refresh_screen_size();
     Vec2 window_size(unsigned window_id) const;
     int finger_pointer(long long touch, long long finger, bool allocate);
 
     SdlInputOptions options_;
+    // Before the pads, so every pad is closed before its subsystem quits.
+    sdl::Subsystems subsystems_;
     InputState state_;
     ScriptedQueue script_;
     std::vector<Pad> pads_;
@@ -106,7 +109,6 @@ class SdlInput final : public Input {
     std::vector<Finger> fingers_;
     Vec2 screen_size_;
     unsigned window_id_ = 0;
-    unsigned subsystems_ = 0;
 };
 
 }  // namespace engine

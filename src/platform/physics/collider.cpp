@@ -4,7 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
-#include "platform/physics/bullet_bridge.h"
+#include "platform/physics/internal/bullet_bridge.h"
 #include "platform/physics/rigidbody.h"
 
 namespace engine {

@@ -14,6 +14,7 @@
 #include "platform/core/component.h"
 #include "platform/core/math/bounds.h"
 #include "platform/core/math/vec.h"
+#include "platform/core/ref.h"
 
 namespace engine {
 
@@ -37,13 +38,16 @@ struct ColliderShape {
     bool operator==(const ColliderShape&) const = default;
 };
 
-// One contact between two solid colliders, as seen from one of them.
+class Collider;
+
+// One contact between two solid colliders, as seen from one of them. A copy
+// kept after the callback reads null colliders once they are destroyed.
 struct Collision {
-    Collider* collider = nullptr;       // the other collider
-    Collider* this_collider = nullptr;  // the receiver's own collider
-    Vec3 point;                         // on the surfaces, in world space
-    Vec3 normal;                        // from the other collider towards this one
-    float impulse = 0;                  // push the solver applied in the step
+    Ref<Collider> collider;       // the other collider
+    Ref<Collider> this_collider;  // the receiver's own collider
+    Vec3 point;                   // on the surfaces, in world space
+    Vec3 normal;                  // from the other collider towards this one
+    float impulse = 0;            // push the solver applied in the step
 };
 
 class Collider : public Component {

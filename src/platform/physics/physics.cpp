@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/game_object.h"
-#include "platform/physics/bullet_bridge.h"
-#include "platform/physics/contact_tracker.h"
+#include "platform/physics/internal/bullet_bridge.h"
+#include "platform/physics/internal/contact_tracker.h"
 #include "platform/physics/rigidbody.h"
 
 namespace engine {

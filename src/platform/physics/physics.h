@@ -22,7 +22,9 @@
 // - Queries filter by the objects' layers at the time of the query, so a
 //   layer change hides or shows an object at once. They see colliders at
 //   the poses of the last step (and newly enabled ones where they are);
-//   call sync_transforms() first to see transforms moved since.
+//   call sync_transforms() first to see transforms moved since. They hand
+//   back Ref<Collider>, so a result kept past a destroy reads as null
+//   instead of dangling.
 // - Queries see trigger colliders unless asked not to (QueryTriggers),
 //   as the game's content was made with the platform where they did.
 
@@ -33,6 +35,7 @@
 
 #include "platform/core/layers.h"
 #include "platform/core/math/vec.h"
+#include "platform/core/ref.h"
 #include "platform/core/service.h"
 
 class btCollisionObject;
@@ -49,8 +52,7 @@ struct RaycastHit {
     Vec3 point;
     Vec3 normal;
     float distance = 0;
-    // Valid until something is destroyed; keep a Ref<Collider> to hold it.
-    Collider* collider = nullptr;
+    Ref<Collider> collider;  // turns null once the collider is destroyed
 };
 
 class Physics : public Service {
@@ -68,16 +70,16 @@ class Physics : public Service {
     void sync_transforms();
 
     // ---- queries (each collider once, in creation order) ----
-    std::vector<Collider*> overlap_box(Vec3 center, Vec3 half_extents,
-                                       LayerMask mask = LayerMask::everything(),
-                                       QueryTriggers triggers = QueryTriggers::Collide);
-    std::vector<Collider*> overlap_sphere(Vec3 center, float radius,
-                                          LayerMask mask = LayerMask::everything(),
-                                          QueryTriggers triggers = QueryTriggers::Collide);
-    // A capsule whose cap centres are p0 and p1.
-    std::vector<Collider*> overlap_capsule(Vec3 p0, Vec3 p1, float radius,
+    std::vector<Ref<Collider>> overlap_box(Vec3 center, Vec3 half_extents,
                                            LayerMask mask = LayerMask::everything(),
                                            QueryTriggers triggers = QueryTriggers::Collide);
+    std::vector<Ref<Collider>> overlap_sphere(Vec3 center, float radius,
+                                              LayerMask mask = LayerMask::everything(),
+                                              QueryTriggers triggers = QueryTriggers::Collide);
+    // A capsule whose cap centres are p0 and p1.
+    std::vector<Ref<Collider>> overlap_capsule(Vec3 p0, Vec3 p1, float radius,
+                                               LayerMask mask = LayerMask::everything(),
+                                               QueryTriggers triggers = QueryTriggers::Collide);
     bool check_capsule(Vec3 p0, Vec3 p1, float radius, LayerMask mask = LayerMask::everything(),
                        QueryTriggers triggers = QueryTriggers::Collide);
     bool check_sphere(Vec3 center, float radius, LayerMask mask = LayerMask::everything(),
@@ -115,7 +117,7 @@ class Physics : public Service {
 
     // Query plumbing.
     void collect_overlaps(btCollisionObject& probe, LayerMask mask, QueryTriggers triggers,
-                          std::vector<Collider*>* out, bool* any);
+                          std::vector<Ref<Collider>>* out, bool* any);
 
     Vec3 gravity_{0, -9.81f, 0};
     std::unique_ptr<Bullet> bullet_;
@@ -123,6 +125,7 @@ class Physics : public Service {
     std::vector<Rigidbody*> bodies_;     // in the Bullet world, in the order added
     std::vector<Collider*> standalone_;  // colliders that are Bullet objects of their own
     std::uint64_t next_collider_id_ = 1;
+    std::vector<Collider*> found_scratch_;  // a query's raw finds, before sorting
 };
 
 }  // namespace engine

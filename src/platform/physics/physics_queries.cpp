@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
-#include "platform/physics/bullet_bridge.h"
+#include "platform/physics/internal/bullet_bridge.h"
 
 namespace engine {
 namespace {
@@ -97,21 +97,24 @@ struct CapsuleProbe {
 }  // namespace
 
 void Physics::collect_overlaps(btCollisionObject& probe, LayerMask mask, QueryTriggers triggers,
-                               std::vector<Collider*>* out, bool* any) {
-    OverlapCallback callback(&probe, mask, triggers, out, any != nullptr);
+                               std::vector<Ref<Collider>>* out, bool* any) {
+    std::vector<Collider*>& found = found_scratch_;
+    found.clear();
+    OverlapCallback callback(&probe, mask, triggers, out ? &found : nullptr, any != nullptr);
     bullet_->world.contactTest(&probe, callback);
     if (any) *any = callback.any;
     if (out) {
         // Each collider once, in the order the colliders were made.
-        std::sort(out->begin(), out->end(),
+        std::sort(found.begin(), found.end(),
                   [](Collider* a, Collider* b) { return a->id_ < b->id_; });
-        out->erase(std::unique(out->begin(), out->end()), out->end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        out->assign(found.begin(), found.end());
     }
 }
 
-std::vector<Collider*> Physics::overlap_box(Vec3 center, Vec3 half_extents, LayerMask mask,
-                                            QueryTriggers triggers) {
-    std::vector<Collider*> out;
+std::vector<Ref<Collider>> Physics::overlap_box(Vec3 center, Vec3 half_extents, LayerMask mask,
+                                                QueryTriggers triggers) {
+    std::vector<Ref<Collider>> out;
     const Vec3& h = half_extents;
     if (!is_finite(center) || !is_finite(h) || !(h.x >= 0 && h.y >= 0 && h.z >= 0) ||
         std::max({h.x, h.y, h.z}) <= 0) {
@@ -125,9 +128,9 @@ std::vector<Collider*> Physics::overlap_box(Vec3 center, Vec3 half_extents, Laye
     return out;
 }
 
-std::vector<Collider*> Physics::overlap_sphere(Vec3 center, float radius, LayerMask mask,
-                                               QueryTriggers triggers) {
-    std::vector<Collider*> out;
+std::vector<Ref<Collider>> Physics::overlap_sphere(Vec3 center, float radius, LayerMask mask,
+                                                   QueryTriggers triggers) {
+    std::vector<Ref<Collider>> out;
     if (!is_finite(center) || !usable_radius(radius)) return out;
     btSphereShape shape(radius);
     btCollisionObject probe;
@@ -148,9 +151,9 @@ bool Physics::check_sphere(Vec3 center, float radius, LayerMask mask, QueryTrigg
     return any;
 }
 
-std::vector<Collider*> Physics::overlap_capsule(Vec3 p0, Vec3 p1, float radius, LayerMask mask,
-                                                QueryTriggers triggers) {
-    std::vector<Collider*> out;
+std::vector<Ref<Collider>> Physics::overlap_capsule(Vec3 p0, Vec3 p1, float radius, LayerMask mask,
+                                                    QueryTriggers triggers) {
+    std::vector<Ref<Collider>> out;
     if (!is_finite(p0) || !is_finite(p1) || !usable_radius(radius)) return out;
     CapsuleProbe capsule(p0, p1, radius);
     btCollisionObject probe;

@@ -4,7 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/physics/bullet_bridge.h"
+#include "platform/physics/internal/bullet_bridge.h"
 
 namespace engine {
 namespace {

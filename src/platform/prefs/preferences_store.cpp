@@ -8,8 +8,8 @@
 #include "platform/core/log.h"
 #include "platform/core/quoted.h"
 #include "platform/core/world.h"
-#include "platform/prefs/prefs_database.h"
-#include "platform/prefs/set_aside.h"
+#include "platform/prefs/internal/prefs_database.h"
+#include "platform/prefs/internal/set_aside.h"
 
 namespace engine {
 namespace {

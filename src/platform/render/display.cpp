@@ -43,14 +43,14 @@ void Display::prepare_video(bool headless) {
 
 Display::Display(DisplayOptions options) : options_(std::move(options)) {
     prepare_video(options_.headless);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    video_ = sdl::Subsystems(SDL_INIT_VIDEO);
+    if (!video_) {
         log_error(std::string("cannot start the video: ") + SDL_GetError());
         return;
     }
-    video_started_ = true;
     if (!create_renderer()) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    painter_ = std::make_unique<Painter>(renderer_, options_.fonts);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    painter_ = std::make_unique<Painter>(renderer_.get(), options_.fonts);
     log_info("drawing with the " + renderer_name_ + " renderer");
 }
 
@@ -58,15 +58,16 @@ bool Display::create_renderer() {
     Uint32 flags =
         SDL_WINDOW_RESIZABLE | (options_.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     auto open_window = [&] {
-        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, options_.width, options_.height, flags);
+        window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, options_.width, options_.height,
+                                       flags));
         if (!window_) log_error(std::string("cannot open a window: ") + SDL_GetError());
         return window_ != nullptr;
     };
     auto software = [&] {
         // The window's own framebuffer, not one copied through OpenGL.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     };
     if (!open_window()) return false;
 
@@ -74,15 +75,14 @@ bool Display::create_renderer() {
     if (options_.headless) {
         software();
     } else if (chosen_by_user || gpu_device_present()) {
-        renderer_ =
-            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
         SDL_RendererInfo info{};
-        if (renderer_ && !chosen_by_user && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+        if (renderer_ && !chosen_by_user && SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
             std::strncmp(info.name, "opengl", 6) == 0 && gl_runs_on_cpu()) {
             // A GPU node without a GPU driver: start over on the direct path.
-            SDL_DestroyRenderer(renderer_);
-            SDL_DestroyWindow(window_);
-            renderer_ = nullptr;
+            renderer_.reset();
+            window_.reset();
             if (!open_window()) return false;
             software();
         }
@@ -95,27 +95,22 @@ bool Display::create_renderer() {
         return false;
     }
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) renderer_name_ = info.name;
+    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) renderer_name_ = info.name;
     return true;
 }
 
-Display::~Display() {
-    painter_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+Display::~Display() = default;
 
 Vec2 Display::size() const {
     if (!window_) return {static_cast<float>(options_.width), static_cast<float>(options_.height)};
     int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GetWindowSize(window_.get(), &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
 void Display::set_fullscreen(bool on) {
     if (!window_ || options_.headless) return;
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+    if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
         fullscreen_ = on;
     } else {
         log_warning(std::string("cannot switch fullscreen: ") + SDL_GetError());
@@ -172,7 +167,7 @@ void Display::end_frame(World& world) {
         screenshot_written_ = write_screenshot(options_.screenshot_path);
         screenshot_failed_ = !screenshot_written_;
     }
-    SDL_RenderPresent(renderer_);
+    SDL_RenderPresent(renderer_.get());
     painter_->end_frame();
 }
 

@@ -16,11 +16,9 @@
 #include <string>
 
 #include "platform/core/service.h"
-#include "platform/render/painter.h"
-#include "platform/render/scene_renderer.h"
-
-struct SDL_Window;
-struct SDL_Renderer;
+#include "platform/internal/sdl_owned.h"
+#include "platform/render/internal/painter.h"
+#include "platform/render/internal/scene_renderer.h"
 
 namespace engine {
 
@@ -87,14 +85,16 @@ class Display : public Service {
     bool create_renderer();
 
     DisplayOptions options_;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    // Declared in the order they are made: each is destroyed before what it
+    // was made from.
+    sdl::Subsystems video_;
+    sdl::WindowPtr window_;
+    sdl::RendererPtr renderer_;
     std::unique_ptr<Painter> painter_;
     SceneRenderer scene_;
     std::string renderer_name_;
     std::filesystem::path pending_screenshot_;
     std::shared_ptr<const Picture> last_frame_;
-    bool video_started_ = false;
     bool drawing_ = false;
     bool fullscreen_ = false;
     bool keep_frames_ = false;

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "platform/render/sdf.h"
+#include "platform/render/internal/sdf.h"
 
 namespace engine {
 namespace {

@@ -9,7 +9,8 @@
 #include <system_error>
 
 #include "platform/core/log.h"
-#include "platform/render/picture_header.h"
+#include "platform/internal/sdl_owned.h"
+#include "platform/render/internal/picture_header.h"
 
 namespace engine {
 
@@ -87,18 +88,15 @@ std::shared_ptr<const Picture> decode_picture(std::span<const std::uint8_t> byte
                       " is larger than 4096 pixels a side");
 
     init_picture_codecs();
-    std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> rw(
-        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    sdl::RWopsPtr rw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     if (!rw) return refuse(SDL_GetError());
-    SDL_Surface* decoded =
-        header.format == PictureFormat::Png ? IMG_LoadPNG_RW(rw.get()) : IMG_LoadJPG_RW(rw.get());
+    sdl::SurfacePtr decoded(header.format == PictureFormat::Png ? IMG_LoadPNG_RW(rw.get())
+                                                                : IMG_LoadJPG_RW(rw.get()));
     if (!decoded) return refuse(std::string("cannot decode: ") + IMG_GetError());
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> owned(decoded, SDL_FreeSurface);
     if (too_large(decoded->w, decoded->h) || decoded->w <= 0 || decoded->h <= 0)
         return refuse(size_text(decoded->w, decoded->h) + " is not a picture size we take");
 
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
-        SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    sdl::SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return refuse(std::string("cannot convert: ") + SDL_GetError());
 
     auto picture = std::make_shared<Picture>(rgba->w, rgba->h);
@@ -115,11 +113,9 @@ bool save_png(const Picture& picture, const std::filesystem::path& path) {
         log_error("cannot write " + path.string() + ": the picture is empty");
         return false;
     }
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.pixels.data()),
-                                           picture.width, picture.height, 32, picture.width * 4,
-                                           SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
+    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(picture.pixels.data()), picture.width, picture.height, 32,
+        picture.width * 4, SDL_PIXELFORMAT_RGBA32));
     if (!surface) {
         log_error("cannot write " + path.string() + ": " + SDL_GetError());
         return false;

@@ -4,20 +4,17 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <memory>
 
 #include "platform/core/log.h"
+#include "platform/internal/sdl_owned.h"
 
 namespace engine {
 namespace {
 
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-SurfacePtr surface_of(const Picture& picture) {
-    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(
-                          const_cast<std::uint8_t*>(picture.pixels.data()), picture.width,
-                          picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32),
-                      SDL_FreeSurface);
+sdl::SurfacePtr surface_of(const Picture& picture) {
+    return sdl::SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(picture.pixels.data()), picture.width, picture.height, 32,
+        picture.width * 4, SDL_PIXELFORMAT_RGBA32));
 }
 
 // Runs `write` into a growing memory stream and hands back the bytes.
@@ -27,7 +24,7 @@ std::vector<std::uint8_t> encode_with(const Picture& picture, const char* format
         log_error(std::string("cannot encode an empty picture as ") + format);
         return {};
     }
-    SurfacePtr surface = surface_of(picture);
+    sdl::SurfacePtr surface = surface_of(picture);
     if (!surface) {
         log_error(std::string("cannot encode ") + format + ": " + SDL_GetError());
         return {};
@@ -36,14 +33,12 @@ std::vector<std::uint8_t> encode_with(const Picture& picture, const char* format
     // larger than any picture of this size can need.
     std::vector<std::uint8_t> buffer(static_cast<std::size_t>(picture.width) * picture.height * 5 +
                                      65536);
-    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    if (!rw || write(surface.get(), rw) != 0) {
+    sdl::RWopsPtr rw(SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size())));
+    if (!rw || write(surface.get(), rw.get()) != 0) {
         log_error(std::string("cannot encode ") + format + ": " + IMG_GetError());
-        if (rw) SDL_RWclose(rw);
         return {};
     }
-    Sint64 size = SDL_RWtell(rw);
-    SDL_RWclose(rw);
+    const Sint64 size = SDL_RWtell(rw.get());
     buffer.resize(static_cast<std::size_t>(std::max<Sint64>(size, 0)));
     return buffer;
 }

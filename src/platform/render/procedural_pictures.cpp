@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/render/sdf.h"
+#include "platform/render/internal/sdf.h"
 
 namespace engine {
 namespace {

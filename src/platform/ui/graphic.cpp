@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
-#include "platform/render/painter.h"
+#include "platform/render/internal/painter.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 

@@ -22,7 +22,7 @@
 #include "platform/core/service.h"
 #include "platform/render/picture.h"
 #include "platform/render/rect.h"
-#include "platform/render/text_cache.h"
+#include "platform/render/text_look.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
-#include "platform/render/painter.h"
+#include "platform/render/internal/painter.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 

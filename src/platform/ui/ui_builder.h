@@ -10,7 +10,7 @@
 #include "platform/core/math/color.h"
 #include "platform/core/math/vec.h"
 #include "platform/render/picture.h"
-#include "platform/render/text_cache.h"
+#include "platform/render/text_look.h"
 
 namespace engine {
 

@@ -185,10 +185,10 @@ TEST_F(EnemyAITest, DeathDropsTheBodyToDefaultAndRemovesItAboutFourSecondsLater)
     const Vec3 chest = body->transform().position() + Vec3{0, 1, 0};
     auto* capsule = body->get_component<engine::CapsuleCollider>();
     auto found = physics.overlap_box(chest, {0.3f, 0.3f, 0.3f}, hit_layers);
-    EXPECT_EQ(std::count(found.begin(), found.end(), capsule), 0);
+    EXPECT_EQ(std::count(found.begin(), found.end(), engine::Ref<engine::Collider>(capsule)), 0);
     found = physics.overlap_box(chest, {0.3f, 0.3f, 0.3f},
                                 engine::LayerMask::of(engine::layer::Default));
-    EXPECT_EQ(std::count(found.begin(), found.end(), capsule), 1);
+    EXPECT_EQ(std::count(found.begin(), found.end(), engine::Ref<engine::Collider>(capsule)), 1);
 
     // A projectile finds bodies by tag: its hit must change nothing now.
     scene.run_seconds(1.0f);

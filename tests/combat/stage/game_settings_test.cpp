@@ -62,7 +62,7 @@ TEST(GameSettings, TheResourceFallsBackToDefaultsOnABrokenFile) {
     const auto dir = std::filesystem::temp_directory_path() / "kravok_settings_test";
     std::filesystem::create_directories(dir);
     { std::ofstream(dir / "GameSettings.json") << R"({"timeScale": "slow"})"; }
-    engine::World world(engine::WorldOptions{1, dir});
+    engine::World world(engine::WorldOptions{1, {dir, {}, {}}});
     kravok::GameSettings::Register(world);
     engine::LogCapture log;
     auto s = kravok::GameSettings::Load(world);

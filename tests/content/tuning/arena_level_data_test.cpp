@@ -5,12 +5,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/paths.h"
 #include "platform/core/resources.h"
 
 namespace {
 
 std::string shipped_file() {
-    std::ifstream in(engine::Resources::default_asset_root() / "arena_level.json");
+    std::ifstream in(engine::default_asset_folder() / "arena_level.json");
     std::stringstream s;
     s << in.rdbuf();
     return s.str();

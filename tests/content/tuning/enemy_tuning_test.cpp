@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/core/log.h"
+#include "platform/core/paths.h"
 #include "platform/core/resources.h"
 #include "support/test_world.h"
 
@@ -81,7 +82,7 @@ void expect_same(const EnemyTuning& a, const EnemyTuning& b) {
 
 TEST(EnemyTuning, TheShippedFileIsTheBuiltInNumbers) {
     engine::Resources resources;
-    resources.set_asset_root(engine::Resources::default_asset_root());
+    resources.set_asset_root(engine::default_asset_folder());
     auto text = resources.read_text("enemies.json");
     ASSERT_TRUE(text);
     std::string error;

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/core/log.h"
+#include "platform/core/paths.h"
 #include "support/test_world.h"
 
 namespace {
@@ -64,7 +65,7 @@ std::string read_file(const std::filesystem::path& p) {
 }
 
 TEST(FighterTuning, TheShippedFileIsTheBuiltInNumbers) {
-    const std::string text = read_file(engine::Resources::default_asset_root() / "fighters.json");
+    const std::string text = read_file(engine::default_asset_folder() / "fighters.json");
     ASSERT_FALSE(text.empty());
     std::string error;
     auto parsed = content::parse_fighter_tuning(text, "fighters.json", &error);

@@ -23,6 +23,7 @@
 #include "content/units/unit_models.h"
 #include "platform/anim/animation_service.h"
 #include "platform/core/engine.h"
+#include "platform/core/paths.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
@@ -90,7 +91,7 @@ struct EnemyTemplatesTest : ::testing::Test {
 
 TEST_F(EnemyTemplatesTest, EachTemplateIsACompleteNamedEnemy) {
     engine::Resources resources;
-    resources.set_asset_root(engine::Resources::default_asset_root());
+    resources.set_asset_root(engine::default_asset_folder());
     std::set<std::string> names;
     std::string line;
     const std::optional<std::string> text = resources.read_text("EnemyNames.txt");

@@ -62,7 +62,7 @@ TEST(AnimAssets, LoadsAControllerWithItsClipFilesOnce) {
     folder.write("anim/c.json", R"({"clips": [{"name": "idle", "length": 1, "loop": true}]})");
     folder.write("anim/u.json",
                  R"({"clips": ["anim/c.json"], "states": [{"name": "idle", "clip": "idle"}]})");
-    engine::World world(engine::WorldOptions{1, folder.root});
+    engine::World world(engine::WorldOptions{1, {folder.root, {}, {}}});
     world.add_service<engine::AnimationService>();
     auto a = engine::controller_asset(world, "anim/u.json");
     ASSERT_TRUE(a);
@@ -74,7 +74,7 @@ TEST(AnimAssets, LoadsAControllerWithItsClipFilesOnce) {
 TEST(AnimAssets, ABrokenOrMissingFileIsOneLoggedErrorAndNoController) {
     AssetFolder folder;
     folder.write("anim/bad.json", R"({"states": [{"name": "a", "clip": "nope"}]})");
-    engine::World world(engine::WorldOptions{1, folder.root});
+    engine::World world(engine::WorldOptions{1, {folder.root, {}, {}}});
     engine::LogCapture capture;
     std::string error;
     EXPECT_EQ(engine::controller_asset(world, "anim/bad.json", &error), nullptr);

@@ -1,6 +1,6 @@
 // The SDL_mixer backend on SDL's dummy sound driver (the tests run with
 // SDL_AUDIODRIVER=dummy): a device that plays at the right pace but is not heard.
-#include "platform/audio/mixer_audio_backend.h"
+#include "platform/audio/internal/mixer_audio_backend.h"
 
 #include <gtest/gtest.h>
 

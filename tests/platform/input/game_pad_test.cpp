@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/core/log.h"
-#include "platform/input/pad_mappings.h"
+#include "platform/input/internal/pad_mappings.h"
 #include "platform/input/sdl_input.h"
 #include "support/test_world.h"
 

@@ -1,4 +1,4 @@
-#include "platform/input/input_state.h"
+#include "platform/input/internal/input_state.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <SDL_keyboard.h>
 
 #include "platform/input/input.h"
-#include "platform/input/sdl_keys.h"
+#include "platform/input/internal/sdl_keys.h"
 
 namespace engine {
 namespace {

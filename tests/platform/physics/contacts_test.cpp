@@ -178,7 +178,7 @@ TEST(Contacts, KillBoxDestroyingWhatEntersIsSafe) {
     EXPECT_TRUE(log.entries.empty());
     // Gone from queries in the same frame.
     EXPECT_EQ(physics.overlap_box({0, 0, 0}, {2, 2, 2}),
-              std::vector<engine::Collider*>{box.get_component<engine::Collider>()});
+              std::vector<engine::Ref<engine::Collider>>{box.get_component<engine::Collider>()});
     world.run_frames(3, 0.02f);
     EXPECT_EQ(kill.kills, 2);
 }

@@ -85,7 +85,7 @@ TEST_F(Membership, ObjectBuiltInsideATemplateJoinsWhenWoken) {
     }
     EXPECT_EQ(physics.body_count(), 1u);
     EXPECT_EQ(physics.overlap_sphere({5, 1, 0}, 0.1f),
-              std::vector<Collider*>{made->get_component<Collider>()});
+              std::vector<engine::Ref<Collider>>{made->get_component<Collider>()});
 }
 
 TEST_F(Membership, ColliderAddedToABodyBecomesItsShape) {

@@ -29,7 +29,9 @@ class Queries : public ::testing::Test {
 // One query of each kind, aimed at a unit-sized box at the origin.
 enum class Kind { Box, Sphere, Capsule, CheckCapsule, CheckSphere, Ray };
 
-std::vector<Collider*> run(engine::Physics& p, Kind kind, LayerMask mask) {
+using Found = std::vector<engine::Ref<Collider>>;
+
+Found run(engine::Physics& p, Kind kind, LayerMask mask) {
     switch (kind) {
         case Kind::Box:
             return p.overlap_box({0.9f, 0, 0}, {0.5f, 0.5f, 0.5f}, mask);
@@ -38,12 +40,10 @@ std::vector<Collider*> run(engine::Physics& p, Kind kind, LayerMask mask) {
         case Kind::Capsule:
             return p.overlap_capsule({-2, 0, 0}, {-0.6f, 0, 0}, 0.2f, mask);
         case Kind::CheckCapsule:
-            return p.check_capsule({0, 0, -2}, {0, 0, -0.6f}, 0.2f, mask)
-                       ? std::vector<Collider*>{nullptr}
-                       : std::vector<Collider*>{};
+            return p.check_capsule({0, 0, -2}, {0, 0, -0.6f}, 0.2f, mask) ? Found{nullptr}
+                                                                          : Found{};
         case Kind::CheckSphere:
-            return p.check_sphere({0.7f, 0.7f, 0}, 0.3f, mask) ? std::vector<Collider*>{nullptr}
-                                                               : std::vector<Collider*>{};
+            return p.check_sphere({0.7f, 0.7f, 0}, 0.3f, mask) ? Found{nullptr} : Found{};
         case Kind::Ray: {
             engine::RaycastHit hit;
             if (!p.raycast({0, 5, 0}, {0, -1, 0}, 10, hit, mask)) return {};
@@ -114,6 +114,25 @@ TEST_F(Queries, LayerChangeHidesAnObjectAtOnce) {
     EXPECT_EQ(physics.overlap_box({0, 1, 0}, {0.5f, 0.5f, 0.5f}, hits).size(), 1u);
 }
 
+// Results kept past a destroy (a hit that breaks a crate) read as null
+// rather than pointing at a freed collider.
+TEST_F(Queries, KeptResultsTurnNullWhenTheirColliderIsDestroyed) {
+    auto& crate = add_box(world, "crate", {0, 0, 0}, {1, 1, 1});
+    auto& wall = add_box(world, "wall", {0.6f, 0, 0}, {1, 1, 1});
+    Found found = physics.overlap_box({0.3f, 0, 0}, {0.5f, 0.5f, 0.5f});
+    engine::RaycastHit hit;
+    ASSERT_TRUE(physics.raycast({-5, 0, 0}, {1, 0, 0}, 10, hit));
+    ASSERT_EQ(found.size(), 2u);
+    ASSERT_EQ(hit.collider, collider_of(crate));
+
+    world.destroy(&crate);
+    EXPECT_FALSE(found[0]);
+    EXPECT_FALSE(hit.collider);
+    EXPECT_EQ(found[1], collider_of(wall));
+    world.step(0.02f);  // the memory is reclaimed at the end of the frame
+    EXPECT_FALSE(found[0]);
+}
+
 TEST_F(Queries, ResultsListEachColliderOnceInCreationOrder) {
     // Made in a shuffled spatial order; a body with two colliders too.
     auto& c = add_box(world, "c", {2, 0, 0}, {1, 1, 1});
@@ -128,10 +147,10 @@ TEST_F(Queries, ResultsListEachColliderOnceInCreationOrder) {
     right.set_radius(0.25f);
 
     auto found = physics.overlap_box({0, 0, 0}, {3, 3, 3});
-    std::vector<Collider*> expected{collider_of(c), collider_of(a), &left, &right};
+    Found expected{collider_of(c), collider_of(a), &left, &right};
     EXPECT_EQ(found, expected);
     // Only the part that is hit.
-    EXPECT_EQ(physics.overlap_sphere({0.5f, 0, 0}, 0.1f), std::vector<Collider*>{&right});
+    EXPECT_EQ(physics.overlap_sphere({0.5f, 0, 0}, 0.1f), Found{&right});
     engine::RaycastHit hit;
     ASSERT_TRUE(physics.raycast({-0.3f, 5, 0}, {0, -1, 0}, 10, hit));
     EXPECT_EQ(hit.collider, &left);

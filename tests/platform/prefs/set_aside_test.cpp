@@ -1,4 +1,4 @@
-#include "platform/prefs/set_aside.h"
+#include "platform/prefs/internal/set_aside.h"
 
 #include <gtest/gtest.h>
 

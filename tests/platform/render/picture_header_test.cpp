@@ -1,5 +1,5 @@
 // Reading a picture's format and size before decoding it.
-#include "platform/render/picture_header.h"
+#include "platform/render/internal/picture_header.h"
 
 #include <gtest/gtest.h>
 

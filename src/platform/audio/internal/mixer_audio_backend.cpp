@@ -1,4 +1,4 @@
-#include "platform/audio/mixer_audio_backend.h"
+#include "platform/audio/internal/mixer_audio_backend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -15,17 +15,17 @@ constexpr int kHandleShift = 8;  // low bits: channel; high bits: generation
 
 }  // namespace
 
-MixerAudioBackend::MixerAudioBackend() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+MixerAudioBackend::MixerAudioBackend() : audio_(SDL_INIT_AUDIO) {
+    if (!audio_) {
         log_warning(std::string("sound unavailable: ") + SDL_GetError());
         return;
     }
-    if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
+    device_ = sdl::MixerDevice(48000, AUDIO_S16SYS, 2, 1024);
+    if (!device_.ok()) {
         log_warning(std::string("could not open the sound device: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audio_ = sdl::Subsystems();
         return;
     }
-    open_ = true;
     Mix_QuerySpec(&device_rate_, &device_format_, &device_channels_);
     Mix_AllocateChannels(kChannels);
     generation_.assign(kChannels, 0);
@@ -33,19 +33,16 @@ MixerAudioBackend::MixerAudioBackend() {
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [clip, converted] : chunks_) Mix_FreeChunk(converted.chunk);
+    // No channel may still play a chunk while it is freed.
+    if (device_.ok()) Mix_HaltChannel(-1);
     chunks_.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* MixerAudioBackend::chunk_for(const std::shared_ptr<const AudioClip>& clip) {
-    if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
-    SDL_AudioStream* stream =
+    if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk.get();
+    sdl::AudioStreamPtr stream(
         SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(clip->channels()), clip->rate(),
-                           device_format_, static_cast<Uint8>(device_channels_), device_rate_);
+                           device_format_, static_cast<Uint8>(device_channels_), device_rate_));
     if (!stream) {
         log_warning("cannot convert clip '" + clip->name() + "': " + SDL_GetError());
         return nullptr;
@@ -53,23 +50,25 @@ Mix_Chunk* MixerAudioBackend::chunk_for(const std::shared_ptr<const AudioClip>& 
     const std::vector<float>& samples = clip->samples();
     Converted converted;
     if (!samples.empty()) {
-        SDL_AudioStreamPut(stream, samples.data(),
+        SDL_AudioStreamPut(stream.get(), samples.data(),
                            static_cast<int>(samples.size() * sizeof(float)));
     }
-    SDL_AudioStreamFlush(stream);
-    converted.bytes.resize(static_cast<std::size_t>(std::max(SDL_AudioStreamAvailable(stream), 0)));
+    SDL_AudioStreamFlush(stream.get());
+    converted.bytes.resize(
+        static_cast<std::size_t>(std::max(SDL_AudioStreamAvailable(stream.get()), 0)));
     if (!converted.bytes.empty()) {
-        int got = SDL_AudioStreamGet(stream, converted.bytes.data(),
+        int got = SDL_AudioStreamGet(stream.get(), converted.bytes.data(),
                                      static_cast<int>(converted.bytes.size()));
         converted.bytes.resize(static_cast<std::size_t>(std::max(got, 0)));
     }
-    SDL_FreeAudioStream(stream);
     if (converted.bytes.empty()) return nullptr;  // an empty clip has nothing to play
-    converted.chunk =
-        Mix_QuickLoad_RAW(converted.bytes.data(), static_cast<Uint32>(converted.bytes.size()));
+    // The chunk points into `bytes`; a vector's buffer stays put when the
+    // record is moved into the map.
+    converted.chunk.reset(
+        Mix_QuickLoad_RAW(converted.bytes.data(), static_cast<Uint32>(converted.bytes.size())));
     if (!converted.chunk) return nullptr;
     converted.clip = clip;
-    Mix_Chunk* chunk = converted.chunk;
+    Mix_Chunk* chunk = converted.chunk.get();
     chunks_.emplace(clip.get(), std::move(converted));
     return chunk;
 }
@@ -87,7 +86,7 @@ void MixerAudioBackend::apply(int channel, const VoiceMix& mix) {
 
 int MixerAudioBackend::start(const std::shared_ptr<const AudioClip>& clip, const VoiceInfo& info,
                              const VoiceMix& mix) {
-    if (!open_ || !clip) return -1;
+    if (!device_.ok() || !clip) return -1;
     Mix_Chunk* chunk = chunk_for(clip);
     if (!chunk) return -1;
     int channel = Mix_PlayChannel(-1, chunk, info.loop ? -1 : 0);
@@ -99,7 +98,7 @@ int MixerAudioBackend::start(const std::shared_ptr<const AudioClip>& clip, const
 }
 
 int MixerAudioBackend::channel_of(int handle) const {
-    if (!open_ || handle < 0) return -1;
+    if (!device_.ok() || handle < 0) return -1;
     int channel = handle & ((1 << kHandleShift) - 1);
     if (channel >= kChannels) return -1;
     int generation = handle >> kHandleShift;
@@ -124,7 +123,7 @@ bool MixerAudioBackend::playing(int handle) const {
 }
 
 void MixerAudioBackend::end_frame() {
-    if (!open_) return;
+    if (!device_.ok()) return;
     for (int ch = 0; ch < kChannels; ++ch) {
         if (!Mix_Playing(ch)) channel_clip_[static_cast<std::size_t>(ch)] = nullptr;
     }
@@ -138,7 +137,6 @@ void MixerAudioBackend::end_frame() {
             ++it;
             continue;
         }
-        Mix_FreeChunk(it->second.chunk);
         it = chunks_.erase(it);
     }
 }

@@ -1,4 +1,4 @@
-#include "platform/input/sdl_keys.h"
+#include "platform/input/internal/sdl_keys.h"
 
 #include <SDL_keycode.h>
 

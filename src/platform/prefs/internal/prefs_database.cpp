@@ -1,4 +1,4 @@
-#include "platform/prefs/prefs_database.h"
+#include "platform/prefs/internal/prefs_database.h"
 
 #include <sqlite3.h>
 

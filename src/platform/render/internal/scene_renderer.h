@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/render/painter.h"
-#include "platform/render/scene_geometry.h"
+#include "platform/render/internal/painter.h"
+#include "platform/render/internal/scene_geometry.h"
 
 namespace engine {
 

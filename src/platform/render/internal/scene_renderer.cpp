@@ -1,4 +1,4 @@
-#include "platform/render/scene_renderer.h"
+#include "platform/render/internal/scene_renderer.h"
 
 #include <algorithm>
 #include <cmath>

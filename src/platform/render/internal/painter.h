@@ -11,12 +11,9 @@
 #include <vector>
 
 #include "platform/core/math/color.h"
+#include "platform/render/internal/text_cache.h"
 #include "platform/render/picture.h"
 #include "platform/render/rect.h"
-#include "platform/render/text_cache.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace engine {
 
@@ -78,7 +75,7 @@ class Painter {
 
     SDL_Renderer* renderer_;
     std::unique_ptr<TextCache> text_;
-    std::vector<std::pair<std::weak_ptr<const Picture>, SDL_Texture*>> textures_;
+    std::vector<std::pair<std::weak_ptr<const Picture>, sdl::TexturePtr>> textures_;
     std::vector<int> index_scratch_;
     std::vector<char> vertex_scratch_;
     PainterStats stats_;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/core/ref.h"
-#include "platform/physics/bullet_bridge.h"
+#include "platform/physics/internal/bullet_bridge.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/render/sdf.h"
+#include "platform/render/internal/sdf.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/input/pad_mappings.h"
+#include "platform/input/internal/pad_mappings.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "platform/input/scripted_queue.h"
+#include "platform/input/internal/scripted_queue.h"
 
 #include "platform/core/log.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/input/input.h"
-#include "platform/input/input_state.h"
+#include "platform/input/internal/input_state.h"
 
 namespace engine {
 

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "platform/audio/audio_backend.h"
-
-struct Mix_Chunk;
+#include "platform/internal/sdl_owned.h"
 
 namespace engine {
 
@@ -23,7 +22,7 @@ class MixerAudioBackend final : public AudioBackend {
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
 
     // False when no sound device could be opened.
-    bool ok() const { return open_; }
+    bool ok() const { return device_.ok(); }
 
     int start(const std::shared_ptr<const AudioClip>& clip, const VoiceInfo& info,
               const VoiceMix& mix) override;
@@ -38,14 +37,17 @@ class MixerAudioBackend final : public AudioBackend {
   private:
     struct Converted {
         std::shared_ptr<const AudioClip> clip;
-        std::vector<unsigned char> bytes;
-        Mix_Chunk* chunk = nullptr;
+        std::vector<unsigned char> bytes;  // the samples chunk plays, without a copy
+        sdl::ChunkPtr chunk;
     };
     Mix_Chunk* chunk_for(const std::shared_ptr<const AudioClip>& clip);
     int channel_of(int handle) const;
     static void apply(int channel, const VoiceMix& mix);
 
-    bool open_ = false;
+    // Declared in the order they start, so the device closes before the
+    // subsystem quits and after every chunk is freed.
+    sdl::Subsystems audio_;
+    sdl::MixerDevice device_;
     int device_rate_ = 0;
     unsigned short device_format_ = 0;
     int device_channels_ = 0;

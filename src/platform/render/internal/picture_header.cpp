@@ -1,4 +1,4 @@
-#include "platform/render/picture_header.h"
+#include "platform/render/internal/picture_header.h"
 
 #include <algorithm>
 #include <array>

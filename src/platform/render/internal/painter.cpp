@@ -1,4 +1,4 @@
-#include "platform/render/painter.h"
+#include "platform/render/internal/painter.h"
 
 #include <SDL.h>
 
@@ -22,10 +22,7 @@ SDL_Color sdl_color(Color c) {
 Painter::Painter(SDL_Renderer* renderer, TextCache::Options fonts)
     : renderer_(renderer), text_(std::make_unique<TextCache>(renderer, std::move(fonts))) {}
 
-Painter::~Painter() {
-    text_.reset();
-    for (auto& [weak, tex] : textures_) SDL_DestroyTexture(tex);
-}
+Painter::~Painter() = default;
 
 Vec2 Painter::size() const {
     int w = 0, h = 0;
@@ -69,17 +66,17 @@ SDL_Texture* Painter::texture_for(const std::shared_ptr<const Picture>& picture)
     if (!picture || picture->empty()) return nullptr;
     std::owner_less<> same;
     for (auto& [weak, tex] : textures_)
-        if (!same(weak, picture) && !same(picture, weak)) return tex;
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                         SDL_TEXTUREACCESS_STATIC, picture->width, picture->height);
+        if (!same(weak, picture) && !same(picture, weak)) return tex.get();
+    sdl::TexturePtr tex(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                          SDL_TEXTUREACCESS_STATIC, picture->width,
+                                          picture->height));
     if (!tex) {
         log_error(std::string("cannot make a texture: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(tex, nullptr, picture->pixels.data(), picture->width * 4);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    textures_.emplace_back(picture, tex);
-    return tex;
+    SDL_UpdateTexture(tex.get(), nullptr, picture->pixels.data(), picture->width * 4);
+    SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+    return textures_.emplace_back(picture, std::move(tex)).second.get();
 }
 
 void Painter::draw_picture(const std::shared_ptr<const Picture>& picture, Rect area, Color tint,
@@ -129,17 +126,18 @@ void Painter::draw_text(std::string_view text, Rect area, const TextLook& look) 
     int wrap = look.wrap ? std::max(1, static_cast<int>(std::ceil(area.width))) : 0;
     const RenderedText& t = text_->get(text, look.pixel_size, look.bold, wrap, look.alignment);
     if (!t.texture) return;
+    SDL_Texture* texture = t.texture.get();
     int a = static_cast<int>(look.alignment);
     int column = a % 3, row = a / 3;
     float x = area.x + (area.width - t.width) * 0.5f * column;
     float y = area.y + (area.height - t.height) * 0.5f * row;
     SDL_Color c = sdl_color(look.color);
-    SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t.texture, c.a);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
     // Whole pixels keep the glyphs crisp (an unscaled copy).
     SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(t.width),
                   static_cast<float>(t.height)};
-    SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
     ++stats_.texts;
 }
 
@@ -156,11 +154,7 @@ void Painter::flush() {
 void Painter::end_frame() {
     text_->end_frame();
     if (++frames_ % 60 == 0) {
-        std::erase_if(textures_, [](auto& entry) {
-            if (!entry.first.expired()) return false;
-            SDL_DestroyTexture(entry.second);
-            return true;
-        });
+        std::erase_if(textures_, [](const auto& entry) { return entry.first.expired(); });
     }
 }
 

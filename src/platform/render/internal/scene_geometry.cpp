@@ -1,4 +1,4 @@
-#include "platform/render/scene_geometry.h"
+#include "platform/render/internal/scene_geometry.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "platform/physics/contact_tracker.h"
+#include "platform/physics/internal/contact_tracker.h"
 
 #include <algorithm>
 #include <tuple>

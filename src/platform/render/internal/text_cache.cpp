@@ -1,4 +1,4 @@
-#include "platform/render/text_cache.h"
+#include "platform/render/internal/text_cache.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -34,20 +34,10 @@ int horizontal_align(TextAnchor a) {
 
 TextCache::TextCache(SDL_Renderer* renderer, Options options)
     : renderer_(renderer), options_(std::move(options)) {
-    if (TTF_Init() == 0) {
-        ttf_ready_ = true;
-    } else {
-        log_error(std::string("text cannot be drawn: ") + TTF_GetError());
-    }
+    if (!ttf_.ok()) log_error(std::string("text cannot be drawn: ") + TTF_GetError());
 }
 
-TextCache::~TextCache() {
-    for (auto& [key, e] : entries_)
-        if (e.rendered.texture) SDL_DestroyTexture(e.rendered.texture);
-    for (auto& [key, f] : fonts_)
-        if (f) TTF_CloseFont(f);
-    if (ttf_ready_) TTF_Quit();
-}
+TextCache::~TextCache() = default;
 
 bool TextCache::fonts_available() {
     if (!looked_for_fonts_) {
@@ -59,17 +49,17 @@ bool TextCache::fonts_available() {
         reported_missing_ = true;
         log_error("no font found: labels stay empty (install fonts-dejavu-core)");
     }
-    return ttf_ready_ && !regular_.empty();
+    return ttf_.ok() && !regular_.empty();
 }
 
 TTF_Font* TextCache::font(int pixel_size, bool bold) {
     int key = pixel_size * 2 + (bold ? 1 : 0);
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont((bold ? bold_ : regular_).string().c_str(), pixel_size);
+    if (it != fonts_.end()) return it->second.get();
+    sdl::FontPtr f(TTF_OpenFont((bold ? bold_ : regular_).string().c_str(), pixel_size));
     if (!f) log_error(std::string("cannot open the font: ") + TTF_GetError());
-    fonts_[key] = f;
-    return f;
+    // A font that failed stays in the map as empty, so it is not retried every frame.
+    return fonts_.emplace(key, std::move(f)).first->second.get();
 }
 
 RenderedText TextCache::render(const std::string& text, int pixel_size, bool bold, int wrap_width,
@@ -79,15 +69,14 @@ RenderedText TextCache::render(const std::string& text, int pixel_size, bool bol
     TTF_Font* f = font(pixel_size, bold);
     if (!f) return out;
     TTF_SetFontWrappedAlign(f, horizontal_align(alignment));
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                    static_cast<Uint32>(std::max(wrap_width, 0)));
+    sdl::SurfacePtr s(TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                     static_cast<Uint32>(std::max(wrap_width, 0))));
     ++renders_;
     if (!s) return out;  // only blank text, or text no font can show
-    out.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    out.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
     out.width = s->w;
     out.height = s->h;
-    SDL_FreeSurface(s);
-    if (out.texture) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+    if (out.texture) SDL_SetTextureBlendMode(out.texture.get(), SDL_BLENDMODE_BLEND);
     return out;
 }
 
@@ -109,7 +98,7 @@ const RenderedText& TextCache::get(std::string_view text, int pixel_size, bool b
     if (it == entries_.end()) {
         Entry e;
         e.rendered = render(std::string(text), pixel_size, bold, wrap_width, alignment);
-        it = entries_.emplace(std::move(key), e).first;
+        it = entries_.emplace(std::move(key), std::move(e)).first;
     }
     it->second.last_used = frame_;
     return it->second.rendered;
@@ -120,9 +109,7 @@ void TextCache::end_frame() {
     if (frame_ % 30 != 0) return;
     std::erase_if(entries_, [&](const auto& kv) {
         const Entry& e = kv.second;
-        if (frame_ - e.last_used <= static_cast<std::uint64_t>(options_.keep_frames)) return false;
-        if (e.rendered.texture) SDL_DestroyTexture(e.rendered.texture);
-        return true;
+        return frame_ - e.last_used > static_cast<std::uint64_t>(options_.keep_frames);
     });
 }
 

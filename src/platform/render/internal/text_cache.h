@@ -10,36 +10,13 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/core/math/color.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
+#include "platform/internal/sdl_owned.h"
+#include "platform/render/text_look.h"
 
 namespace engine {
 
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
-
-struct TextLook {
-    int pixel_size = 14;
-    bool bold = false;
-    Color color = Color::white();
-    TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;
-};
-
 struct RenderedText {
-    SDL_Texture* texture = nullptr;  // nullptr for empty text or a failure
+    sdl::TexturePtr texture;  // empty for empty text or a failure
     int width = 0;
     int height = 0;
 };
@@ -47,8 +24,8 @@ struct RenderedText {
 class TextCache {
   public:
     struct Options {
-        // Where DejaVuSans.ttf and DejaVuSans-Bold.ttf are; empty: the
-        // game's assets/fonts, then the system's DejaVu folder.
+        // Where DejaVuSans.ttf and DejaVuSans-Bold.ttf are looked for first
+        // (the game's assets/fonts); then the system's DejaVu folder.
         std::filesystem::path font_folder;
         // Entries not drawn for this many frames are dropped.
         int keep_frames = 120;
@@ -73,7 +50,7 @@ class TextCache {
         RenderedText rendered;
         std::uint64_t last_used = 0;
     };
-    TTF_Font* font(int pixel_size, bool bold);
+    _TTF_Font* font(int pixel_size, bool bold);
     RenderedText render(const std::string& text, int pixel_size, bool bold, int wrap_width,
                         TextAnchor alignment);
 
@@ -82,9 +59,10 @@ class TextCache {
     std::filesystem::path regular_, bold_;
     bool looked_for_fonts_ = false;
     bool reported_missing_ = false;
-    bool ttf_ready_ = false;
+    // Before the fonts and textures, so SDL_ttf stops after they are gone.
+    sdl::FontLibrary ttf_;
     std::unordered_map<std::string, Entry> entries_;
-    std::unordered_map<int, TTF_Font*> fonts_;
+    std::unordered_map<int, sdl::FontPtr> fonts_;
     std::uint64_t frame_ = 1;
     int renders_ = 0;
 };

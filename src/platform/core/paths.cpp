@@ -1,0 +1,86 @@
+#include "platform/core/paths.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+std::filesystem::path absolute_or_empty(const std::optional<std::string>& value) {
+    if (!value || value->empty()) return {};
+    std::filesystem::path p(*value);
+    return p.is_absolute() ? p : std::filesystem::path();
+}
+
+std::filesystem::path home_folder(const EnvLookup& env) {
+    std::filesystem::path home = absolute_or_empty(env("HOME"));
+    if (!home.empty()) return home;
+    // No HOME (a service account, a stripped environment): ask the
+    // password database, as the shell would.
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) {
+        return absolute_or_empty(std::string(pw->pw_dir));
+    }
+    return {};
+}
+
+// $<xdg_variable>/kravok, else ~/<fallback>/kravok.
+std::filesystem::path xdg_folder(const EnvLookup& env, const char* xdg_variable,
+                                 const std::filesystem::path& fallback) {
+    if (auto xdg = absolute_or_empty(env(xdg_variable)); !xdg.empty()) return xdg / "kravok";
+    std::filesystem::path home = home_folder(env);
+    return home.empty() ? home : home / fallback / "kravok";
+}
+
+}  // namespace
+
+std::optional<std::string> process_env(const char* name) {
+    const char* v = std::getenv(name);
+    if (!v) return std::nullopt;
+    return std::string(v);
+}
+
+PathSources PathSources::of_this_process() {
+    PathSources sources;
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) sources.program = exe;
+#ifdef KRAVOK_SOURCE_ASSETS
+    sources.source_assets = KRAVOK_SOURCE_ASSETS;
+#endif
+    return sources;
+}
+
+std::filesystem::path default_asset_folder(const PathSources& sources) {
+    if (auto env = sources.env("KRAVOK_ASSETS"); env && !env->empty()) return *env;
+    if (!sources.program.empty()) {
+        const std::filesystem::path bin = sources.program.parent_path();
+        for (const auto& candidate : {bin / "assets", bin.parent_path() / "assets",
+                                      bin.parent_path() / "share" / "kravok" / "assets"}) {
+            std::error_code ec;
+            if (std::filesystem::is_directory(candidate, ec)) return candidate;
+        }
+    }
+    // Where nothing else is found, the relative name at least says in the
+    // log what was looked for.
+    return sources.source_assets.empty() ? std::filesystem::path("assets") : sources.source_assets;
+}
+
+std::filesystem::path default_data_folder(const EnvLookup& env) {
+    return xdg_folder(env, "XDG_DATA_HOME", std::filesystem::path(".local") / "share");
+}
+
+std::filesystem::path default_config_folder(const EnvLookup& env) {
+    return xdg_folder(env, "XDG_CONFIG_HOME", ".config");
+}
+
+Paths resolve_paths(const Paths& chosen, const PathSources& sources) {
+    Paths paths = chosen;
+    if (paths.assets.empty()) paths.assets = default_asset_folder(sources);
+    if (paths.data.empty()) paths.data = default_data_folder(sources.env);
+    if (paths.config.empty()) paths.config = default_config_folder(sources.env);
+    return paths;
+}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+// The game's folders: flags first, then the environment, then the places a
+// build, an install or the source tree put them.
+#include "platform/core/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "platform/prefs/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+engine::EnvLookup env_of(std::map<std::string, std::string> vars) {
+    return [vars = std::move(vars)](const char* name) -> std::optional<std::string> {
+        auto it = vars.find(name);
+        return it == vars.end() ? std::nullopt : std::optional<std::string>(it->second);
+    };
+}
+
+TEST(Paths, DataAndConfigFollowTheXdgRules) {
+    struct Case {
+        std::map<std::string, std::string> env;
+        const char* data;
+        const char* config;
+    };
+    const Case cases[] = {
+        {{{"XDG_DATA_HOME", "/data"}, {"XDG_CONFIG_HOME", "/conf"}, {"HOME", "/home/p"}},
+         "/data/kravok",
+         "/conf/kravok"},
+        {{{"HOME", "/home/p"}}, "/home/p/.local/share/kravok", "/home/p/.config/kravok"},
+        {{{"XDG_DATA_HOME", ""}, {"XDG_CONFIG_HOME", ""}, {"HOME", "/home/p"}},
+         "/home/p/.local/share/kravok",
+         "/home/p/.config/kravok"},
+        // Relative folders are ignored, as the XDG rules ask.
+        {{{"XDG_DATA_HOME", "data"}, {"XDG_CONFIG_HOME", "conf"}, {"HOME", "/home/p"}},
+         "/home/p/.local/share/kravok",
+         "/home/p/.config/kravok"},
+    };
+    for (const Case& c : cases) {
+        auto env = env_of(c.env);
+        EXPECT_EQ(engine::default_data_folder(env), fs::path(c.data)) << c.data;
+        EXPECT_EQ(engine::default_config_folder(env), fs::path(c.config)) << c.config;
+    }
+}
+
+TEST(Paths, WithoutAHomeVariableTheAccountsHomeIsUsed) {
+    auto none = env_of({});
+    for (const fs::path& p :
+         {engine::default_data_folder(none), engine::default_config_folder(none)}) {
+        if (p.empty()) continue;  // an account without a home folder
+        EXPECT_TRUE(p.is_absolute()) << p;
+        EXPECT_EQ(p.filename(), "kravok");
+    }
+}
+
+// The asset folder of a build, an install and a source tree, laid out in a
+// scratch folder: the first place that exists wins.
+TEST(Paths, AssetsAreFoundFromTheFlagTheEnvironmentOrTheProgramsPlace) {
+    testing_support::TempFolder root;
+    const fs::path prefix = root.path() / "usr";
+    const fs::path installed = prefix / "share" / "kravok" / "assets";
+    const fs::path beside = prefix / "bin" / "assets";
+    const fs::path source = root.path() / "source" / "assets";
+    fs::create_directories(installed);
+    fs::create_directories(prefix / "bin");
+
+    engine::PathSources sources;
+    sources.env = env_of({});
+    sources.program = prefix / "bin" / "kravok";
+    sources.source_assets = source;
+
+    // An installed program finds ../share/kravok/assets beside its bin/.
+    EXPECT_EQ(engine::default_asset_folder(sources), installed);
+    // A folder next to the program (an unpacked archive) comes first.
+    fs::create_directories(beside);
+    EXPECT_EQ(engine::default_asset_folder(sources), beside);
+    // The environment beats the program's place; the flag beats both.
+    sources.env = env_of({{"KRAVOK_ASSETS", "/from/env"}});
+    EXPECT_EQ(engine::default_asset_folder(sources), fs::path("/from/env"));
+    EXPECT_EQ(engine::resolve_paths({"/from/flag", {}, {}}, sources).assets,
+              fs::path("/from/flag"));
+    // An empty variable counts as unset.
+    sources.env = env_of({{"KRAVOK_ASSETS", ""}});
+    EXPECT_EQ(engine::default_asset_folder(sources), beside);
+
+    // A program of unknown place, or with nothing beside it: the source tree.
+    sources.program.clear();
+    EXPECT_EQ(engine::default_asset_folder(sources), source);
+    sources.program = root.path() / "elsewhere" / "kravok";
+    EXPECT_EQ(engine::default_asset_folder(sources), source);
+}
+
+TEST(Paths, FlagsWinAndTheRestIsFilledIn) {
+    engine::PathSources sources;
+    sources.env = env_of({{"HOME", "/home/p"}, {"KRAVOK_ASSETS", "/assets"}});
+    engine::Paths given{{}, "/saves", {}};
+    engine::Paths p = engine::resolve_paths(given, sources);
+    EXPECT_EQ(p.assets, fs::path("/assets"));
+    EXPECT_EQ(p.data, fs::path("/saves"));
+    EXPECT_EQ(p.config, fs::path("/home/p/.config/kravok"));
+    p = engine::resolve_paths({"/a", "/d", "/c"}, sources);
+    EXPECT_EQ(p.assets, fs::path("/a"));
+    EXPECT_EQ(p.data, fs::path("/d"));
+    EXPECT_EQ(p.config, fs::path("/c"));
+}
+
+}  // namespace
