@@ -48,6 +48,25 @@ std::string usage_text() {
            "  --version            show the version\n";
 }
 
+engine::Paths chosen_folders(const CommandLine& options) {
+    return {options.assets_dir, options.data_dir, options.config_dir};
+}
+
+std::string folders_text(const engine::Paths& folders) {
+    auto shown = [](const std::filesystem::path& p, const char* none) {
+        return p.empty() ? std::string(none) : p.string();
+    };
+    return "\nfolders:\n"
+           "  assets   " +
+           shown(folders.assets, "(none)") +
+           "\n"
+           "  data     " +
+           shown(folders.data, "(none: progress is not saved)") +
+           "\n"
+           "  config   " +
+           shown(folders.config, "(none)") + "\n";
+}
+
 ParseResult parse_command_line(std::span<const std::string_view> args) {
     CommandLine o;
     auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };

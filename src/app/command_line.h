@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/paths.h"
+
 namespace app {
 
 struct CommandLine {
@@ -47,5 +49,10 @@ ParseResult parse_command_line(std::span<const std::string_view> args);
 
 // The text --help prints.
 std::string usage_text();
+
+// The folders the flags name (empty where none is given).
+engine::Paths chosen_folders(const CommandLine& options);
+// The folders a run uses, as --help lists them after the usage.
+std::string folders_text(const engine::Paths& folders);
 
 }  // namespace app

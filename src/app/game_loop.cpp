@@ -91,8 +91,7 @@ int run_game(const CommandLine& flags) {
     }
     const CommandLine options = script ? replay_options(flags, script->start) : flags;
 
-    const engine::Paths folders =
-        engine::resolve_paths({options.assets_dir, options.data_dir, options.config_dir});
+    const engine::Paths folders = engine::resolve_paths(chosen_folders(options));
     engine::World world(engine::WorldOptions{options.seed, folders});
     engine::log_info("assets from " + folders.assets.string() + ", saved progress in " +
                      (folders.data.empty() ? std::string("memory only") : folders.data.string()) +

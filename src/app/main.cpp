@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     const app::CommandLine& options = *parsed.options;
     if (options.help) {
         std::fputs(app::usage_text().c_str(), stdout);
+        std::fputs(app::folders_text(engine::resolve_paths(app::chosen_folders(options))).c_str(),
+                   stdout);
         return 0;
     }
     if (options.version) {

@@ -7,6 +7,7 @@
 #include "ads/advertisements.h"
 #include "ads/scripted_adapter.h"
 #include "platform/core/log.h"
+#include "platform/core/paths.h"
 #include "platform/core/resources.h"
 #include "platform/net/http_client.h"
 #include "platform/prefs/temp_folder.h"
@@ -41,7 +42,7 @@ std::string order_file(int interstitial_mediation, const std::string& entries) {
 
 TEST(AdSettingsFile, TheShippedSettingsSwitchOnTheVantaNetwork) {
     engine::Resources resources;
-    resources.set_asset_root(engine::Resources::default_asset_root());
+    resources.set_asset_root(engine::default_asset_folder());
     kravok::register_ad_settings(resources);
     auto settings = resources.get<kravok::AdSettings>(kravok::kAdSettingsResource);
     ASSERT_NE(settings, nullptr);

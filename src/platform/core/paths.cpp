@@ -56,8 +56,9 @@ std::filesystem::path default_asset_folder(const PathSources& sources) {
     if (auto env = sources.env("KRAVOK_ASSETS"); env && !env->empty()) return *env;
     if (!sources.program.empty()) {
         const std::filesystem::path bin = sources.program.parent_path();
+        const std::filesystem::path share = bin.parent_path() / "share";
         for (const auto& candidate : {bin / "assets", bin.parent_path() / "assets",
-                                      bin.parent_path() / "share" / "kravok" / "assets"}) {
+                                      share / "kravok" / "assets", share / "games" / "kravok"}) {
             std::error_code ec;
             if (std::filesystem::is_directory(candidate, ec)) return candidate;
         }

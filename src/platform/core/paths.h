@@ -7,9 +7,9 @@
 // everything else, so a package install, a test or an Android shell passes
 // its own folders. Without one:
 //   assets  $KRAVOK_ASSETS, else next to the program (assets/ beside it or
-//           one folder up, or ../share/kravok/assets as an install lays it
-//           out), else the source tree's assets/ (a build that was never
-//           installed)
+//           one folder up; ../share/kravok/assets or, from a games folder,
+//           ../share/games/kravok, as an install lays it out), else the
+//           source tree's assets/ (a build that was never installed)
 //   data    $XDG_DATA_HOME/kravok, else ~/.local/share/kravok
 //   config  $XDG_CONFIG_HOME/kravok, else ~/.config/kravok
 // XDG variables count only when they hold an absolute path, as the XDG

@@ -91,6 +91,14 @@ TEST(Paths, AssetsAreFoundFromTheFlagTheEnvironmentOrTheProgramsPlace) {
     EXPECT_EQ(engine::default_asset_folder(sources), source);
     sources.program = root.path() / "elsewhere" / "kravok";
     EXPECT_EQ(engine::default_asset_folder(sources), source);
+
+    // Debian's games layout: /usr/games/kravok reads /usr/share/games/kravok.
+    const fs::path games_prefix = root.path() / "games-prefix";
+    const fs::path games_data = games_prefix / "share" / "games" / "kravok";
+    fs::create_directories(games_data);
+    fs::create_directories(games_prefix / "games");
+    sources.program = games_prefix / "games" / "kravok";
+    EXPECT_EQ(engine::default_asset_folder(sources), games_data);
 }
 
 TEST(Paths, FlagsWinAndTheRestIsFilledIn) {
