@@ -7,9 +7,9 @@
 
 #include "platform/core/log.h"
 #include "platform/core/quoted.h"
+#include "platform/prefs/internal/prefs_database.h"
+#include "platform/prefs/internal/set_aside.h"
 #include "platform/prefs/preferences_store.h"
-#include "platform/prefs/prefs_database.h"
-#include "platform/prefs/set_aside.h"
 
 namespace engine {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/data.h"
+#include "platform/core/paths.h"
 #include "platform/core/resources.h"
 
 namespace {
@@ -17,7 +18,7 @@ std::optional<PromoConfig> read(const std::string& text, std::string* error) {
 
 std::string shipped_text() {
     engine::Resources resources;
-    resources.set_asset_root(engine::Resources::default_asset_root());
+    resources.set_asset_root(engine::default_asset_folder());
     return resources.read_text(kravok::kPromoConfigFile).value_or("");
 }
 
