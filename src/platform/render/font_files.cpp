@@ -1,15 +1,15 @@
 #include "platform/render/font_files.h"
 
-#include <cstdlib>
 #include <vector>
+
+#include "platform/core/paths.h"
 
 namespace engine {
 
 std::filesystem::path find_font_file(bool bold, const std::filesystem::path& preferred) {
     std::vector<std::filesystem::path> folders;
     if (!preferred.empty()) folders.push_back(preferred);
-    if (const char* env = std::getenv("KRAVOK_ASSETS"))
-        folders.push_back(std::filesystem::path(env) / "fonts");
+    folders.push_back(default_asset_folder() / "fonts");
     folders.push_back("/usr/share/fonts/truetype/dejavu");
     for (const auto& folder : folders) {
         std::error_code ec;

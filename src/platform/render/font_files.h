@@ -1,6 +1,6 @@
 #pragma once
 // Where the game's font (DejaVu Sans) is: `preferred` when given, then the
-// game's assets/fonts ($KRAVOK_ASSETS), then the system's DejaVu folder.
+// default asset folder's fonts/ (see paths.h), then the system's DejaVu folder.
 
 #include <filesystem>
 

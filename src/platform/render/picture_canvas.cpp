@@ -8,8 +8,9 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/internal/sdl_owned.h"
 #include "platform/render/font_files.h"
-#include "platform/render/sdf.h"
+#include "platform/render/internal/sdf.h"
 
 namespace engine {
 namespace {
@@ -98,44 +99,41 @@ bool PictureCanvas::text(std::string_view text, Vec2 center, int pixel_size, boo
                          Color outline, int outline_width, int max_width) {
     const std::filesystem::path font_file = find_font_file(bold);
     if (font_file.empty() || text.empty()) return false;
-    if (TTF_Init() != 0) return false;
+    const sdl::FontLibrary ttf;
+    if (!ttf.ok()) return false;
     bool drawn = false;
     const std::string utf8(text);
     pixel_size = std::clamp(pixel_size, 4, 512);
     if (max_width > 0) {
-        if (TTF_Font* probe = TTF_OpenFont(font_file.string().c_str(), pixel_size)) {
+        if (sdl::FontPtr probe{TTF_OpenFont(font_file.string().c_str(), pixel_size)}) {
             int w = 0, h = 0;
-            if (TTF_SizeUTF8(probe, utf8.c_str(), &w, &h) == 0 && w + 2 * outline_width > max_width)
+            if (TTF_SizeUTF8(probe.get(), utf8.c_str(), &w, &h) == 0 &&
+                w + 2 * outline_width > max_width)
                 pixel_size = std::max(4, pixel_size * max_width / (w + 2 * outline_width));
-            TTF_CloseFont(probe);
         }
     }
-    if (TTF_Font* font = TTF_OpenFont(font_file.string().c_str(), pixel_size)) {
-        // The outline first: the same text, grown by the outline, behind it.
-        for (int pass = outline_width > 0 && outline.a > 0 ? 0 : 1; pass < 2; ++pass) {
-            TTF_SetFontOutline(font, pass == 0 ? outline_width : 0);
-            SDL_Surface* glyphs =
-                TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
-            if (!glyphs) continue;
-            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(glyphs);
-            if (!rgba) continue;
-            const Color tint = pass == 0 ? outline : color;
-            const int left = static_cast<int>(std::lround(center.x - rgba->w * 0.5f));
-            const int top = static_cast<int>(std::lround(center.y - rgba->h * 0.5f));
-            const auto* px = static_cast<const std::uint8_t*>(rgba->pixels);
-            for (int y = 0; y < rgba->h; ++y) {
-                for (int x = 0; x < rgba->w; ++x) {
-                    float coverage = px[y * rgba->pitch + x * 4 + 3] / 255.0f;
-                    if (coverage > 0) blend(left + x, top + y, tint.with_alpha(tint.a * coverage));
-                }
+    sdl::FontPtr font(TTF_OpenFont(font_file.string().c_str(), pixel_size));
+    if (!font) return false;
+    // The outline first: the same text, grown by the outline, behind it.
+    for (int pass = outline_width > 0 && outline.a > 0 ? 0 : 1; pass < 2; ++pass) {
+        TTF_SetFontOutline(font.get(), pass == 0 ? outline_width : 0);
+        sdl::SurfacePtr glyphs(
+            TTF_RenderUTF8_Blended(font.get(), utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+        if (!glyphs) continue;
+        sdl::SurfacePtr rgba(SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!rgba) continue;
+        const Color tint = pass == 0 ? outline : color;
+        const int left = static_cast<int>(std::lround(center.x - rgba->w * 0.5f));
+        const int top = static_cast<int>(std::lround(center.y - rgba->h * 0.5f));
+        const auto* px = static_cast<const std::uint8_t*>(rgba->pixels);
+        for (int y = 0; y < rgba->h; ++y) {
+            for (int x = 0; x < rgba->w; ++x) {
+                float coverage = px[y * rgba->pitch + x * 4 + 3] / 255.0f;
+                if (coverage > 0) blend(left + x, top + y, tint.with_alpha(tint.a * coverage));
             }
-            SDL_FreeSurface(rgba);
-            drawn = true;
         }
-        TTF_CloseFont(font);
+        drawn = true;
     }
-    TTF_Quit();
     return drawn;
 }
 
