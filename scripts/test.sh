@@ -14,6 +14,9 @@ fi
 
 # Unity builds (a few sources compiled as one) keep the two builds well
 # inside the time CI gives them; the game's own build stays file by file.
+# For the same reason the normal build carries no debug information (it
+# costs as much compile time as the code itself) and the sanitizer build
+# only line tables, which is all its reports need.
 run_suite() {
     local dir=$1
     shift
@@ -23,8 +26,9 @@ run_suite() {
 }
 
 echo "== normal build =="
-run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRAVOK_WERROR=ON
+run_suite build/test -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DKRAVOK_WERROR=ON
 echo "== sanitizer build =="
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DKRAVOK_SANITIZE=ON -DKRAVOK_BENCH=OFF -DKRAVOK_WERROR=ON
+    run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1" -DKRAVOK_SANITIZE=ON \
+    -DKRAVOK_BENCH=OFF -DKRAVOK_WERROR=ON
 echo "all tests passed"
