@@ -26,7 +26,6 @@ bool same(const PrefValue& a, const PrefValue& b) {
 
 }  // namespace
 
-
 PreferencesStore::~PreferencesStore() {
     if (!database_) return;
     // Closing is no frame: a file another program holds is worth a wait.
@@ -243,8 +242,8 @@ bool PreferencesStore::keep_copy_before_replacing(const KeySet& keys, std::strin
     if (unreadable == keys.end()) return true;
     std::filesystem::path copy = free_name_beside(file_, "kept", error);
     if (copy.empty() || !database_->copy_to(copy, error)) {
-        error =
-            "cannot keep a copy of the file before replacing " + quoted_text(*unreadable) + ": " + error;
+        error = "cannot keep a copy of the file before replacing " + quoted_text(*unreadable) +
+                ": " + error;
         return false;
     }
     log_warning("preferences: " + quoted_text(*unreadable) + " in " + quoted_path(file_) +

@@ -46,7 +46,8 @@ using Writer = void (*)(const std::filesystem::path&, int, int);
 // 8 reported writes; `check` sees the reopened store and the last report.
 template <typename Check>
 void kill_rounds(int rounds, Writer writer, Check check) {
-    testing_support::TempFolder folder;
+    // A kill, unlike a power cut, leaves what reached the kernel: memory will do.
+    testing_support::TempFolder folder{testing_support::memory_backed_temp()};
     for (int round = 0; round < rounds; ++round) {
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);

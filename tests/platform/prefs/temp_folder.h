@@ -13,9 +13,9 @@ namespace testing_support {
 
 class TempFolder {
   public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "kravok-test-XXXXXX").string();
+    explicit TempFolder(
+        const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+        std::string pattern = (base / "kravok-test-XXXXXX").string();
         if (char* made = mkdtemp(pattern.data())) path_ = made;
     }
     ~TempFolder() {
@@ -31,6 +31,14 @@ class TempFolder {
   private:
     std::filesystem::path path_;
 };
+
+// A folder in memory where the system has one: for tests whose disk is a
+// model of its own (a test VFS), real syncs only cost time.
+inline std::filesystem::path memory_backed_temp() {
+    std::error_code ec;
+    if (std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
 
 inline void write_file(const std::filesystem::path& p, const std::string& bytes) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);

@@ -37,10 +37,28 @@ bool is_busy(int rc) {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+// The operating system's error behind an SQLite I/O error. SQLite keeps it
+// for the connection only when the error ends a statement; one met while
+// committing stays with the file it happened to (the main file or the
+// journal).
+int system_error_of(sqlite3* db, int rc) {
+    if (!db || (rc & 0xff) != SQLITE_IOERR) return 0;
+    if (int e = sqlite3_system_errno(db)) return e;
+    int e = 0;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &e) == SQLITE_OK && e) return e;
+    sqlite3_file* journal = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK &&
+        journal && journal->pMethods &&
+        journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &e) == SQLITE_OK)
+        return e;
+    return 0;
+}
+
 // What went wrong, in the words a player can act on: SQLite calls a full
-// disk an I/O error when the failing call was a sync or a truncate.
+// disk "disk I/O error" when the call that met it was a sync or the journal
+// growing.
 std::string describe(sqlite3* db, int rc) {
-    int system_error = db ? sqlite3_system_errno(db) : 0;
+    int system_error = system_error_of(db, rc);
     if (system_error == ENOSPC || system_error == EDQUOT || (rc & 0xff) == SQLITE_FULL)
         return "disk full";
     if (is_busy(rc)) return "another program is using the file";
