@@ -12,6 +12,7 @@
 #include "app/input_recorder.h"
 #include "app/input_script.h"
 #include "app/platform_services.h"
+#include "app/termination.h"
 #include "content/game_content.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -79,6 +80,7 @@ std::unique_ptr<FrameClock> make_clock(const CommandLine& options, const InputSc
 }  // namespace
 
 int run_game(const CommandLine& flags) {
+    install_termination_handlers();
     std::optional<InputScript> script;
     if (!flags.input_script.empty()) {
         std::string error;
@@ -142,7 +144,8 @@ int run_game(const CommandLine& flags) {
     if (options.headless && frame_limit < 0 && !options.screenshot.empty() &&
         options.screenshot_frame >= 1)
         frame_limit = options.screenshot_frame;
-    while (!world.quit_requested() && (frame_limit < 0 || frames < frame_limit)) {
+    while (!world.quit_requested() && termination_signal() == 0 &&
+           (frame_limit < 0 || frames < frame_limit)) {
         float dt = clock->next_frame(options.headless ? -1 : world.time().target_frame_rate());
         // Events due by now land in the input of this frame.
         if (player && input)
@@ -154,6 +157,8 @@ int run_game(const CommandLine& flags) {
     }
 
     if (options.headless) std::printf("%s\n", summary_json(world, frames).c_str());
+    // Ended by a signal: the shell's way of saying so.
+    if (int signal_number = termination_signal()) return 128 + signal_number;
     // A screenshot that was asked for and not written fails the run.
     if (display && !display->finish()) return 1;
     return 0;

@@ -1,7 +1,5 @@
 #include "combat/stage/game_settings.h"
 
-#include <cmath>
-
 namespace kravok {
 
 std::optional<GameSettings> GameSettings::Parse(std::string_view json, std::string_view source,
@@ -15,13 +13,12 @@ std::optional<GameSettings> GameSettings::Parse(std::string_view json, std::stri
 
     GameSettings s;
     engine::DataReader r(*data, std::string(source));
-    s.timeScale = static_cast<float>(r.number("timeScale", s.timeScale));
+    s.timeScale =
+        static_cast<float>(r.number_in("timeScale", kMinTimeScale, kMaxTimeScale, s.timeScale));
     s.framerate = r.integer("framerate", s.framerate);
     s.showFPSCounter = r.boolean("showFPSCounter", s.showFPSCounter);
     s.MusicVolume = static_cast<float>(r.number_in("MusicVolume", 0, 1, s.MusicVolume));
     s.SFXVolume = static_cast<float>(r.number_in("SFXVolume", 0, 1, s.SFXVolume));
-    if (r.ok() && !(std::isfinite(s.timeScale) && s.timeScale > 0))
-        r.fail("timeScale", "expected a number above 0");
     if (r.ok() && s.framerate != -1 && (s.framerate < 1 || s.framerate > 1000))
         r.fail("framerate", "expected -1 or a whole number from 1 to 1000");
     if (!r.ok()) return fail(r.error());

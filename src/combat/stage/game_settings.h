@@ -19,13 +19,18 @@ struct GameSettings {
     float MusicVolume = 0.7f;
     float SFXVolume = 0.9f;
 
+    // A time scale slows the game down or speeds it up; above 0, or the
+    // level never moves again, and within reason, or a frame is a day.
+    static constexpr double kMinTimeScale = 0.01;
+    static constexpr double kMaxTimeScale = 100;
+
     static constexpr const char* kResourceName = "GameSettings";
     static constexpr const char* kFileName = "GameSettings.json";
 
     // Reads the settings from JSON text; on any fault returns nullopt and
     // writes a message naming `source`, the field and what was expected.
-    // Out-of-range values are faults too: a time scale not above 0 (the
-    // level would never move again after a slow motion), a volume outside
+    // Out-of-range values are faults too: a time scale outside
+    // kMinTimeScale..kMaxTimeScale, a volume outside
     // 0..1, a frame rate other than -1 (as fast as possible) or 1..1000.
     static std::optional<GameSettings> Parse(std::string_view json, std::string_view source,
                                              std::string* error);

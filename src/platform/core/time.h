@@ -19,6 +19,10 @@ class Time {
     void set_fixed_delta_time(float step) {
         fixed_delta_time_ = step > 0 ? step : fixed_delta_time_;
     }
+    // Physics steps one frame may take at most; a slow frame or a tiny fixed
+    // step cannot make a frame take more (see World::step).
+    static constexpr int kMaxFixedStepsPerFrame = 20;
+
     // Longest frame step that scaled time and physics will take in one frame.
     float maximum_delta_time() const { return maximum_delta_time_; }
     void set_maximum_delta_time(float t) { maximum_delta_time_ = t; }

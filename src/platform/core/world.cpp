@@ -1,6 +1,7 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/log.h"
 
@@ -288,7 +289,9 @@ void World::advance_clocks(float real_delta) {
     ++time_.frame_count_;
     float unscaled = std::clamp(real_delta, 0.0f, time_.maximum_delta_time_);
     time_.unscaled_delta_time_ = unscaled;
-    time_.delta_time_ = unscaled * time_.time_scale_;
+    // The scaled step is capped too: a huge time scale must speed the game
+    // up, not freeze it in one endless frame of physics steps.
+    time_.delta_time_ = std::min(unscaled * time_.time_scale_, time_.maximum_delta_time_);
     time_.time_ += time_.delta_time_;
     time_.unscaled_time_ += unscaled;
     time_.realtime_ += std::max(real_delta, 0.0f);
@@ -301,9 +304,16 @@ void World::step(float real_delta) {
 
     scenes_.process(*this);
 
-    // Physics catches its fixed clock up with scaled time.
+    // Physics catches its fixed clock up with scaled time, within a budget
+    // of steps; a frame further behind than that lets the rest go (the game
+    // runs slower for a moment instead of never finishing the frame).
     const double step = time_.fixed_delta_time_;
+    int steps = 0;
     while (time_.fixed_time_ + step <= time_.time_ + 1e-9) {
+        if (++steps > Time::kMaxFixedStepsPerFrame) {
+            time_.fixed_time_ += std::floor((time_.time_ - time_.fixed_time_) / step) * step;
+            break;
+        }
         time_.fixed_time_ += step;
         ++time_.fixed_step_count_;
         time_.in_fixed_step_ = true;
