@@ -4,9 +4,10 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "platform/core/file_read.h"
+#include "platform/core/quoted.h"
 
 namespace app {
 namespace {
@@ -65,7 +66,7 @@ bool to_int(std::string_view w, int& out) {
 std::string read_event(const std::vector<std::string_view>& w, ScriptedEvent& e) {
     const Kinds* k = std::find_if(std::begin(kKinds), std::end(kKinds),
                                   [&](const Kinds& x) { return x.word == w[1]; });
-    if (k == std::end(kKinds)) return "unknown event '" + std::string(w[1]) + "'";
+    if (k == std::end(kKinds)) return "unknown event " + engine::quoted_text(w[1]);
     e.kind = k->kind;
     auto want = [&](std::size_t n) { return w.size() == n; };
     using K = ScriptedEvent::Kind;
@@ -73,9 +74,9 @@ std::string read_event(const std::vector<std::string_view>& w, ScriptedEvent& e)
         case K::Press:
         case K::Release:
         case K::Tap:
-            if (!want(3)) return "expected a key name after '" + std::string(w[1]) + "'";
+            if (!want(3)) return "expected a key name after " + engine::quoted_text(w[1]);
             e.key = engine::key_from_name(w[2]);
-            if (e.key == engine::Key::Unknown) return "unknown key '" + std::string(w[2]) + "'";
+            if (e.key == engine::Key::Unknown) return "unknown key " + engine::quoted_text(w[2]);
             return "";
         case K::PadPress:
         case K::PadRelease:
@@ -92,7 +93,7 @@ std::string read_event(const std::vector<std::string_view>& w, ScriptedEvent& e)
             } else if (w[2] == "vertical") {
                 e.axis = std::string(engine::kAxisVertical);
             } else {
-                return "unknown axis '" + std::string(w[2]) + "' (horizontal or vertical)";
+                return "unknown axis " + engine::quoted_text(w[2]) + " (horizontal or vertical)";
             }
             e.value = static_cast<float>(v);
             return "";
@@ -152,18 +153,18 @@ std::string read_start_line(const std::vector<std::string_view>& w, RunStart& st
     if (!key || key->empty()) return "the key is not a %XX-escaped word";
     if (w[1] == "int") {
         int v = 0;
-        if (!to_int(w[3], v)) return "expected a whole number for '" + *key + "'";
+        if (!to_int(w[3], v)) return "expected a whole number for " + engine::quoted_text(*key);
         start.prefs.emplace_back(*key, engine::PrefValue(std::int32_t{v}));
     } else if (w[1] == "float") {
         double v = 0;
-        if (!to_double(w[3], v)) return "expected a number for '" + *key + "'";
+        if (!to_double(w[3], v)) return "expected a number for " + engine::quoted_text(*key);
         start.prefs.emplace_back(*key, engine::PrefValue(static_cast<float>(v)));
     } else if (w[1] == "string") {
         auto v = unescape_script_word(w[3]);
-        if (!v) return "the text of '" + *key + "' is not a %XX-escaped word";
+        if (!v) return "the text of " + engine::quoted_text(*key) + " is not a %XX-escaped word";
         start.prefs.emplace_back(*key, engine::PrefValue(std::move(*v)));
     } else {
-        return "unknown kind '" + std::string(w[1]) + "' (int, float or string)";
+        return "unknown kind " + engine::quoted_text(w[1]) + " (int, float or string)";
     }
     return "";
 }
@@ -204,9 +205,10 @@ std::optional<InputScript> parse_input_script(std::string_view text, std::string
         if (w[0].starts_with('@')) {
             if (!to_frame(w[0], e.frame))
                 return fail("expected a frame from @1 to @" + std::to_string(kMostFrames) +
-                            ", not '" + std::string(w[0]) + "'");
+                            ", not " + engine::quoted_text(w[0]));
         } else if (!to_double(w[0], e.at) || e.at < 0 || e.at > kLongestRun) {
-            return fail("expected a time in seconds from 0 first, not '" + std::string(w[0]) + "'");
+            return fail("expected a time in seconds from 0 first, not " +
+                        engine::quoted_text(w[0]));
         }
         if (w.size() < 2) return fail("expected an event after the time");
         if (w[1] == "step") {
@@ -273,17 +275,16 @@ std::optional<std::string> unescape_script_word(std::string_view word) {
 std::optional<InputScript> load_input_script(const std::string& path, std::string* error,
                                              bool* unreadable) {
     if (unreadable) *unreadable = false;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in) {
+    std::string why;
+    std::optional<std::string> text = engine::read_regular_file(path, kMaxInputScriptBytes, &why);
+    if (!text) {
         if (unreadable) *unreadable = true;
-        if (error) *error = "cannot read the input script '" + path + "'";
+        if (error)
+            *error = "cannot read the input script " + engine::quoted_path(path) + ": " + why;
         return std::nullopt;
     }
-    std::string why;
-    auto script = parse_input_script(text.str(), &why);
-    if (!script && error) *error = path + ": " + why;
+    auto script = parse_input_script(*text, &why);
+    if (!script && error) *error = engine::quoted_path(path) + ": " + why;
     return script;
 }
 

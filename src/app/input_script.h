@@ -45,6 +45,9 @@ namespace app {
 
 // Pad buttons and fingers a script can name: 0 .. n-1.
 inline constexpr int kScriptPadButtons = 32;
+// A script is read whole; past this it is refused unread (a day's recording
+// is a fraction of it).
+inline constexpr std::size_t kMaxInputScriptBytes = 16u * 1024u * 1024u;
 inline constexpr int kScriptFingers = 10;
 
 struct ScriptedEvent {

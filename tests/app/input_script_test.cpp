@@ -4,6 +4,8 @@
 #include "app/input_script.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -171,6 +173,37 @@ TEST(InputScript, AMissingFileIsUnreadableAndABrokenOneNamesItself) {
     EXPECT_NE(error.find(path.string()), std::string::npos) << error;
     EXPECT_NE(error.find("line 1"), std::string::npos) << error;
     std::filesystem::remove(path);
+}
+
+// Only a regular file below the cap is read: a directory, a FIFO nobody
+// writes to and an endless device are unreadable at once, not read.
+TEST(InputScript, WhatIsNoRegularFileIsUnreadableAtOnce) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("kravok_script_kinds_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto fifo = folder / "fifo.input";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {folder.string(), fifo.string(), std::string("/dev/zero")}) {
+        std::string error;
+        bool unreadable = false;
+        EXPECT_FALSE(app::load_input_script(path, &error, &unreadable)) << path;
+        EXPECT_TRUE(unreadable) << path;
+        EXPECT_NE(error.find("cannot read the input script"), std::string::npos) << error;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// Words of a broken script reach the terminal quoted: control characters
+// escaped, a huge word cut short.
+TEST(InputScript, ErrorsQuoteTheScriptsWordsSafely) {
+    std::string error;
+    EXPECT_FALSE(app::parse_input_script("0.5 press \x1b[2J\x07\n", &error));
+    EXPECT_EQ(error.find('\x1b'), std::string::npos) << error;
+    EXPECT_NE(error.find("\\x1b[2J\\x07"), std::string::npos) << error;
+
+    EXPECT_FALSE(app::parse_input_script("0.5 " + std::string(5'000'000, 'w') + "\n", &error));
+    EXPECT_LT(error.size(), 400u);
+    EXPECT_NE(error.find("(5000000 bytes)"), std::string::npos);
 }
 
 TEST(InputScript, TheFlagNamesTheFile) {

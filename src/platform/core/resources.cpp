@@ -1,9 +1,8 @@
 #include "platform/core/resources.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/core/file_read.h"
 #include "platform/core/log.h"
+#include "platform/core/quoted.h"
 
 namespace engine {
 
@@ -22,18 +21,14 @@ std::optional<std::string> Resources::read_text(std::string_view relative_name) 
     bool escapes = rel.is_absolute();
     for (const auto& part : rel) escapes = escapes || part == "..";
     if (escapes) {
-        log_error("asset name '" + std::string(relative_name) + "' is outside the asset folder");
+        log_error("asset name " + quoted_text(relative_name) + " is outside the asset folder");
         return std::nullopt;
     }
     std::filesystem::path full = root_ / rel;
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
-        log_error("cannot read asset '" + full.string() + "'");
-        return std::nullopt;
-    }
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::string why;
+    std::optional<std::string> text = read_regular_file(full, kMaxDataFileBytes, &why);
+    if (!text) log_error("cannot read asset " + quoted_path(full) + ": " + why);
+    return text;
 }
 
 std::shared_ptr<const Data> Resources::data(std::string_view relative_name) {

@@ -179,7 +179,9 @@ TEST_F(AnimatorTest, TimeScaleChangesBetweenFramesKeepEventsExact) {
     scene.run(1, 0.3f);                        // 0.275: passes 0.25
     EXPECT_EQ(scene.log.joined(), "Count:1");
     scene.world.time().set_time_scale(4);
-    scene.run(1, 0.3f);  // 1.2 scaled: to 1.475, past 0.75 and the next pass's 0.25
+    // 1.2 scaled in frames of 0.3 scaled (a frame's scaled step is capped at
+    // a third of a second): to 1.475, past 0.75 and the next pass's 0.25.
+    scene.run(4, 0.075f);
     EXPECT_EQ(scene.log.joined(), "Count:1,Count:2,Count:1");
 }
 
