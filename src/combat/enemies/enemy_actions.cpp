@@ -11,6 +11,7 @@
 #include "combat/fighter/player_movement.h"
 #include "combat/sound/global_audio_player.h"
 #include "combat/units/health_system.h"
+#include "combat/units/hit_report.h"
 #include "combat/units/unit_animator.h"
 #include "platform/core/engine.h"
 #include "platform/physics/colliders.h"
@@ -184,18 +185,19 @@ void EnemyActions::Hit(DamageObject& d) {
         !d.isGroundAttack)
         return;
 
+    const engine::Vec3 contact = ContactPoint(game_object(), d, body_radius());
     if (!d.DefenceOverride && in_state(defendableStates)) {
         const int r = world().random().range(0, 100);
         if (static_cast<float>(r) < defendChance) {
             Defend();
+            HitReport::Announce({&game_object(), d.inflictor, contact, HitOutcome::Blocked, false});
             return;
         }
     }
 
     const engine::Vec3 position = transform().position();
     GlobalAudioPlayer::PlaySFXAtPosition(d.hitSFX, position);
-    const float base_y = d.inflictor ? d.inflictor->transform().position().y : position.y;
-    ShowHitEffectAtPosition({position.x, base_y + d.collHeight, position.z});
+    ShowHitEffectAtPosition(contact);
 
     if (auto* shake = main_camera_component<CamShake>(world())) shake->Shake(0.1f);
     if (d.slowMotionEffect) {
@@ -203,11 +205,13 @@ void EnemyActions::Hit(DamageObject& d) {
             slow->StartSlowMotionDelay(0.2f);
     }
 
-    if (auto* health = get_component<HealthSystem>()) {
-        // At zero this sends "Death", which runs EnemyAI::Death at once.
-        health->SubstractHealth(d.damage);
-        if (health->CurrentHp == 0) return;
-    }
+    auto* health = get_component<HealthSystem>();
+    // At zero this sends "Death", which runs EnemyAI::Death at once.
+    if (health) health->SubstractHealth(d.damage);
+    const bool emptied = health && health->CurrentHp == 0;
+    HitReport::Announce(
+        {&game_object(), d.inflictor, contact, HitOutcome::Landed, IsHeavyBlow(d, emptied)});
+    if (emptied) return;
 
     if (enemyState == UNITSTATE::KNOCKDOWNGROUNDED) {
         stop_all_sequences();
@@ -403,13 +407,12 @@ void EnemyActions::LookAtTarget(const engine::Ref<engine::GameObject>& _target) 
 void EnemyActions::ShowHitEffectAtPosition(engine::Vec3 pos) {
     if (BangBang::bang_effect) return;
     const int r = world().random().range(0, 3);
-    engine::Vec3 offset{0, 1.3f, 0};
-    if (jump_kick) {
-        offset = {0, 0.2f, 0};
-        jump_kick = false;
-    }
-    world().instantiate(kHitEffects[static_cast<std::size_t>(r)], pos + offset,
-                        engine::Quat::identity());
+    // At the contact point itself: a spark raised above it showed over the head.
+    world().instantiate(kHitEffects[static_cast<std::size_t>(r)], pos, engine::Quat::identity());
+}
+
+float EnemyActions::body_radius() const {
+    return capsule ? capsule->radius() : 0.3f;
 }
 
 void EnemyActions::Ready() {

@@ -154,9 +154,6 @@ class EnemyActions : public engine::Component, public IDamagable {
     // Raised with the enemy's object when it is removed from play (the wave
     // system listens). Shared by all enemies.
     static inline engine::Event<engine::Ref<engine::GameObject>> OnUnitDestroy;
-    // The next hit effect rises only 0.2 above the hit point (a jump kick
-    // lands low); cleared by that effect.
-    bool jump_kick = false;
 
     static void register_messages(engine::MessageTable& t);
 
@@ -190,6 +187,8 @@ class EnemyActions : public engine::Component, public IDamagable {
   protected:
     // World gravity along y (0 when the scene has no physics).
     float gravity_y() const;
+    // Half the body's width, where blows meet it.
+    float body_radius() const;
 };
 
 // Splits a names text at every line feed and carriage return; empty pieces

@@ -9,8 +9,10 @@
 #include "combat/items/weapon.h"
 #include "combat/sound/global_audio_player.h"
 #include "combat/units/health_system.h"
+#include "combat/units/hit_report.h"
 #include "combat/units/unit_animator.h"
 #include "level/game_manager.h"
+#include "platform/physics/colliders.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 
@@ -28,22 +30,27 @@ void PlayerCombat::Hit(DamageObject& d) {
     shake_camera(0.1f);
 
     const bool facing = isFacingTarget(d.inflictor.get());
+    const engine::CapsuleCollider* body = get_component<engine::CapsuleCollider>();
+    const Vec3 contact = ContactPoint(game_object(), d, body ? body->radius() : 0.3f);
     if (state() == UNITSTATE::DEFEND && !d.DefenceOverride && (facing || blockAttacksFromBehind)) {
         Defend(d);
+        HitReport::Announce({&game_object(), d.inflictor, contact, HitOutcome::Blocked, false});
         return;
     }
 
     if (UnitAnimator* a = animator.get()) a->SetAnimatorBool("Defend", false);
     UpdateHitCounter();
-    if (UnitAnimator* a = animator.get()) a->ShowHitEffect();
+    if (UnitAnimator* a = animator.get()) a->ShowHitEffectAt(contact);
 
-    if (auto* health = get_component<HealthSystem>()) {
-        health->SubstractHealth(d.damage);
-        // "Death" has already run; a dead fighter does not flinch.
-        if (health->CurrentHp == 0) return;
-    }
-
+    auto* health = get_component<HealthSystem>();
+    if (health) health->SubstractHealth(d.damage);
+    const bool emptied = health && health->CurrentHp == 0;
     const bool knock = hitKnockDownCount >= knockdownHitCount || !IsGrounded() || d.knockDown;
+    HitReport::Announce({&game_object(), d.inflictor, contact, HitOutcome::Landed,
+                         emptied || (knock && state() != UNITSTATE::KNOCKDOWN)});
+    // "Death" has already run; a dead fighter does not flinch.
+    if (emptied) return;
+
     if (knock && state() != UNITSTATE::KNOCKDOWN) {
         hitKnockDownCount = 0;
         stop_sequence("KnockDownSequence");

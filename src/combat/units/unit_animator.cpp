@@ -86,6 +86,10 @@ void UnitAnimator::spawn_effect(const engine::Template& effect, Vec3 offset) {
 void UnitAnimator::ShowHitEffect() {
     spawn_effect(HitEffect, {0, 1.6f, 0});
 }
+void UnitAnimator::ShowHitEffectAt(Vec3 contact) {
+    if (in_showcase() || !HitEffect) return;
+    world().instantiate(HitEffect, contact, engine::Quat::identity());
+}
 void UnitAnimator::ShowDefendEffect() {
     spawn_effect(DefendEffect, {0, 1.3f, 0});
 }

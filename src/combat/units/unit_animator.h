@@ -65,6 +65,8 @@ class UnitAnimator : public engine::Component {
     void SetAnimatorFloat(const std::string& name, float value);
     void SetDirection(DIRECTION dir);
     void ShowHitEffect();
+    // The hit effect where the blow met the body (a world point).
+    void ShowHitEffectAt(engine::Vec3 contact);
     void ShowDefendEffect();
     void ShowDustEffectLand();
     void ShowDustEffectJump();

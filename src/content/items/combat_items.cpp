@@ -8,8 +8,10 @@
 #include "combat/items/weapon_pickup.h"
 #include "combat/sound/play_sfx_on_start.h"
 #include "combat/stage/kill_box.h"
+#include "content/items/hit_effects.h"
 #include "content/tuning/arena_level_data.h"
 #include "effects/flicker_effect.h"
+#include "effects/impact_burst.h"
 #include "effects/time_to_live.h"
 #include "platform/core/engine.h"
 #include "platform/physics/colliders.h"
@@ -25,52 +27,11 @@ using engine::GameObject;
 using engine::Vec3;
 using engine::World;
 
-// An effect swells from nothing to its size over its short life, so a hit
-// reads as a burst rather than a blob that pops in and out.
-class BurstGrow : public engine::Component {
-  public:
-    float life = 0.25f;
-    float size = 1.0f;
-    void update() override {
-        age_ += world().time().delta_time();
-        const float s = size * std::min(1.0f, 0.3f + age_ / life);
-        transform().set_local_scale({s, s, s});
-    }
-
-  private:
-    float age_ = 0;
-};
-
-void add_sphere(GameObject& o, Vec3 center, float radius, Color color) {
-    auto& r = o.add_component<engine::SphereRenderer>();
-    r.center = center;
-    r.radius = radius;
-    r.color = color;
-}
-
 void add_box(GameObject& o, Vec3 center, Vec3 size, Color color) {
     auto& r = o.add_component<engine::BoxRenderer>();
     r.center = center;
     r.size = size;
     r.color = color;
-}
-
-// A burst of a few spheres that removes itself.
-void register_burst(World& world, const std::string& name, Color core, Color rim, float size,
-                    float life) {
-    world.resources().add_template(name, [=](World& w) -> GameObject& {
-        GameObject& o = w.create_object(name);
-        add_sphere(o, {}, 0.18f, core);
-        for (int i = 0; i < 4; ++i) {
-            const float a = static_cast<float>(i) * engine::kPi / 2 + 0.4f;
-            add_sphere(o, {std::cos(a) * 0.2f, std::sin(a) * 0.2f, 0}, 0.09f, rim);
-        }
-        auto& grow = o.add_component<BurstGrow>();
-        grow.life = life;
-        grow.size = size;
-        o.add_component<kravok::TimeToLive>().LifeTime = life;
-        return o;
-    });
 }
 
 // Pieces that lie about for a moment, blink and go.
@@ -227,20 +188,23 @@ std::string pickup_template_name(const std::string& weapon) {
 }
 
 void register_item_content(World& world, const ArenaLevelData& level) {
-    register_burst(world, "Bang01", Color(1, 0.95f, 0.5f), Color(1, 0.55f, 0.1f), 1.0f, 0.22f);
-    register_burst(world, "Poof01", Color(0.95f, 0.95f, 0.95f), Color(0.7f, 0.7f, 0.75f), 1.2f,
-                   0.3f);
-    register_burst(world, "Zap01", Color(0.6f, 0.95f, 1), Color(0.2f, 0.5f, 1), 0.9f, 0.2f);
-    register_burst(world, "DustLand", Color(0.7f, 0.62f, 0.5f), Color(0.6f, 0.52f, 0.42f), 1.3f,
-                   0.4f);
-    register_burst(world, "DustJump", Color(0.7f, 0.62f, 0.5f), Color(0.6f, 0.52f, 0.42f), 0.9f,
-                   0.3f);
+    register_hit_effects(world);
     world.resources().add_template("SpawnFlash", [](World& w) -> GameObject& {
         GameObject& o = w.create_object("SpawnFlash");
-        add_sphere(o, {0, 0.9f, 0}, 0.6f, Color(1, 1, 1, 0.5f));
-        auto& grow = o.add_component<BurstGrow>();
-        grow.life = 0.35f;
-        o.add_component<kravok::TimeToLive>().LifeTime = 0.35f;
+        // A flare at body height and dust from the ground where an enemy appears.
+        kravok::ImpactBurst::Look look;
+        look.streaks = 0;
+        look.coreRadius = 0.6f;
+        look.coreColor = Color(1, 1, 1, 0.5f);
+        look.puffs = 6;
+        look.puffColor = Color(0.85f, 0.85f, 0.9f, 0.5f);
+        look.flat = true;
+        look.reach = 0.7f;
+        look.life = 0.35f;
+        GameObject& flare = w.create_object("flare", &o.transform());
+        flare.transform().set_local_position({0, 0.9f, 0});
+        flare.add_component<kravok::ImpactBurst>().look = look;
+        o.add_component<kravok::TimeToLive>().LifeTime = look.life;
         o.add_component<kravok::PlaySFXOnStart>().sfx = "Spawn";
         return o;
     });

@@ -3,6 +3,7 @@
 #include "combat/camera/cam_shake.h"
 #include "combat/camera/cam_slow_motion_delay.h"
 #include "combat/camera/camera_follow.h"
+#include "combat/camera/impact_feel.h"
 #include "combat/hud/game_over_scrn.h"
 #include "combat/hud/ui_fader.h"
 #include "combat/hud/ui_manager.h"
@@ -74,6 +75,7 @@ engine::GameObject& build_game_camera(engine::World& world) {
     shake.multiplier = 1.2f;
     shake.randomize = true;
     cam.add_component<kravok::CamSlowMotionDelay>();
+    cam.add_component<kravok::ImpactFeel>();
 
     cam.add_component<engine::AudioSource>();
     auto& bank = cam.add_component<kravok::play_fx>();

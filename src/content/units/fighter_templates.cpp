@@ -8,6 +8,7 @@
 #include "combat/units/health_system.h"
 #include "combat/units/unit_animator.h"
 #include "combat/units/unit_state.h"
+#include "content/items/hit_effects.h"
 #include "content/tuning/fighter_tuning.h"
 #include "content/units/unit_body.h"
 #include "content/units/unit_models.h"
@@ -96,7 +97,7 @@ GameObject& build_fighter(World& world, const FighterTuning& tuning) {
     look.color = tuning.color;
     look.scale = tuning.scale;
     UnitModel model = build_unit_model(world, root.transform(), kravok::UnitKind::Fighter, look);
-    auto& bridge = add_unit_animator(world, *model.model, "Poof01");
+    auto& bridge = add_unit_animator(world, *model.model, kBlockFlash);
 
     // Movement before combat: in a physics step the combat's own requests
     // (attacks, hits) are written last and win.

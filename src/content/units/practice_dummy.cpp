@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/sound/global_audio_player.h"
+#include "combat/units/hit_report.h"
 #include "platform/physics/rigidbody.h"
 
 namespace content {
@@ -30,9 +31,12 @@ void PracticeDummy::Hit(kravok::DamageObject& d) {
     report();
 
     const engine::Vec3 at = transform().position();
-    if (HitEffect)
-        world().instantiate(HitEffect, at + engine::Vec3{0, 1.4f, 0}, engine::Quat::identity());
+    const engine::Vec3 contact = kravok::ContactPoint(game_object(), d, kBodyRadius);
+    if (HitEffect) world().instantiate(HitEffect, contact, engine::Quat::identity());
     kravok::GlobalAudioPlayer::PlaySFXAtPosition(d.hitSFX, at + engine::Vec3{0, 1, 0});
+    // Practice blows feel as blows on an enemy do.
+    kravok::HitReport::Announce({&game_object(), d.inflictor, contact, kravok::HitOutcome::Landed,
+                                 kravok::IsHeavyBlow(d, false)});
 
     // Away from whoever struck; straight back when nobody is named.
     float away = 0;

@@ -25,6 +25,9 @@ class PracticeDummy : public engine::Component, public kravok::IDamagable {
     // The part that rocks on a hit.
     engine::Ref<engine::GameObject> post;
 
+    // The straw body's half width, where blows meet it.
+    static constexpr float kBodyRadius = 0.26f;
+
     int hits = 0;
     int damage_taken = 0;
     int knockdowns = 0;

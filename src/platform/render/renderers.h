@@ -17,8 +17,9 @@ class Renderer : public Component {
     // A dark rim round limbs and balls, so figures read against each other
     // (clear: none).
     Color outline = Color::clear();
-    // 0..1: how far the colour is pushed towards white (a unit struck).
+    // 0..1: how far the colour is pushed towards flash_color (a unit struck).
     float flash = 0;
+    Color flash_color = Color::white();
 };
 
 class BoxRenderer : public Renderer {

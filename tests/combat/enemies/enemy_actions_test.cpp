@@ -283,36 +283,42 @@ TEST_F(EnemyActionsTest, ALyingEnemyIgnoresHitsThatAreNotGroundAttacks) {
     EXPECT_EQ(ai.enemyState, UNITSTATE::IDLE);
 }
 
-TEST_F(EnemyActionsTest, HitEffectsAreRaisedByJumpKicksAndSilencedByBangBang) {
+// The spark shows where the blow met the body: on the attacker's side, at
+// the blow's height, in front of the body; a BangBang scene shows none.
+TEST_F(EnemyActionsTest, HitEffectsSitWhereTheBlowLandsAndAreSilencedByBangBang) {
     EnemyAI& ai = scene.add_enemy({1.0f, 0, 0});
     ai.sightDistance = 0;
+    ai.defendChance = 0;
     engine::GameObject& cam = scene.world.create_object("Camera");
     cam.set_tag("MainCamera");
     cam.add_component<engine::Camera>();
     auto& shake = cam.add_component<kravok::CamShake>();
     scene.run_frames(3);
 
-    ai.jump_kick = true;
-    ai.ShowHitEffectAtPosition({1, 1, 0});
-    ai.ShowHitEffectAtPosition({1, 1, 0});
-    auto effects = scene.world.find_all_with_tag("HitEffect");
-    ASSERT_EQ(effects.size(), 2u);
-    EXPECT_FLOAT_EQ(effects[0]->transform().position().y, 1.2f);
-    EXPECT_FLOAT_EQ(effects[1]->transform().position().y, 2.3f);
-    EXPECT_FALSE(ai.jump_kick);
-
-    engine::GameObject& bang = scene.world.create_object("BangBang");
-    bang.add_component<kravok::BangBang>();
     DamageObject d = scene.blow(1);
     ai.Hit(d);
-    EXPECT_EQ(scene.hit_effects(), 2) << "no new effect";
-    EXPECT_EQ(scene.sounds("Punch"), 1);
+    auto effects = scene.world.find_all_with_tag("HitEffect");
+    ASSERT_EQ(effects.size(), 1u);
+    const engine::Vec3 at = effects[0]->transform().position();
+    const engine::Vec3 enemy = ai.transform().position();
+    const float side = scene.player->transform().position().x > enemy.x ? 1.0f : -1.0f;
+    EXPECT_NEAR(at.x, enemy.x + side * ai.capsule->radius(), 1e-4f) << "on the attacker's side";
+    EXPECT_NEAR(at.y, scene.player->transform().position().y + d.collHeight, 1e-4f);
+    EXPECT_GT(at.z, enemy.z) << "in front of the body";
+    EXPECT_LT(at.y, enemy.y + 1.8f) << "not above the head";
+
+    scene.run_seconds(1.0f);
+    engine::GameObject& bang = scene.world.create_object("BangBang");
+    bang.add_component<kravok::BangBang>();
+    ai.Hit(d);
+    EXPECT_EQ(scene.hit_effects(), 1) << "no new effect";
+    EXPECT_EQ(scene.sounds("Punch"), 2);
     EXPECT_GT(shake.running_sequence_count(), 0);
 
     scene.world.destroy(&bang);
     EXPECT_FALSE(kravok::BangBang::bang_effect);
     ai.ShowHitEffectAtPosition({1, 1, 0});
-    EXPECT_EQ(scene.hit_effects(), 3);
+    EXPECT_EQ(scene.hit_effects(), 2);
 }
 
 // ---- movement and probes ----

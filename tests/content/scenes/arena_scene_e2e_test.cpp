@@ -58,14 +58,24 @@ class KeyboardPlayer {
         const float side = me.x < them.x ? -1.0f : 1.0f;
         const float gx = them.x + side * 0.9f - me.x;
         const float gz = them.z - me.z;
+        // Within a punch's reach (bodies may not let him get closer) he
+        // stays where he is.
+        const float apart = std::fabs(them.x - me.x);
+        const bool in_reach = apart > 0.4f && apart < 1.2f;
         std::set<Key> keys;
         // Screen right walks towards -x, up into the depth (-z).
-        if (std::fabs(gx) > 0.25f) keys.insert(gx < 0 ? Key::Right : Key::Left);
+        if (!in_reach && std::fabs(gx) > 0.25f) keys.insert(gx < 0 ? Key::Right : Key::Left);
         if (std::fabs(gz) > 0.2f) keys.insert(gz < 0 ? Key::Up : Key::Down);
         if (!keys.empty()) {
             hold(keys);
+            // Walking into something (a crate between him and the enemy):
+            // a punch clears the way.
+            if (engine::distance(me, last_position_) < 0.01f && ++stuck_frames_ % 15 == 0)
+                app_.script().tap(Key::Z);
+            last_position_ = me;
             return;
         }
+        stuck_frames_ = 0;
         const auto* combat = fighter.get_component<kravok::PlayerCombat>();
         const bool facing = (side < 0) == (combat->currentDirection == kravok::DIRECTION::Left);
         if (!facing) {
@@ -105,6 +115,8 @@ class KeyboardPlayer {
     testing_support::AppWorld& app_;
     std::set<Key> held_;
     int frames_ = 0;
+    Vec3 last_position_;
+    int stuck_frames_ = 0;
 };
 
 TEST(ArenaEndToEnd, BothGatedWavesAndTheSpawnersWavesAreFoughtByKeysAndTheLevelIsWon) {
@@ -158,7 +170,8 @@ TEST(ArenaEndToEnd, BothGatedWavesAndTheSpawnersWavesAreFoughtByKeysAndTheLevelI
         }
         won = kravok::GameManager::is_game_ended && game->is_game_status;
     }
-    ASSERT_TRUE(won) << "gated waves cleared: " << waves_walked_through
+    ASSERT_TRUE(won) << "game time " << app.world().time().time()
+                     << ", gated waves cleared: " << waves_walked_through
                      << ", spawner waves released: " << (spawner ? spawner->current_wave : -1)
                      << ", enemies left: " << app.world().find_all_with_tag("Enemy").size();
     EXPECT_EQ(waves_walked_through, static_cast<int>(waves->EnemyWaves.size()));

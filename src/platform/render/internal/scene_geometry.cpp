@@ -104,7 +104,7 @@ Color SceneGeometry::shade(Color base, Vec3 normal) const {
     const Color lit{clamp01(base.r * k * view_.light.r), clamp01(base.g * k * view_.light.g),
                     clamp01(base.b * k * view_.light.b), base.a};
     if (style_.flash <= 0) return lit;
-    return lerp(lit, Color::white().with_alpha(base.a), style_.flash);
+    return lerp(lit, style_.flash_color.with_alpha(base.a), style_.flash);
 }
 
 float SceneGeometry::view_depth(Vec3 world_point) const {

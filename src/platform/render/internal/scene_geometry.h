@@ -32,11 +32,12 @@ struct SceneTriangle {
 
 // How the primitives added next are drawn: which group they belong to,
 // the colour of their outline (clear: none) and how far their colour is
-// pushed towards white (a hit flash).
+// pushed towards the flash colour (a hit flash).
 struct SceneStyle {
     float group_depth = 0;
     Color outline = Color::clear();
     float flash = 0;
+    Color flash_color = Color::white();
 };
 
 struct SceneView {

@@ -122,8 +122,8 @@ void SceneRenderer::draw(World& world, Painter& painter, Camera* camera) {
     for (Renderer* r : world.find_objects_of_type<Renderer>()) {
         if (!r->is_active_and_enabled() || r->color.a <= 0) continue;
         const Mat4& m = r->transform().local_to_world();
-        geometry.set_style(
-            {geometry.view_depth(r->transform().root().position()), r->outline, r->flash});
+        geometry.set_style({geometry.view_depth(r->transform().root().position()), r->outline,
+                            r->flash, r->flash_color});
         if (auto* box = dynamic_cast<BoxRenderer*>(r)) {
             if (!visible(box_bounds(m, box->center, box->size * 0.5f))) continue;
             geometry.add_box(m, box->center, box->size, box->color);

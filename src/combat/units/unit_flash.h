@@ -1,0 +1,31 @@
+#pragma once
+// The flash of a struck unit: every renderer of the unit's tree is pushed
+// towards a colour (white for a blow that lands, a cold blue for one that
+// is blocked) and eases back over a moment of real time, so it shows
+// through a hit-stop. Added to a unit on its first flash.
+
+#include "platform/core/engine.h"
+
+namespace kravok {
+
+class UnitFlash : public engine::Component {
+  public:
+    // The unit's flash, made on first use.
+    static UnitFlash& Of(engine::GameObject& unit);
+
+    void Flash(engine::Color color, float strength, float seconds);
+    void update() override;
+    void on_disable() override;
+
+    float strength() const { return strength_; }
+
+  private:
+    void apply(float amount);
+
+    engine::Color color_ = engine::Color::white();
+    float strength_ = 0;
+    float seconds_ = 0;
+    float left_ = 0;
+};
+
+}  // namespace kravok

@@ -1,0 +1,71 @@
+#include "content/items/hit_effects.h"
+
+#include <string>
+
+#include "effects/impact_burst.h"
+#include "platform/core/engine.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using Look = kravok::ImpactBurst::Look;
+
+void register_burst(engine::World& world, const std::string& name, const Look& look) {
+    world.resources().add_template(name, [name, look](engine::World& w) -> engine::GameObject& {
+        engine::GameObject& o = w.create_object(name);
+        o.add_component<kravok::ImpactBurst>().look = look;
+        return o;
+    });
+}
+
+Look spark(Color streak, Color core) {
+    Look l;
+    l.streaks = 8;
+    l.reach = 0.6f;
+    l.streakRadius = 0.035f;
+    l.streakColor = streak;
+    l.coreRadius = 0.17f;
+    l.coreColor = core;
+    l.life = 0.2f;
+    return l;
+}
+
+Look dust(float reach, int puffs, float life) {
+    Look l;
+    l.streaks = 0;
+    l.coreRadius = 0;
+    l.puffs = puffs;
+    l.puffRadius = 0.11f;
+    l.puffColor = Color(0.78f, 0.71f, 0.6f, 0.75f);
+    l.reach = reach;
+    l.flat = true;
+    l.life = life;
+    return l;
+}
+
+}  // namespace
+
+void register_hit_effects(engine::World& world) {
+    register_burst(world, "Bang01", spark(Color(1, 0.82f, 0.3f), Color(1, 1, 0.85f)));
+    register_burst(world, "Zap01", spark(Color(0.7f, 0.9f, 1), Color(1, 1, 1)));
+    Look ring = spark(Color(1, 1, 1, 0.9f), Color(1, 1, 1));
+    ring.streaks = 12;
+    ring.reach = 0.45f;
+    ring.streakRadius = 0.025f;
+    register_burst(world, "Poof01", ring);
+
+    // A guard that holds: a cold flash and short streaks, no warm sparks.
+    Look block = spark(Color(0.55f, 0.8f, 1, 0.9f), Color(0.75f, 0.9f, 1, 0.85f));
+    block.streaks = 5;
+    block.reach = 0.35f;
+    block.coreRadius = 0.24f;
+    block.life = 0.16f;
+    register_burst(world, kBlockFlash, block);
+
+    register_burst(world, "DustLand", dust(0.55f, 7, 0.4f));
+    register_burst(world, "DustJump", dust(0.35f, 5, 0.3f));
+}
+
+}  // namespace content

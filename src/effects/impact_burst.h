@@ -1,0 +1,58 @@
+#pragma once
+// A burst where a blow lands or a foot strikes the ground: streaks that
+// fly out from the point and thin away, a core that flares and shrinks,
+// and puffs that swell and fade. The burst builds its own pieces under its
+// object when it wakes, in directions drawn from the world's random
+// numbers, and removes its object when its life is over. Its clock is game
+// time, so a hit-stop holds the impact's first frame on screen.
+
+#include <vector>
+
+#include "platform/core/engine.h"
+
+namespace engine {
+class Renderer;
+}
+
+namespace kravok {
+
+class ImpactBurst : public engine::Component {
+  public:
+    // How a burst looks; content fills one per effect.
+    struct Look {
+        int streaks = 7;
+        float reach = 0.55f;  // how far a streak's tip flies
+        float streakRadius = 0.035f;
+        engine::Color streakColor = engine::Color(1, 0.9f, 0.45f);
+        float coreRadius = 0.16f;  // 0: no core
+        engine::Color coreColor = engine::Color(1, 1, 0.9f);
+        int puffs = 0;
+        float puffRadius = 0.12f;
+        engine::Color puffColor = engine::Color(0.75f, 0.7f, 0.62f, 0.8f);
+        // Streaks and puffs spread over the ground (x-z) instead of every way.
+        bool flat = false;
+        float life = 0.18f;
+    };
+    Look look;
+
+    void awake() override;
+    void update() override;
+
+    // 0 at the start of its life, 1 at its end.
+    float progress() const;
+
+  private:
+    struct Piece {
+        engine::Ref<engine::Renderer> renderer;
+        engine::Vec3 direction;
+        float spread = 1;
+    };
+    void shape(float t);
+
+    std::vector<Piece> streaks_;
+    std::vector<Piece> puffs_;
+    engine::Ref<engine::Renderer> core_;
+    float age_ = 0;
+};
+
+}  // namespace kravok
