@@ -62,7 +62,7 @@ void register_hit_effects(engine::World& world) {
     block.reach = 0.35f;
     block.coreRadius = 0.24f;
     block.life = 0.16f;
-    register_burst(world, kBlockFlash, block);
+    register_burst(world, kBlockFlashEffect, block);
 
     register_burst(world, "DustLand", dust(0.55f, 7, 0.4f));
     register_burst(world, "DustJump", dust(0.35f, 5, 0.3f));

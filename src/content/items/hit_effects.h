@@ -11,7 +11,7 @@ class World;
 
 namespace content {
 
-inline constexpr const char* kBlockFlash = "BlockFlash";
+inline constexpr const char* kBlockFlashEffect = "BlockFlash";
 
 void register_hit_effects(engine::World& world);
 

@@ -97,7 +97,7 @@ GameObject& build_fighter(World& world, const FighterTuning& tuning) {
     look.color = tuning.color;
     look.scale = tuning.scale;
     UnitModel model = build_unit_model(world, root.transform(), kravok::UnitKind::Fighter, look);
-    auto& bridge = add_unit_animator(world, *model.model, kBlockFlash);
+    auto& bridge = add_unit_animator(world, *model.model, kBlockFlashEffect);
 
     // Movement before combat: in a physics step the combat's own requests
     // (attacks, hits) are written last and win.
