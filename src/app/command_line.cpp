@@ -40,6 +40,7 @@ std::string usage_text() {
            "  --window WxH         window size (default 1280x720)\n"
            "  --input-script FILE  play the timed input events of FILE (keys, pad, touches)\n"
            "  --autoplay           let the bot play, through the same keys and touches\n"
+           "  --autoplay-report FILE  write the bot's levels to FILE as CSV\n"
            "  --promo-root URL     fetch the house ads' material from URL (both servers)\n"
            "  --geo-url URL        ask URL for the player's country\n"
            "  --record-input FILE  write the run's input to FILE, for --input-script to replay\n"
@@ -115,6 +116,9 @@ ParseResult parse_command_line(std::span<const std::string_view> args) {
             o.record_input = std::string(v);
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--autoplay-report") {
+            if (!value(v) || v.empty()) return fail("--autoplay-report needs a file name");
+            o.autoplay_report = std::string(v);
         } else if (a == "--input-script") {
             if (!value(v) || v.empty()) return fail("--input-script needs a file name");
             o.input_script = std::string(v);

@@ -26,12 +26,13 @@ struct CommandLine {
     std::string data_dir;
     std::string config_dir;
     std::string screenshot;
-    std::string input_script;   // empty: no scripted input
-    bool autoplay = false;      // the bot plays
-    std::string record_input;   // empty: nothing recorded
-    int screenshot_frame = -1;  // -1: the last frame
-    std::string promo_root;     // empty: the servers of assets/promo.json
-    std::string geo_url;        // empty: the country lookup of assets/promo.json
+    std::string input_script;     // empty: no scripted input
+    bool autoplay = false;        // the bot plays
+    std::string autoplay_report;  // empty: no CSV of the bot's levels
+    std::string record_input;     // empty: nothing recorded
+    int screenshot_frame = -1;    // -1: the last frame
+    std::string promo_root;       // empty: the servers of assets/promo.json
+    std::string geo_url;          // empty: the country lookup of assets/promo.json
     int window_width = 1280;
     int window_height = 720;
     bool window_given = false;

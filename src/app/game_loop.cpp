@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,12 @@ void restore_progress(engine::World& world, const RunStart& start) {
                 prefs.set_string(key, std::get<std::string>(value));
         }
     });
+}
+
+bool write_text_file(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out.flush());
 }
 
 std::unique_ptr<FrameClock> make_clock(const CommandLine& options, const InputScript* script) {
@@ -154,8 +161,15 @@ int run_game(const CommandLine& flags) {
         world.step(dt);
         ++frames;
         if (recorder && input) recorder->record(frames, dt, *input);
+        if (bot) bot->watch(world);
     }
 
+    if (bot && !options.autoplay_report.empty() &&
+        !write_text_file(options.autoplay_report, bot->levels().csv())) {
+        std::fprintf(stderr, "kravok: cannot write the report '%s'\n",
+                     options.autoplay_report.c_str());
+        return 73;
+    }
     if (options.headless) std::printf("%s\n", summary_json(world, frames).c_str());
     // Ended by a signal: the shell's way of saying so.
     if (int signal_number = termination_signal()) return 128 + signal_number;

@@ -6,6 +6,8 @@
 #include "app/autoplay/bot_eyes.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/prefs/preferences_store.h"
+#include "progress/preference_keys.h"
 
 namespace app {
 namespace {
@@ -48,6 +50,15 @@ void AutoplayBot::tick(engine::World& world) {
         press_menu_button(world);
     }
     hands_.send(input->script());
+}
+
+void AutoplayBot::watch(engine::World& world) {
+    const std::size_t known = levels_.results().size();
+    levels_.watch(world);
+    if (levels_.results().size() == known && frame_ != 1) return;
+    levels_.report(world.report());
+    if (const auto* prefs = world.service<engine::PreferencesStore>())
+        world.report().set("levels_unlocked", prefs->get_int(kravok::pref::levels_unlocked));
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 
 #include "app/autoplay/bot_hands.h"
 #include "app/autoplay/fight_brain.h"
+#include "app/autoplay/level_log.h"
 
 namespace engine {
 class World;
@@ -17,6 +18,10 @@ class AutoplayBot {
   public:
     // Looks, decides and queues this frame's input; call before the world steps.
     void tick(engine::World& world);
+    // Notes what the frame came to; call after the world has stepped.
+    void watch(engine::World& world);
+
+    const LevelLog& levels() const { return levels_; }
 
   private:
     bool press_menu_button(engine::World& world);
@@ -24,6 +29,7 @@ class AutoplayBot {
 
     BotHands hands_;
     FightBrain brain_;
+    LevelLog levels_;
     int frame_ = 0;
     int next_menu_press_ = 0;  // a frame: menus get time to react to a press
 };

@@ -47,6 +47,15 @@ void RunReport::put(std::string_view key, std::string json) {
     entries_.emplace_back(std::string(key), std::move(json));
 }
 
+void RunReport::set(std::string_view key, const std::vector<RunReport>& list) {
+    std::string json = "[";
+    for (const RunReport& item : list) {
+        if (json.size() > 1) json += ",";
+        json += item.to_json();
+    }
+    put(key, json + "]");
+}
+
 void RunReport::set(std::string_view key, long long value) {
     put(key, std::to_string(value));
 }

@@ -18,6 +18,8 @@ class RunReport {
     void set(std::string_view key, bool value);
     void set(std::string_view key, std::string_view value);
     void set(std::string_view key, const char* value) { set(key, std::string_view(value)); }
+    // A list of objects, each one report.
+    void set(std::string_view key, const std::vector<RunReport>& list);
 
     // Adds (or overwrites with) every entry of `other`, in its order.
     void merge(const RunReport& other);

@@ -1,0 +1,78 @@
+#include "app/autoplay/level_log.h"
+
+#include <cstdio>
+
+#include "combat/units/health_system.h"
+#include "level/game_manager.h"
+#include "platform/core/run_report.h"
+#include "platform/core/world.h"
+#include "progress/game_data.h"
+#include "progress/scene_names.h"
+
+namespace app {
+
+void LevelLog::watch(engine::World& world) {
+    // A scene load starts its clock again: a new level, or a restart.
+    const float since_load = world.time().time_since_level_load();
+    if (since_load < last_load_time_) {
+        playing_ = false;
+        ended_ = false;
+    }
+    last_load_time_ = since_load;
+    if (world.scenes().active_name() != kravok::scene::level) return;
+
+    engine::GameObject* fighter = world.find_with_tag("Player");
+    auto* health = fighter ? fighter->get_component<kravok::HealthSystem>() : nullptr;
+    if (!playing_ && !ended_ && health) {
+        playing_ = true;
+        current_ = {};
+        current_.level = kravok::game_data::Instance(world).level_no;
+        started_at_ = world.time().time();
+        last_hp_ = health->CurrentHp;
+    }
+    if (!playing_) return;
+    if (health) {
+        if (health->CurrentHp < last_hp_) current_.hp_lost += last_hp_ - health->CurrentHp;
+        last_hp_ = health->CurrentHp;
+    }
+    if (!kravok::GameManager::is_game_ended) return;
+    const auto* manager = world.find_object_of_type<kravok::GameManager>();
+    current_.won = manager && manager->is_game_status;
+    current_.seconds = world.time().time() - started_at_;
+    results_.push_back(current_);
+    playing_ = false;
+    ended_ = true;
+}
+
+int LevelLog::levels_won() const {
+    int won = 0;
+    for (const LevelResult& r : results_) won += r.won;
+    return won;
+}
+
+std::string LevelLog::csv() const {
+    std::string text = "level,won,seconds,hp_lost\n";
+    for (const LevelResult& r : results_) {
+        char row[96];
+        std::snprintf(row, sizeof row, "%d,%d,%.2f,%d\n", r.level, r.won ? 1 : 0, r.seconds,
+                      r.hp_lost);
+        text += row;
+    }
+    return text;
+}
+
+void LevelLog::report(engine::RunReport& report) const {
+    report.set("levels_won", levels_won());
+    std::vector<engine::RunReport> levels;
+    for (const LevelResult& r : results_) {
+        engine::RunReport row;
+        row.set("level", r.level);
+        row.set("won", r.won);
+        row.set("seconds", r.seconds);
+        row.set("hp_lost", r.hp_lost);
+        levels.push_back(std::move(row));
+    }
+    report.set("levels", levels);
+}
+
+}  // namespace app
