@@ -8,6 +8,7 @@
 #include "content/scenes/arena_level.h"
 #include "content/tuning/arena_level_data.h"
 #include "content/ui/arena_screen.h"
+#include "content/ui/combo_label.h"
 #include "content/units/fighter_templates.h"
 #include "content/units/practice_dummy.h"
 #include "level/game_manager.h"
@@ -126,6 +127,7 @@ void build_hud(World& world, ArenaScreen& screen, bool training) {
         engine::create_label(world, root, "", {0.5f, 0.5f}, {0, 80}, {900, 60}, 36);
     outcome.bold = true;
     screen.outcome = &outcome;
+    build_combo_counter(world, root);
 }
 
 }  // namespace
