@@ -1,7 +1,6 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/core/log.h"
 
@@ -281,78 +280,6 @@ std::vector<GameObject*> World::root_objects() const {
 std::size_t World::object_count() const {
     return static_cast<std::size_t>(
         std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->alive(); }));
-}
-
-// ---------------------------------------------------------------- the frame
-
-void World::advance_clocks(float real_delta) {
-    ++time_.frame_count_;
-    float unscaled = std::clamp(real_delta, 0.0f, time_.maximum_delta_time_);
-    time_.unscaled_delta_time_ = unscaled;
-    // The scaled step is capped too: a huge time scale must speed the game
-    // up, not freeze it in one endless frame of physics steps.
-    time_.delta_time_ = std::min(unscaled * time_.time_scale_, time_.maximum_delta_time_);
-    time_.time_ += time_.delta_time_;
-    time_.unscaled_time_ += unscaled;
-    time_.realtime_ += std::max(real_delta, 0.0f);
-}
-
-void World::step(float real_delta) {
-    advance_clocks(real_delta);
-
-    for (auto& s : services_) s->begin_frame(*this);
-
-    scenes_.process(*this);
-
-    // Physics catches its fixed clock up with scaled time, within a budget
-    // of steps; a frame further behind than that lets the rest go (the game
-    // runs slower for a moment instead of never finishing the frame).
-    const double step = time_.fixed_delta_time_;
-    int steps = 0;
-    while (time_.fixed_time_ + step <= time_.time_ + 1e-9) {
-        if (++steps > Time::kMaxFixedStepsPerFrame) {
-            time_.fixed_time_ += std::floor((time_.time_ - time_.fixed_time_) / step) * step;
-            break;
-        }
-        time_.fixed_time_ += step;
-        ++time_.fixed_step_count_;
-        time_.in_fixed_step_ = true;
-        run_starts();
-        for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
-            Component* c = components_[i];
-            if (c->live_ && c->started_) c->fixed_update();
-        }
-        scheduler_.run_fixed_step();
-        for (auto& s : services_) s->physics_step(*this, time_.fixed_delta_time_);
-        time_.in_fixed_step_ = false;
-    }
-
-    run_starts();
-    for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (c->live_ && c->started_) c->update();
-    }
-
-    scheduler_.run_frame();
-
-    for (auto& s : services_) s->animate(*this, time_.delta_time_);
-
-    run_starts();
-    for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (c->live_ && c->started_) c->late_update();
-    }
-
-    for (auto& s : services_) s->draw(*this);
-    for (auto& s : services_) s->begin_gui(*this);
-    for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (c->live_ && c->started_) c->on_gui();
-    }
-    for (auto& s : services_) s->end_gui(*this);
-
-    for (auto& s : services_) s->end_frame(*this);
-    reclaim();
 }
 
 }  // namespace engine

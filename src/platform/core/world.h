@@ -25,6 +25,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/frame_profile.h"
 #include "platform/core/game_object.h"
 #include "platform/core/notices.h"
 #include "platform/core/paths.h"
@@ -132,6 +133,9 @@ class World {
     // Runs one frame; `real_delta` is the wall-clock (or virtual) time since
     // the last frame.
     void step(float real_delta);
+    // Measures every later frame into last_frame_profile() (benchmarks).
+    void set_profiling(bool on) { profiling_ = on; }
+    const FrameProfile& last_frame_profile() const { return profile_; }
     // The platform's quit: the loop ends after the current frame.
     void request_quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
@@ -170,6 +174,14 @@ class World {
     void begin_level();
     void run_starts();
     void advance_clocks(float real_delta);
+    void run_fixed_steps();
+    void call_components(void (Component::*hook)());
+    // Runs `part` of the frame, timed when profiling.
+    template <class Fn>
+    void timed_part(FramePart part, Fn&& run);
+    // Runs `hook` of every service, each timed when profiling.
+    template <class Hook>
+    void each_service(FramePart part, Hook&& hook);
     void reclaim();
     void destroy_everything();
 
@@ -194,6 +206,8 @@ class World {
     std::uint64_t next_order_ = 0;
     std::size_t destroyed_since_reclaim_ = 0;
     bool quit_requested_ = false;
+    bool profiling_ = false;
+    FrameProfile profile_;
 };
 
 }  // namespace engine

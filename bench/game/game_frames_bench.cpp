@@ -1,0 +1,241 @@
+// Frames of the shipped game with the app's real services: the training
+// arena's fight (with 0, 20 and 50 extra enemies), the main menu, and the
+// level scene loaded through the loading screen. Each case reports p50 and
+// p90 of the frame and of its phases (logic, physics, animation, UI,
+// draw) in microseconds, and the allocations a steady frame makes.
+//
+//     bench_game --benchmark_counters_tabular=true
+//
+// "drawn" cases draw every frame as a window does (1280x720, software
+// renderer); the others draw nothing, as a headless run between
+// screenshots. Nobody can die in the fight, so every frame measured is a
+// frame of fighting.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "boot/loading_text.h"
+#include "combat/enemies/enemy_manager.h"
+#include "combat/units/health_system.h"
+#include "content/game_content.h"
+#include "content/scenes/arena_scene.h"
+#include "content/ui/loading_panel.h"
+#include "content/units/enemy_templates.h"
+#include "game_bench_world.h"
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "progress/scene_names.h"
+
+namespace {
+
+using bench_game::FramePhases;
+using bench_game::GameBenchWorld;
+using engine::Key;
+using engine::Vec3;
+
+constexpr int kWarmUpFrames = 120;
+
+// The player, through the keyboard the game reads: every 90 frames a short
+// push towards the nearest enemy (to face it), and a punch every 9 frames.
+class FightDriver {
+  public:
+    explicit FightDriver(engine::World& world) : world_(world) {
+        if (engine::GameObject* p = world.find_with_tag("Player")) player_ = p;
+    }
+
+    void drive() {
+        engine::Input* input = world_.service<engine::Input>();
+        engine::GameObject* player = player_.get();
+        if (!input || !player) return;
+        engine::ScriptedInput& keys = input->script();
+        ++frame_;
+        const int phase = frame_ % 90;
+        if (phase == 0) {
+            held_ = towards_nearest_enemy(player->transform().position());
+            if (held_ != Key::Unknown) keys.press(held_);
+        } else if (phase == 6 && held_ != Key::Unknown) {
+            keys.release(held_);
+            held_ = Key::Unknown;
+        }
+        if (frame_ % 9 == 0) keys.tap(Key::Z);
+    }
+
+  private:
+    // Screen-left is world +x: an enemy at larger x is reached with Left.
+    static Key towards_nearest_enemy(Vec3 me) {
+        float nearest = 1e9f, side = 0;
+        for (const auto& e : kravok::EnemyManager::activeEnemies) {
+            if (!e) continue;
+            const float dx = e->transform().position().x - me.x;
+            if (std::fabs(dx) < nearest) {
+                nearest = std::fabs(dx);
+                side = dx;
+            }
+        }
+        if (side == 0) return Key::Unknown;
+        return side > 0 ? Key::Left : Key::Right;
+    }
+
+    engine::World& world_;
+    engine::Ref<engine::GameObject> player_;
+    Key held_ = Key::Unknown;
+    int frame_ = 0;
+};
+
+void make_invulnerable(engine::GameObject* o) {
+    if (!o) return;
+    if (auto* h = o->get_component<kravok::HealthSystem>()) h->invulnerable = true;
+}
+
+// Enemies of the three shipped kinds on both sides of the fighter, across
+// the stage's depth, all in the camera's view.
+void add_enemies(engine::World& world, int count) {
+    const std::string_view kinds[] = {content::kEnemyBrawler, content::kEnemyKicker,
+                                      content::kEnemyHeavy};
+    for (int i = 0; i < count; ++i) {
+        const float side = i % 2 ? 1.0f : -1.0f;
+        const Vec3 at{side * (2.5f + 0.35f * static_cast<float>(i / 2 % 12)), 0,
+                      -1.8f + 0.9f * static_cast<float>(i % 5)};
+        make_invulnerable(world.instantiate(kinds[i % 3], at, engine::Quat::identity()));
+    }
+}
+
+struct Samples {
+    std::vector<double> total, simulation, logic, physics, animation, ui, draw;
+    std::size_t allocations = 0;
+    std::size_t frames = 0;
+
+    void add(const FramePhases& f) {
+        total.push_back(f.total);
+        simulation.push_back(f.simulation());
+        logic.push_back(f.logic);
+        physics.push_back(f.physics);
+        animation.push_back(f.animation);
+        ui.push_back(f.ui);
+        draw.push_back(f.draw);
+        allocations += f.allocations;
+        ++frames;
+    }
+
+    void report(benchmark::State& state) const {
+        auto put = [&](const char* name, const std::vector<double>& v) {
+            state.counters[std::string(name) + "_p50"] = bench_game::quantile(v, 0.5);
+            state.counters[std::string(name) + "_p90"] = bench_game::quantile(v, 0.9);
+        };
+        put("frame", total);
+        put("sim", simulation);
+        put("logic", logic);
+        put("physics", physics);
+        put("anim", animation);
+        put("ui", ui);
+        put("draw", draw);
+        state.counters["allocs_per_frame"] =
+            frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    }
+};
+
+void clear_fight_statics() {
+    kravok::EnemyManager::enemyList.clear();
+    kravok::EnemyManager::activeEnemies.clear();
+}
+
+// Args: extra enemies, drawn (0 or 1).
+void BM_ArenaFight(benchmark::State& state) {
+    const int extra = static_cast<int>(state.range(0));
+    const bool drawn = state.range(1) != 0;
+    clear_fight_statics();
+    Samples samples;
+    {
+        GameBenchWorld game(drawn);
+        game.enter_scene(content::kArenaScene);
+        engine::World& world = game.world();
+        make_invulnerable(world.find_with_tag("Player"));
+        add_enemies(world, extra);
+        FightDriver driver(world);
+        for (int i = 0; i < kWarmUpFrames; ++i) {
+            driver.drive();
+            game.step();
+        }
+        for (auto _ : state) {
+            driver.drive();
+            samples.add(game.step());
+        }
+        state.counters["enemies"] = static_cast<double>(kravok::EnemyManager::activeEnemies.size());
+    }
+    samples.report(state);
+    clear_fight_statics();
+}
+BENCHMARK(BM_ArenaFight)
+    ->ArgNames({"extra_enemies", "drawn"})
+    ->Args({0, 0})
+    ->Args({20, 0})
+    ->Args({50, 0})
+    ->Args({0, 1})
+    ->Args({20, 1})
+    ->Args({50, 1})
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_MainMenu(benchmark::State& state) {
+    const bool drawn = state.range(0) != 0;
+    Samples samples;
+    {
+        GameBenchWorld game(drawn);
+        game.enter_scene(kravok::scene::main_menu, kWarmUpFrames);
+        for (auto _ : state) samples.add(game.step());
+    }
+    samples.report(state);
+}
+BENCHMARK(BM_MainMenu)
+    ->ArgName("drawn")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
+
+// A run's first load of the level scene, as a player meets it: the boot
+// scene, the main menu, then PLAY's way through the loading screen. The
+// hitch is the longest frame of the load (the frame the level replaces the
+// menu, or one of the level's first), drawn as a window draws it.
+void BM_LevelLoad(benchmark::State& state) {
+    std::vector<double> hitch, hitch_allocations;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clear_fight_statics();
+        {
+            GameBenchWorld game(true);
+            engine::World& world = game.world();
+            game.enter_scene(content::start_scene_name(), 1);
+            for (int f = 0; f < 3000 && world.scenes().active_name() != kravok::scene::main_menu;
+                 ++f)
+                game.step();
+            for (int f = 0; f < 30; ++f) game.step();
+            engine::GameObject* panel = nullptr;
+            for (auto* l : world.find_objects_of_type<kravok::loading_text>(true))
+                panel = &l->game_object();
+            state.ResumeTiming();
+            content::load_through(panel, kravok::scene::level);
+            FramePhases longest;
+            auto frame = [&] {
+                FramePhases p = game.step();
+                if (p.total > longest.total) longest = p;
+            };
+            for (int f = 0; f < 600 && world.scenes().active_name() != kravok::scene::level; ++f)
+                frame();
+            for (int f = 0; f < 5; ++f) frame();  // the level's first frames
+            state.PauseTiming();
+            hitch.push_back(longest.total / 1000.0);
+            hitch_allocations.push_back(static_cast<double>(longest.allocations));
+        }
+        clear_fight_statics();
+        state.ResumeTiming();
+    }
+    state.counters["hitch_ms_p50"] = bench_game::quantile(hitch, 0.5);
+    state.counters["hitch_ms_max"] = bench_game::quantile(hitch, 1.0);
+    state.counters["hitch_allocs"] = bench_game::quantile(hitch_allocations, 0.5);
+}
+BENCHMARK(BM_LevelLoad)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
