@@ -1,5 +1,6 @@
 #include "ads/ad_adapters.h"
 
+#include "ads/custom_vanta_ads.h"
 #include "ads/stub_ads.h"
 #include "platform/core/game_object.h"
 
@@ -16,7 +17,7 @@ engine::Component* add_adapter(engine::GameObject& holder, SupportedAdvertisers 
         case SupportedAdvertisers::Chartboost:
             return &holder.add_component<CustomChartboost>();
         case SupportedAdvertisers::Vanta:
-            return nullptr;
+            return &holder.add_component<CustomVantaAds>();
         case SupportedAdvertisers::Heyzap:
             return &holder.add_component<CustomHeyzap>();
         case SupportedAdvertisers::AppLovin:

@@ -1,6 +1,6 @@
 #include "ads/rate_us_check.h"
 
-#include "ads/store_links.h"
+#include "ads/promo/links.h"
 #include "platform/prefs/preferences_store.h"
 #include "platform/services/platform_services.h"
 #include "platform/ui/button.h"
@@ -32,7 +32,7 @@ void rate_us_check::Do_Rate_Us_Things() {
 void rate_us_check::call_listner() {
     auto* phone = world().service<engine::PlatformServices>();
     if (!phone) return;
-    phone->open_url(rate_mode() ? rate_us_page(world()) : more_games_page(world()));
+    phone->open_url(rate_mode() ? links::rate_us_link : links::more_games_link);
 }
 
 }  // namespace kravok

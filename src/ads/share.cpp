@@ -1,6 +1,6 @@
 #include "ads/share.h"
 
-#include "ads/store_links.h"
+#include "ads/promo/links.h"
 #include "platform/services/platform_services.h"
 #include "platform/services/share_sheet.h"
 
@@ -12,7 +12,7 @@ void Share::start() {
 }
 
 void Share::CallShare() {
-    CallShare(kTitle, kSubject, std::string(kTextStart) + rate_us_page(world()));
+    CallShare(kTitle, kSubject, std::string(kTextStart) + links::rate_us_link);
 }
 
 void Share::CallShare(std::string_view handline, std::string_view subject, std::string_view text) {

@@ -13,8 +13,10 @@
 #include "platform/physics/physics.h"
 #include "platform/prefs/preferences_store.h"
 #include "platform/render/display.h"
+#include "platform/services/analytics.h"
 #include "platform/services/platform_services.h"
 #include "platform/services/share_sheet.h"
+#include "platform/services/test_ad_network.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/ui_system.h"
 
@@ -77,6 +79,24 @@ engine::PreferencesOptions preferences_options(engine::World& world, const Comma
     return prefs;
 }
 
+// assets/analytics.json; a missing or broken file leaves the events in the
+// file only.
+engine::AnalyticsOptions analytics_options(engine::World& world,
+                                           const std::filesystem::path& folder) {
+    engine::AnalyticsOptions analytics;
+    if (auto text = world.resources().read_text(engine::Analytics::kSettingsFile)) {
+        std::string error;
+        if (auto parsed =
+                engine::AnalyticsOptions::parse(*text, engine::Analytics::kSettingsFile, &error)) {
+            analytics = std::move(*parsed);
+        } else {
+            engine::log_error(error + "; analytics events are only written to the file");
+        }
+    }
+    analytics.folder = folder;
+    return analytics;
+}
+
 }  // namespace
 
 // The order matters: services run in the order added, so input comes first
@@ -99,7 +119,12 @@ void install_services(engine::World& world, const CommandLine& options) {
     world.add_service<engine::HttpClient>(std::move(http));
 
     // The player's saved progress, read before any scene asks for it.
-    world.add_service<engine::PreferencesStore>(preferences_options(world, options));
+    engine::PreferencesOptions prefs = preferences_options(world, options);
+    world.add_service<engine::PreferencesStore>(prefs);
+
+    // Analytics events go to analytics.jsonl beside the saved progress (none
+    // for a progress kept in memory), and to an endpoint when one is set.
+    world.add_service<engine::Analytics>(world, analytics_options(world, prefs.folder));
 
     // Physics, after input: one Bullet step per fixed step, then the
     // trigger and collision callbacks.
@@ -118,8 +143,12 @@ void install_services(engine::World& world, const CommandLine& options) {
     world.add_service<engine::Display>(display_options(world, options));
     world.add_service<engine::UiSystem>();
     world.add_service<engine::Gui>();
-    // The share sheet's notice goes over everything the game drew.
+    // The share sheet's notice goes over everything the game drew, and the
+    // test ad network's screens over that: while one is up it holds the
+    // game's input, from the frame it appears.
     world.add_service<engine::ShareSheet>();
+    world.add_service<engine::TestAdNetwork>(
+        engine::TestAdNetworkSettings::load(world.resources()));
 }
 
 }  // namespace app

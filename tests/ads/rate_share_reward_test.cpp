@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "ads/promo/links.h"
 #include "ads/rate_us_check.h"
 #include "ads/reward_video_interface.h"
 #include "ads/scripted_adapter.h"
@@ -22,6 +23,18 @@ using kravok::SupportedAdvertisers;
 using testing_support::ProgressWorld;
 namespace pref = kravok::pref;
 
+// The links table as a scene's links component leaves it.
+struct StorePages {
+    StorePages() {
+        kravok::links::rate_us_link = "market://details?id=com.kravok.game";
+        kravok::links::more_games_link = "market://search?q=pub:Kravok";
+    }
+    ~StorePages() {
+        kravok::links::rate_us_link.clear();
+        kravok::links::more_games_link.clear();
+    }
+};
+
 TEST(RateUsCheck, TheStoredFlagChoosesTheLabelAndThePage) {
     const struct {
         int stored;
@@ -32,6 +45,7 @@ TEST(RateUsCheck, TheStoredFlagChoosesTheLabelAndThePage) {
         {1, "RATE US", "details?id="},
         {0, "MORE GAMES", "search?q="},
     };
+    StorePages pages;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         ProgressWorld pw;
@@ -55,6 +69,7 @@ TEST(RateUsCheck, TheStoredFlagChoosesTheLabelAndThePage) {
 
 // The click reads the flag again: an answer given since decides the page.
 TEST(RateUsCheck, AChangedFlagDecidesAtTheClick) {
+    StorePages pages;
     ProgressWorld pw;
     pw.prefs().set_int(pref::yes_no_rate_us, 0);
     auto& holder = pw.world().create_object("rate button");
@@ -67,6 +82,7 @@ TEST(RateUsCheck, AChangedFlagDecidesAtTheClick) {
 }
 
 TEST(Share, TheTextWithTheStorePageGoesToTheShareSheet) {
+    StorePages pages;
     ProgressWorld pw;
     auto& sheet = pw.world().add_service<engine::ShareSheet>();
     auto& share = pw.world().create_object("share").add_component<kravok::Share>();
@@ -75,8 +91,7 @@ TEST(Share, TheTextWithTheStorePageGoesToTheShareSheet) {
     const engine::SharedText& shared = sheet.shared()[0];
     EXPECT_EQ(shared.title, "Kravok");
     EXPECT_EQ(shared.subject, "Real awesome game");
-    EXPECT_EQ(shared.text,
-              "Try this game as a challenge market://details?id=" + pw.phone().package_id());
+    EXPECT_EQ(shared.text, "Try this game as a challenge market://details?id=com.kravok.game");
     EXPECT_TRUE(sheet.notice_showing(pw.world()));
     pw.world().run_seconds(static_cast<float>(engine::ShareSheet::kNoticeSeconds) + 0.1f);
     EXPECT_FALSE(sheet.notice_showing(pw.world()));

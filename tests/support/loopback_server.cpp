@@ -195,6 +195,12 @@ std::string LoopbackServer::last_user_agent() const {
     return user_agent_;
 }
 
+std::vector<std::string> LoopbackServer::bodies(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    auto it = bodies_.find(path);
+    return it == bodies_.end() ? std::vector<std::string>{} : it->second;
+}
+
 void LoopbackServer::accept_loop() {
     while (!stop_) {
         pollfd p{listener_, POLLIN, 0};
@@ -232,11 +238,26 @@ void LoopbackServer::serve(int socket) {
     }
     std::size_t path_start = request.find(' ') + 1;
     std::string path = request.substr(path_start, request.find(' ', path_start) - path_start);
+    // An upload's body follows the head; read as much as it declares.
+    const std::size_t head = request.find("\r\n\r\n");
+    const std::size_t head_end = head == std::string::npos ? request.size() : head + 4;
+    const std::string declared = header_value(request, "Content-Length");
+    const std::size_t length =
+        declared.empty() || head == std::string::npos ? 0 : std::stoul(declared);
+    while (request.size() - head_end < length && length < (1u << 20)) {
+        if (stop_) return;
+        pollfd p{socket, POLLIN, 0};
+        if (poll(&p, 1, kWakeMs) <= 0) continue;
+        ssize_t n = ::recv(socket, buffer, sizeof buffer, 0);
+        if (n <= 0) return;
+        request.append(buffer, static_cast<std::size_t>(n));
+    }
     {
         std::lock_guard lock(mutex_);
         ++seen_[path];
         ++total_;
         user_agent_ = header_value(request, "User-Agent");
+        if (length > 0) bodies_[path].push_back(request.substr(head_end, length));
     }
     const Answer a = answer_for(path);
     switch (a.kind) {

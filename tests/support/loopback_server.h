@@ -66,6 +66,8 @@ class LoopbackServer {
     int requests(const std::string& path) const;
     int total_requests() const;
     std::string last_user_agent() const;
+    // The bodies sent to `path` (uploads), oldest first.
+    std::vector<std::string> bodies(const std::string& path) const;
 
   private:
     void accept_loop();
@@ -83,6 +85,7 @@ class LoopbackServer {
     std::map<std::string, int> seen_;
     int total_ = 0;
     std::string user_agent_;
+    std::map<std::string, std::vector<std::string>> bodies_;
 };
 
 }  // namespace testing_support

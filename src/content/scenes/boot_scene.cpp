@@ -3,6 +3,7 @@
 // release-date checker and the cross-promotion client, which starts its
 // downloads here and stays for the whole run.
 #include "content/scenes/boot_scene.h"
+#include "ads/analytics_events.h"
 #include "ads/promo/get_data_from_server.h"
 #include "ads/promo/promo_config.h"
 #include "ads/read_date.h"
@@ -91,7 +92,10 @@ void build_boot_scene(engine::World& world) {
     gate.expected_month = promo->release_month;
     gate.expected_year = promo->release_year;
 
-    world.create_object("Get_Data_From_Server").add_component<kravok::Get_Data_From_Server>();
+    engine::GameObject& ads_obj = world.create_object("Get_Data_From_Server");
+    ads_obj.add_component<kravok::Get_Data_From_Server>();
+    // The ad counter sits with the client: both are found by its tag "ads_obj".
+    ads_obj.add_component<kravok::Ads_Count_Analytics>();
 
     auto& boot = world.create_object("preloadingscene").add_component<kravok::preloadingscene>();
     kravok::fake_loading* progress = nullptr;

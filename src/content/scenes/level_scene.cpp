@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/scenes/arena_scene.h"
+#include "content/scenes/level_analytics.h"
 #include "content/ui/house_ads_ui.h"
 #include "content/ui/loading_panel.h"
 #include "menus/show_values.h"
@@ -41,6 +42,9 @@ class level_title : public engine::Component {
 
 void build_level_scene(engine::World& world) {
     build_fight_stage(world);
+    // The level's own result panels are to come; until then only the start
+    // of each level is reported.
+    add_level_analytics(world, nullptr, nullptr);
 
     engine::Canvas& canvas = engine::create_canvas(world, "LevelCanvas");
     engine::Transform& root = canvas.transform();

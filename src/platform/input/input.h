@@ -132,6 +132,14 @@ class Input : public Service {
 
     // Scripted presses, applied at the start of the next frame.
     virtual ScriptedInput& script() = 0;
+
+    // ---- a full-screen overlay that owns the screen (an ad) ----
+    // While held, the game reads the devices as untouched: no key, pad
+    // button, axis or pointer. The overlay reads them through overlay_*().
+    virtual void hold_for_overlay(bool held) = 0;
+    virtual bool held_for_overlay() const = 0;
+    virtual const std::vector<Pointer>& overlay_pointers() const = 0;
+    virtual bool overlay_key_down(Key k) const = 0;
 };
 
 // A queue of input events that a program feeds in place of a player.

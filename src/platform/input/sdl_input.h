@@ -50,27 +50,32 @@ class SdlInput final : public Input {
 
     void begin_frame(World& world) override;
 
-    bool key(Key k) const override { return state_.key(k); }
-    bool key_down(Key k) const override { return state_.key_down(k); }
-    bool key_up(Key k) const override { return state_.key_up(k); }
+    bool key(Key k) const override { return game().key(k); }
+    bool key_down(Key k) const override { return game().key_down(k); }
+    bool key_up(Key k) const override { return game().key_up(k); }
 
-    bool pad_button(int b) const override { return pad_count() > 0 && state_.pad_button(b); }
+    bool pad_button(int b) const override { return pad_count() > 0 && game().pad_button(b); }
     bool pad_button_down(int b) const override {
-        return pad_count() > 0 && state_.pad_button_down(b);
+        return pad_count() > 0 && game().pad_button_down(b);
     }
     // Also in the frame a pad is pulled out: its held buttons go up then.
-    bool pad_button_up(int b) const override { return state_.pad_button_up(b); }
+    bool pad_button_up(int b) const override { return game().pad_button_up(b); }
     float axis(std::string_view name) const override {
-        return pad_count() > 0 ? state_.axis(name) : 0.0f;
+        return pad_count() > 0 ? game().axis(name) : 0.0f;
     }
     int pad_count() const override;
 
-    const std::vector<Pointer>& pointers() const override { return state_.pointers(); }
-    bool primary_pressed() const override { return state_.primary_pressed(); }
-    Vec2 primary_position() const override { return state_.primary_position(); }
+    const std::vector<Pointer>& pointers() const override { return game().pointers(); }
+    bool primary_pressed() const override { return game().primary_pressed(); }
+    Vec2 primary_position() const override { return game().primary_position(); }
     Vec2 screen_size() const override { return screen_size_; }
 
     ScriptedInput& script() override { return script_; }
+
+    void hold_for_overlay(bool held) override { held_for_overlay_ = held; }
+    bool held_for_overlay() const override { return held_for_overlay_; }
+    const std::vector<Pointer>& overlay_pointers() const override { return state_.pointers(); }
+    bool overlay_key_down(Key k) const override { return state_.key_down(k); }
 
     // Called with every SDL event of the frame, after input has taken it.
     void add_event_hook(std::function<void(const SDL_Event&)> hook);
@@ -94,10 +99,15 @@ class SdlInput final : public Input {
     Vec2 window_size(unsigned window_id) const;
     int finger_pointer(long long touch, long long finger, bool allocate);
 
+    // What the game reads: the devices, or nothing while an overlay holds them.
+    const InputState& game() const { return held_for_overlay_ ? untouched_ : state_; }
+
     SdlInputOptions options_;
     // Before the pads, so every pad is closed before its subsystem quits.
     sdl::Subsystems subsystems_;
     InputState state_;
+    InputState untouched_;
+    bool held_for_overlay_ = false;
     ScriptedQueue script_;
     std::vector<Pad> pads_;
     std::vector<std::function<void(const SDL_Event&)>> hooks_;

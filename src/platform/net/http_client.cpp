@@ -79,6 +79,19 @@ HttpRequestId HttpClient::get_text(HttpGet request, TextDone done) {
     return start(std::move(t));
 }
 
+HttpRequestId HttpClient::post_text(HttpPost request, TextDone done) {
+    HttpGet get;
+    get.url = std::move(request.url);
+    get.owner = request.owner;
+    auto t = std::make_unique<Transfer>(next_id_++, Transfer::Body::Text, std::move(get),
+                                        options_.limits.max_text_bytes);
+    t->post = true;
+    t->upload = std::move(request.body);
+    t->content_type = std::move(request.content_type);
+    t->on_text = std::move(done);
+    return start(std::move(t));
+}
+
 HttpRequestId HttpClient::get_picture(HttpGet request, PictureDone done) {
     auto t = std::make_unique<Transfer>(next_id_++, Transfer::Body::Picture, std::move(request),
                                         options_.limits.max_picture_bytes);

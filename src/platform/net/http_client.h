@@ -51,6 +51,16 @@ struct HttpGet {
     bool allow_file = false;
 };
 
+// An upload: `body` sent with POST as `content_type`, the answer read as
+// text. Only http and https, and never redirected (a server that moved must
+// be given its new address).
+struct HttpPost {
+    std::string url{};
+    Ref<Object> owner{};
+    std::string body{};
+    std::string content_type = "application/octet-stream";
+};
+
 using HttpRequestId = std::uint64_t;
 
 class HttpClient final : public Service {
@@ -71,6 +81,8 @@ class HttpClient final : public Service {
     // The body is decoded by the picture loader (JPEG or PNG, as its first
     // bytes say, within the loader's size limits).
     HttpRequestId get_picture(HttpGet request, PictureDone done);
+    // Sends `request.body`; `done` runs as for get_text.
+    HttpRequestId post_text(HttpPost request, TextDone done);
 
     // Drops a request without calling it back; false when it has already
     // completed or never existed.

@@ -88,6 +88,7 @@ HttpClient::Transfer::Transfer(HttpRequestId id_, Body kind_, HttpGet get, std::
 
 HttpClient::Transfer::~Transfer() {
     if (easy) curl_easy_cleanup(easy);
+    if (headers) curl_slist_free_all(headers);
 }
 
 bool HttpClient::Transfer::configure(const HttpLimits& limits, const std::string& user_agent) {
@@ -124,6 +125,16 @@ bool HttpClient::Transfer::configure(const HttpLimits& limits, const std::string
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, take_body_bytes);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_USERAGENT, user_agent.c_str());
+    if (post) {
+        // A redirected POST would turn into a GET or resend the body to a
+        // place nobody chose; uploads go where they were sent or fail.
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, upload.data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload.size()));
+        headers = curl_slist_append(headers, ("Content-Type: " + content_type).c_str());
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    }
     return true;
 }
 

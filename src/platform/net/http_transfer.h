@@ -37,6 +37,12 @@ struct HttpClient::Transfer {
     PictureDone on_picture;
     bool cancelled = false;
 
+    // An upload (post_text): the body and its type, sent with POST.
+    bool post = false;
+    std::string upload;
+    std::string content_type;
+    curl_slist* headers = nullptr;
+
     CURL* easy = nullptr;
     std::string body;
     bool over_cap = false;
