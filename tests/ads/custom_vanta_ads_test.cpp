@@ -8,6 +8,7 @@
 #include "ads/ad_settings_file.h"
 #include "ads/advertisements.h"
 #include "platform/core/log.h"
+#include "platform/core/paths.h"
 #include "platform/services/test_ad_network.h"
 #include "support/progress_world.h"
 
@@ -36,7 +37,7 @@ struct VantaWorld {
         auto& w = pw.world();
         pw.phone().set_internet_reachable(online);
         network = &w.add_service<TestAdNetwork>(network_settings(banner_fail));
-        w.resources().set_asset_root(engine::Resources::default_asset_root());
+        w.resources().set_asset_root(engine::default_asset_folder());
         kravok::register_ad_settings(w.resources());
         ads = &Advertisements::Instance(w);
         ads->SetUserConsent(true);
