@@ -108,7 +108,11 @@ void install_services(engine::World& world, const CommandLine& options) {
     world.expose_service_as<engine::Input>(input);
     engine::PlatformServicesOptions phone;
     phone.url_opening = options.headless ? engine::UrlOpening::Record : engine::UrlOpening::Browser;
+    // A player who points the game at a server of their own (a local copy of
+    // the cross-promotion server, say) is online when that server answers.
     phone.reachability.probe_address = KRAVOK_REACHABILITY_ADDRESS;
+    if (auto promo = engine::probe_address_of_url(options.promo_root))
+        phone.reachability.probe_address = *promo;
     phone.reachability.forced_offline = options.offline;
     auto& services = world.add_service<engine::PlatformServices>(world, phone);
 

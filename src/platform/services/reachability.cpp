@@ -56,6 +56,32 @@ bool probe_address(const std::string& address, double timeout_seconds) {
 
 }  // namespace
 
+std::optional<std::string> probe_address_of_url(std::string_view url) {
+    std::string_view port;
+    if (url.starts_with("http://")) {
+        url.remove_prefix(7);
+        port = "80";
+    } else if (url.starts_with("https://")) {
+        url.remove_prefix(8);
+        port = "443";
+    } else {
+        return std::nullopt;
+    }
+    std::string_view authority = url.substr(0, url.find_first_of("/?#"));
+    if (std::size_t at = authority.rfind('@'); at != std::string_view::npos)
+        authority.remove_prefix(at + 1);
+    if (authority.empty()) return std::nullopt;
+    const std::size_t bracket = authority.rfind(']');
+    const std::size_t colon = authority.rfind(':');
+    const bool has_port =
+        colon != std::string_view::npos && (bracket == std::string_view::npos || colon > bracket);
+    std::string address =
+        has_port ? std::string(authority) : std::string(authority) + ":" + std::string(port);
+    std::string host, checked_port;
+    if (!split_host_port(address, host, checked_port)) return std::nullopt;
+    return address;
+}
+
 bool split_host_port(const std::string& address, std::string& host, std::string& port) {
     std::size_t colon = address.rfind(':');
     if (colon == std::string::npos || colon == 0 || colon + 1 == address.size()) return false;

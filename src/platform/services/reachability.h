@@ -10,7 +10,9 @@
 // machine's network interfaces answer (one up with a routable address).
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -49,6 +51,10 @@ class Reachability {
     bool reachable_ = false;
     int probes_started_ = 0;
 };
+
+// The "host:port" to probe for an http(s) address ("http://h:8000/x" gives
+// "h:8000", "https://h/x" gives "h:443"); nullopt for anything else.
+std::optional<std::string> probe_address_of_url(std::string_view url);
 
 // Splits "host:port" ("[v6]:port" for IPv6); false when it is not one.
 bool split_host_port(const std::string& address, std::string& host, std::string& port);

@@ -122,4 +122,24 @@ TEST(Reachability, HostAndPortAreSplitOrRefused) {
     }
 }
 
+TEST(Reachability, AnAddressToProbeComesFromAServersUrl) {
+    const struct {
+        const char* url;
+        const char* probe;  // "" for none
+    } cases[] = {
+        {"http://127.0.0.1:8000/promo/", "127.0.0.1:8000"},
+        {"https://promo.example/global/", "promo.example:443"},
+        {"http://user@promo.example", "promo.example:80"},
+        {"http://[::1]:9/x", "[::1]:9"},
+        {"http://[::1]/x", "[::1]:80"},
+        {"file:///tmp/tree", ""},
+        {"http:///x", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        auto probe = engine::probe_address_of_url(c.url);
+        EXPECT_EQ(probe.value_or(""), c.probe) << c.url;
+    }
+}
+
 }  // namespace
