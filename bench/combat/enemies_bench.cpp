@@ -74,7 +74,7 @@ void build_arena(engine::World& world) {
     world.add_service<engine::Physics>();
     world.add_service<engine::AnimationService>();
     content::register_unit_animation(world);
-    content::register_item_content(world, content::default_arena_level());
+    content::register_item_content(world, content::builtin_arena_level());
     content::register_fighter_content(world);
     content::register_enemy_content(world);
 

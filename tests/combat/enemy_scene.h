@@ -27,6 +27,7 @@
 #include "platform/core/engine.h"
 #include "platform/physics/physics_scene.h"
 #include "platform/render/renderers.h"
+#include "support/shipped_tuning.h"
 #include "support/test_world.h"
 
 namespace enemy_scene {
@@ -117,8 +118,9 @@ struct EnemyScene {
     }
     ~EnemyScene() { reset_enemy_statics(); }
 
-    // An enemy with its feet at `feet`, its AI on and its tuning as the
-    // defaults (no random factors); `attacks` are given in order.
+    // An enemy with its feet at `feet`, its AI on and the shipped brawler's
+    // tuning, but no random factors and no blocks unless a test asks for
+    // them; `attacks` are given in order.
     kravok::EnemyAI& add_enemy(Vec3 feet, std::vector<kravok::DamageObjectPtr> attacks = {jab()}) {
         engine::GameObject& root = physics_scene::add_unit(world, "Enemy", feet);
         root.set_tag("Enemy");
@@ -129,6 +131,9 @@ struct EnemyScene {
         model.add_component<engine::BoxRenderer>();
         root.add_component<kravok::HealthSystem>();
         auto& ai = root.add_component<kravok::EnemyAI>();
+        ai.tuning() = testing_support::shipped_tuning<kravok::EnemyActionsTuning>(
+            "enemies.json", "enemies", kravok::kEnemyActionsFields, "EnemyBrawler");
+        ai.defendChance = 0;
         ai.enableAI = true;
         ai.randomizeValues = false;
         ai.CollisionLayer = engine::LayerMask::of(engine::layer::Environment);

@@ -36,6 +36,7 @@
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/core/engine.h"
 #include "platform/physics/physics_scene.h"
+#include "support/shipped_tuning.h"
 #include "support/test_world.h"
 
 namespace fighter_scene {
@@ -170,8 +171,12 @@ struct FighterScene {
         health = &root.add_component<kravok::HealthSystem>();
         health->is_player = true;
         movement = &root.add_component<kravok::PlayerMovement>();
+        movement->tuning() = testing_support::shipped_tuning<kravok::PlayerMovementTuning>(
+            "fighters.json", "fighters", kravok::kPlayerMovementFields);
         movement->CollisionLayer = engine::LayerMask::of(engine::layer::Environment);
         combat = &root.add_component<kravok::PlayerCombat>();
+        combat->tuning() = testing_support::shipped_tuning<kravok::PlayerCombatTuning>(
+            "fighters.json", "fighters", kravok::kPlayerCombatFields);
         combat->PunchCombo = {attack("Punch1"), attack("Punch2"), attack("Punch3", 0.5f)};
         combat->KickCombo = {attack("Kick1"), attack("Kick2"), attack("Kick3", 0.5f)};
         combat->JumpKickData = attack("JumpKick");

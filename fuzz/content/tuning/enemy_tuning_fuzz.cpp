@@ -1,6 +1,6 @@
-// The enemy numbers file: any bytes give either tuning within its ranges
-// or an error message, never a crash.
-#include <cmath>
+// The enemy numbers file: any bytes give either enemies whose every number
+// lies in its table range, or an error message, never a crash. Each input
+// is read alone and over the built-in enemies.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,18 +10,24 @@
 #include "content/tuning/enemy_tuning.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string error;
+    static const content::Enemies built_in = content::builtin_enemy_tuning();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    auto parsed = content::parse_enemy_tuning(text, "enemies.json", &error);
-    if (!parsed) {
-        if (error.empty()) std::abort();
-        return 0;
-    }
-    for (const content::EnemyTuning& t : *parsed) {
-        if (t.name.empty() || t.attacks.empty()) std::abort();
-        if (!std::isfinite(t.walkSpeed) || t.defendChance < 0 || t.defendChance > 100) std::abort();
-        for (const auto& a : t.attacks)
-            if (!(a.duration > 0) || a.damage < 0) std::abort();
+    for (const content::Enemies* base :
+         {static_cast<const content::Enemies*>(nullptr), &built_in}) {
+        std::string error;
+        auto parsed = content::parse_enemy_tuning(text, "enemies.json", base, &error);
+        if (!parsed) {
+            if (error.empty()) std::abort();
+            continue;
+        }
+        for (const content::EnemyTuning& t : *parsed) {
+            if (t.name.empty() || t.attacks.empty()) std::abort();
+            if (!engine::within_ranges(content::kEnemyFields, t) ||
+                !engine::within_ranges(kravok::kEnemyActionsFields, t.actions))
+                std::abort();
+            for (const kravok::DamageObject& a : t.attacks)
+                if (!engine::within_ranges(kravok::kDamageObjectFields, a)) std::abort();
+        }
     }
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "combat/enemies/enemy_actions.h"
+#include "combat/units/hit_feel.h"
 
 #include <algorithm>
 #include <array>
@@ -199,10 +200,10 @@ void EnemyActions::Hit(DamageObject& d) {
     GlobalAudioPlayer::PlaySFXAtPosition(d.hitSFX, position);
     ShowHitEffectAtPosition(contact);
 
-    if (auto* shake = main_camera_component<CamShake>(world())) shake->Shake(0.1f);
+    if (auto* shake = main_camera_component<CamShake>(world())) shake->Shake(hit_feel::kBlowShake);
     if (d.slowMotionEffect) {
         if (auto* slow = main_camera_component<CamSlowMotionDelay>(world()))
-            slow->StartSlowMotionDelay(0.2f);
+            slow->StartSlowMotionDelay(hit_feel::kSlowMotionSeconds);
     }
 
     auto* health = get_component<HealthSystem>();
@@ -278,17 +279,18 @@ engine::Sequence EnemyActions::KnockDownSequence(engine::Ref<engine::GameObject>
     }
     enemyState = UNITSTATE::KNOCKDOWNGROUNDED;
     Move(engine::Vec3::zero(), 0);
-    if (auto* shake = main_camera_component<CamShake>(world())) shake->Shake(0.3f);
+    if (auto* shake = main_camera_component<CamShake>(world()))
+        shake->Shake(hit_feel::kKnockdownLandShake);
     if (animator) animator->ShowDustEffectLand();
 
-    // The body slides out: the horizontal speed dies away over half a second.
+    // The body slides out as the horizontal speed dies away.
     const engine::Vec3 from = rb ? rb->velocity() : engine::Vec3::zero();
     for (float t = 0; t < 1;) {
         const float vy = rb ? rb->velocity().y : 0.0f;
         const float step = world().time().fixed_delta_time();
         SetVelocity(engine::lerp(engine::Vec3{from.x, vy + gravity_y() * step, from.z},
                                  engine::Vec3{0, vy, 0}, t));
-        t += step * 2;
+        t += step / hit_feel::kKnockdownSlideSeconds;
         co_await engine::next_fixed_step();
     }
 

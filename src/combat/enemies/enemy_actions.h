@@ -10,14 +10,15 @@
 // model child with a UnitAnimator, a HealthSystem, a Rigidbody and a
 // CapsuleCollider; it is tagged "Enemy" and sits on the layer "Enemy".
 //
-// Every tuning value is a public field the template sets; the initialisers
-// below are what a template gets when it leaves a value alone.
+// Its tunables (EnemyActionsTuning) come from the enemies file, through
+// the template; the attack list too, one copy per enemy.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "combat/enemies/enemy_actions_tuning.h"
 #include "combat/enemies/enemy_tactic.h"
 #include "combat/enemies/range.h"
 #include "combat/units/damage_object.h"
@@ -43,8 +44,10 @@ class UnitAnimator;
 // The signature of OnUnitDestroy: the enemy's scene object ("Unit").
 using UnitEventHandler = std::function<void(engine::Ref<engine::GameObject> Unit)>;
 
-class EnemyActions : public engine::Component, public IDamagable {
+class EnemyActions : public engine::Component, public IDamagable, public EnemyActionsTuning {
   public:
+    EnemyActionsTuning& tuning() { return *this; }
+
     // ---- links (set by the template, or found at start) ----
     // The unit this enemy fights; the object tagged "Player" when empty.
     engine::Ref<engine::GameObject> target;
@@ -59,19 +62,6 @@ class EnemyActions : public engine::Component, public IDamagable {
     // ---- attacks ----
     // At least one entry; the records are shared with the template.
     std::vector<std::shared_ptr<DamageObject>> AttackList;
-    // true: each attack is a random entry; false: the entries in turn.
-    bool PickRandomAttack = false;
-    // Depth of the attack hit box, and twice the depth tolerance for being
-    // in attack range.
-    float hitZRange = 2.0f;
-    // Percent (0-100) of incoming hits that are blocked.
-    float defendChance = 0;
-    float hitRecoveryTime = 0.4f;
-    float standUpTime = 1.1f;
-    // Adds ATTACK to defendableStates at start.
-    bool canDefendDuringAttack = false;
-    // false: no attack starts while the target's jump is in progress.
-    bool AttackPlayerAirborne = false;
     // The attack under way; CheckForHit uses it.
     std::shared_ptr<DamageObject> lastAttack;
     // Index into AttackList of the next (or the last random) attack.
@@ -87,32 +77,13 @@ class EnemyActions : public engine::Component, public IDamagable {
     std::shared_ptr<const std::string> enemyNamesList;
     std::string enemyName;
 
-    // ---- distances and speeds ----
-    float attackRangeDistance = 1.4f;
-    float closeRangeDistance = 2.0f;
-    float midRangeDistance = 3.0f;
-    float farRangeDistance = 4.5f;
-    // Dead band when keeping a distance (see WalkTo).
-    float RangeMarging = 1.0f;
-    float walkSpeed = 1.95f;
-    float walkBackwardSpeed = 1.2f;
-    float sightDistance = 10.0f;
-    float attackInterval = 1.2f;
-    // Radians per second, in LookAtTarget.
-    float rotationSpeed = 15.0f;
-    // How far ahead walls and cliffs are probed.
-    float lookaheadDistance = 0;
-    bool ignoreCliffs = false;
-    float KnockdownTimeout = 0;
-    float KnockdownUpForce = 5.0f;
-    // Horizontal launch speed of a knockdown, and the push of a normal hit.
-    float KnockbackForce = 4.0f;
+    // ---- probes ----
     // Layers this enemy's attacks test; worked out at start.
     engine::LayerMask HitLayerMask;
     // Environment layers for the ground, wall and cliff probes.
     engine::LayerMask CollisionLayer;
+    // Each enemy's speeds and attack interval vary a little (SetRandomValues).
     bool randomizeValues = true;
-    float zSpreadMultiplier = 2.0f;
 
     // ---- state ----
     RANGE range = RANGE::ATTACKRANGE;

@@ -1,4 +1,5 @@
 #include "combat/fighter/player_combat.h"
+#include "combat/units/hit_feel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -324,7 +325,7 @@ engine::Sequence PlayerCombat::JumpKickInProgress() {
             already_hit.push_back(target);
             if (auto* victim = target->get_component<IDamagable>()) {
                 victim->Hit(*lastAttack);
-                shake_camera(0.1f);
+                shake_camera(hit_feel::kBlowShake);
             }
         }
         co_await engine::next_frame();

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/fighter/player_combat_tuning.h"
 #include "combat/input/input_action.h"
 #include "combat/units/damage_object.h"
 #include "combat/units/direction.h"
@@ -44,15 +45,16 @@ class InputManager;
 class UnitAnimator;
 struct Weapon;
 
-class PlayerCombat : public engine::Component, public IDamagable {
+class PlayerCombat : public engine::Component, public IDamagable, public PlayerCombatTuning {
   public:
+    // The tunables (PlayerCombatTuning) come from the fighters file; the
+    // attack chains below too, one copy per fighter.
+    PlayerCombatTuning& tuning() { return *this; }
     // The hand bone: weapon models hang under it, projectiles start there.
     engine::Ref<engine::GameObject> weaponBone;
     engine::Ref<UnitAnimator> animator;
     engine::Ref<UnitState> playerState;
     engine::Ref<engine::Rigidbody> rb;
-    // Depth (z) of every hit box.
-    float hitZRange = 2.0f;
     // Index of the current step of the active chain.
     int attackNum = -1;
     std::vector<std::shared_ptr<DamageObject>> PunchCombo;
@@ -62,28 +64,6 @@ class PlayerCombat : public engine::Component, public IDamagable {
     std::shared_ptr<DamageObject> GroundKickData;
     // The attack under way; the hit test uses it.
     std::shared_ptr<DamageObject> lastAttack;
-    bool blockAttacksFromBehind = false;
-    // A queued step runs only if the step before it hit something.
-    bool comboContinueOnHit = true;
-    // Switching between punching and kicking restarts at the first step.
-    bool resetComboChainOnChangeCombo = false;
-    // When false, JUMPING joins HitableStates at start.
-    bool invulnerableDuringJump = false;
-    bool canTurnWhileDefending = false;
-    float hitRecoveryTime = 0.4f;
-    // Hits sooner than this after the last one that landed are ignored.
-    float hitThreshold = 0.2f;
-    float hitKnockBackForce = 1.5f;
-    float GroundAttackDistance = 1.5f;
-    int knockdownHitCount = 3;
-    float KnockdownTimeout = 0.0f;
-    float KnockdownUpForce = 5.0f;
-    float KnockbackForce = 4.0f;
-    float KnockdownStandUpTime = 0.8f;
-    std::string knockdownVoiceSFX;
-    std::string hitVoiceSFX;
-    std::string DeathVoiceSFX;
-    std::string defenceHitSFX;
     // 0 until the first horizontal input; follows that input at all times.
     DIRECTION currentDirection = static_cast<DIRECTION>(0);
     // The pickup the fighter stands at (set by the pickup's messages).
@@ -96,9 +76,6 @@ class PlayerCombat : public engine::Component, public IDamagable {
     float lastAttackTime = 0.0f;
     bool targetHit = false;
     int hitKnockDownCount = 0;
-    // A hit landing this long or longer after the previous one restarts
-    // the knockdown count.
-    int hitKnockDownResetTime = 2;
     float LastHitTime = 0.0f;
     bool isDead = false;
     int EnemyLayer = -1;

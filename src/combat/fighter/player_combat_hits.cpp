@@ -9,6 +9,7 @@
 #include "combat/items/weapon.h"
 #include "combat/sound/global_audio_player.h"
 #include "combat/units/health_system.h"
+#include "combat/units/hit_feel.h"
 #include "combat/units/hit_report.h"
 #include "combat/units/unit_animator.h"
 #include "level/game_manager.h"
@@ -27,7 +28,7 @@ void PlayerCombat::Hit(DamageObject& d) {
     if (!in_list(HitableStates)) return;
     // A pending Ready of an attack (or a pickup) is dropped.
     cancel_invoke();
-    shake_camera(0.1f);
+    shake_camera(hit_feel::kBlowShake);
 
     const bool facing = isFacingTarget(d.inflictor.get());
     const engine::CapsuleCollider* body = get_component<engine::CapsuleCollider>();
@@ -65,7 +66,8 @@ void PlayerCombat::Hit(DamageObject& d) {
     }
     SetVelocity(Vec3::zero());
     set_state(UNITSTATE::HIT);
-    if (UnitAnimator* a = animator.get()) a->AddForce(facing ? -1.5f : 1.5f);
+    if (UnitAnimator* a = animator.get())
+        a->AddForce(facing ? -hit_feel::kFlinchPush : hit_feel::kFlinchPush);
     play_at_unit(d.hitSFX);
     play_at_unit(hitVoiceSFX);
     invoke("Ready", hitRecoveryTime);
@@ -121,10 +123,10 @@ engine::Sequence PlayerCombat::KnockDownSequence(engine::Ref<engine::GameObject>
         a->SetAnimatorTrigger("KnockDown_End");
         a->ShowDustEffectLand();
     }
-    shake_camera(0.3f);
+    shake_camera(hit_feel::kKnockdownLandShake);
     GlobalAudioPlayer::PlaySFXAtPosition("Drop", transform().position());
 
-    // Slide out over about half a second.
+    // Slide out as the speed dies away.
     const engine::Physics* physics = world().service<engine::Physics>();
     const float gy = physics ? physics->gravity().y : 0.0f;
     const Vec3 from = rb ? rb->velocity() : Vec3::zero();
@@ -133,7 +135,7 @@ engine::Sequence PlayerCombat::KnockDownSequence(engine::Ref<engine::GameObject>
         const float vy = rb ? rb->velocity().y : 0.0f;
         const Vec3 start{from.x, vy + gy * world().time().fixed_delta_time(), from.z};
         SetVelocity(engine::lerp(start, Vec3{0, vy, 0}, t));
-        t += world().time().delta_time() * 2;
+        t += world().time().delta_time() / hit_feel::kKnockdownSlideSeconds;
         co_await engine::next_frame();
     }
     SetVelocity(Vec3::zero());

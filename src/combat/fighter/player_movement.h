@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/fighter/player_movement_tuning.h"
 #include "combat/input/input_action.h"
 #include "combat/units/direction.h"
 #include "combat/units/unit_state.h"
@@ -28,29 +29,19 @@ namespace kravok {
 
 class UnitAnimator;
 
-class PlayerMovement : public engine::Component {
+class PlayerMovement : public engine::Component, public PlayerMovementTuning {
   public:
     engine::Ref<UnitAnimator> animator;
     engine::Ref<engine::Rigidbody> rb;
     engine::Ref<UnitState> playerState;
     engine::Ref<engine::CapsuleCollider> capsule;
 
-    float walkSpeed = 3.0f;
-    float ZSpeed = 1.5f;
-    float JumpForce = 8.0f;
+    // The tunables (PlayerMovementTuning) come from the fighters file.
+    PlayerMovementTuning& tuning() { return *this; }
     // Kept for content; air steering is always on.
     bool AllowAirControl = false;
-    bool AllowDepthJumping = false;
-    float AirAcceleration = 3.0f;
-    float AirMaxSpeed = 3.0f;
-    float rotationSpeed = 15.0f;      // radians per second, on the ground
-    float jumpRotationSpeed = 30.0f;  // radians per second, in the air
-    float lookAheadDistance = 0.2f;
-    float landRecoveryTime = 0.1f;
     // The ground and the walls, for the probes.
     engine::LayerMask CollisionLayer;
-    std::string jumpUpVoice;
-    std::string jumpLandVoice;
 
     // 0 until the first horizontal input.
     DIRECTION currentDirection = static_cast<DIRECTION>(0);

@@ -3,11 +3,16 @@
 // the template that owns it and the attacker. The attacker writes
 // `inflictor` into the very record it then passes to every target it hits,
 // so targets can face it and push themselves away from it.
+//
+// The attack records of fighters and enemies come from their data files
+// through kDamageObjectFields (see platform/core/tunables.h); the zeros
+// below are not defaults.
 
 #include <memory>
 #include <string>
 
 #include "platform/core/engine.h"
+#include "platform/core/tunables.h"
 
 namespace kravok {
 
@@ -17,9 +22,9 @@ struct DamageObject {
     std::string animTrigger;
     int damage = 0;
     // The attacker returns to IDLE this long after the attack starts.
-    float duration = 1.0f;
+    float duration = 0;
     // Extra time after `duration` in which the same button continues the chain.
-    float comboResetTime = 0.5f;
+    float comboResetTime = 0;
     // Sound played at the target when the attack lands ("" plays nothing).
     std::string hitSFX;
     bool knockDown = false;
@@ -39,5 +44,23 @@ struct DamageObject {
 };
 
 using DamageObjectPtr = std::shared_ptr<DamageObject>;
+
+// The trigger is checked against the unit's attack triggers by the reader
+// of each file (kFighterAttackTriggers, kEnemyAttackTriggers).
+inline constexpr engine::Field<DamageObject> kDamageObjectFields[] = {
+    {"animTrigger", &DamageObject::animTrigger},
+    {"damage", &DamageObject::damage, 0, 1000},
+    {"duration", &DamageObject::duration, 0.05, 10},
+    // Only chains continue: enemies leave it out.
+    {"comboResetTime", &DamageObject::comboResetTime, 0, 10, engine::kOptional},
+    {"hitSFX", &DamageObject::hitSFX, engine::kOptional},
+    {"knockDown", &DamageObject::knockDown, engine::kOptional},
+    {"slowMotionEffect", &DamageObject::slowMotionEffect, engine::kOptional},
+    {"DefenceOverride", &DamageObject::DefenceOverride, engine::kOptional},
+    {"isGroundAttack", &DamageObject::isGroundAttack, engine::kOptional},
+    {"CollSize", &DamageObject::CollSize, 0, 10},
+    {"collDistance", &DamageObject::collDistance, 0, 10},
+    {"collHeight", &DamageObject::collHeight, 0, 10},
+};
 
 }  // namespace kravok

@@ -58,7 +58,9 @@ std::shared_ptr<kravok::DamageObject> weapon_attack(const WeaponTuning& t) {
     auto d = std::make_shared<kravok::DamageObject>();
     d->animTrigger = t.animTrigger;
     d->damage = t.damage;
-    d->duration = 0.5f;  // the length of the weapon clips
+    // The length of the weapon clips, and the chain window after a swing.
+    d->duration = 0.5f;
+    d->comboResetTime = 0.5f;
     d->hitSFX = t.hitSFX;
     d->knockDown = t.knockDown;
     d->CollSize = t.CollSize;

@@ -4,6 +4,7 @@
 
 #include "platform/core/data.h"
 #include "platform/core/log.h"
+#include "platform/core/tunables.h"
 #include "platform/core/world.h"
 
 namespace content {
@@ -110,36 +111,30 @@ std::optional<ArenaLevelData> parse_arena_level(std::string_view text, const std
     return level;
 }
 
-ArenaLevelData default_arena_level() {
-    ArenaLevelData level;
-    WeaponTuning bat;
-    bat.name = "Bat";
-    bat.wears = kravok::DEGENERATETYPE::DEGENERATEONHIT;
-    bat.timesToUse = 6;
-    bat.damage = 4;
-    bat.animTrigger = "WeaponSwing";
-    bat.hitSFX = "WeaponHit";
-    level.weapons.push_back(bat);
-    level.waves.push_back({11, {{"EnemyBrawler", 6, 0.8f}, {"EnemyBrawler", 8, -0.8f}}});
-    level.spawnerWaves = 1;
-    level.spawnPoints = {{"EnemyBrawler", -9, 0}};
-    level.crates = {{"", 3, -1.6f}};
-    level.weaponPickups = {{"Bat", 2, 1.2f}};
-    return level;
+namespace {
+std::optional<ArenaLevelData> parse_arena_level_file(std::string_view text,
+                                                     const std::string& source,
+                                                     const ArenaLevelData*, std::string* error) {
+    return parse_arena_level(text, source, error);
+}
+}  // namespace
+
+ArenaLevelData builtin_arena_level() {
+    return engine::parse_builtin<ArenaLevelData>(kArenaLevelFile, parse_arena_level_file);
 }
 
 ArenaLevelData load_arena_level(engine::World& world) {
     std::optional<std::string> text = world.resources().read_text(kArenaLevelFile);
     if (!text) {
         engine::log_error(std::string(kArenaLevelFile) +
-                          " could not be read; the arena uses its small built-in level");
-        return default_arena_level();
+                          " could not be read; the arena uses the built-in level");
+        return builtin_arena_level();
     }
     std::string error;
     if (std::optional<ArenaLevelData> level = parse_arena_level(*text, kArenaLevelFile, &error))
         return *level;
-    engine::log_error(error + "; the arena uses its small built-in level");
-    return default_arena_level();
+    engine::log_error(error + "; the arena uses the built-in level");
+    return builtin_arena_level();
 }
 
 }  // namespace content

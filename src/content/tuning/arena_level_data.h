@@ -71,8 +71,9 @@ std::optional<ArenaLevelData> parse_arena_level(std::string_view text, const std
                                                 std::string* error);
 
 // The level's data from the asset folder; a missing or broken file is
-// logged and the built-in numbers (the shipped file's) are used instead.
+// logged and the built-in copy of the shipped file is used instead.
 ArenaLevelData load_arena_level(engine::World& world);
-ArenaLevelData default_arena_level();
+// The shipped file, as the program carries it (see platform/core/tunables.h).
+ArenaLevelData builtin_arena_level();
 
 }  // namespace content

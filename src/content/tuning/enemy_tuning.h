@@ -1,7 +1,10 @@
 #pragma once
-// The numbers of the three enemy templates (assets/enemies.json): colour,
-// size, speeds, distances, timings, blocking and the attack list of each.
-// What is built from them lives in enemy_templates.cpp.
+// The numbers of the enemy templates (assets/enemies.json): colour, size,
+// the fields of EnemyActions (kEnemyActionsFields) and the attack list of
+// each. What is built from them lives in enemy_templates.cpp.
+//
+// The file is the only home of these numbers; the program carries the
+// shipped copy as its fallback (see platform/core/tunables.h).
 
 #include <memory>
 #include <optional>
@@ -9,8 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/enemies/enemy_actions_tuning.h"
 #include "combat/units/damage_object.h"
 #include "platform/core/math/color.h"
+#include "platform/core/tunables.h"
 
 namespace engine {
 class World;
@@ -18,49 +23,39 @@ class World;
 
 namespace content {
 
+inline constexpr const char* kEnemiesFile = "enemies.json";
+
 struct EnemyTuning {
     std::string name;  // the template's name
-    engine::Color color = engine::Color::hex(0x5a1c1a);
-    float scale = 1;
-    // Fields of EnemyActions, with its defaults.
-    float walkSpeed = 1.95f;
-    float walkBackwardSpeed = 1.2f;
-    float attackRangeDistance = 1.4f;
-    float closeRangeDistance = 2.0f;
-    float midRangeDistance = 3.0f;
-    float farRangeDistance = 4.5f;
-    float RangeMarging = 1.0f;
-    float sightDistance = 10.0f;
-    float attackInterval = 1.2f;
-    float rotationSpeed = 15.0f;
-    float hitRecoveryTime = 0.4f;
-    float standUpTime = 1.1f;
-    float hitZRange = 2.0f;
-    float defendChance = 0;
-    bool canDefendDuringAttack = false;
-    bool AttackPlayerAirborne = false;
-    float lookaheadDistance = 0.3f;
-    float KnockdownTimeout = 0.8f;
-    float KnockdownUpForce = 5.0f;
-    float KnockbackForce = 4.0f;
-    float zSpreadMultiplier = 2.0f;
-    bool PickRandomAttack = false;
+    engine::Color color;
+    float scale = 0;
+    kravok::EnemyActionsTuning actions;
     // Records as the file gives them; each enemy gets its own copies, since
     // an attacker writes itself into the record it hits with.
     std::vector<kravok::DamageObject> attacks;
 };
 
-// Parses the file's text; nullopt with a message naming `source`, the field
-// and what was expected when it is malformed or out of range.
-std::optional<std::vector<EnemyTuning>> parse_enemy_tuning(std::string_view text,
-                                                           const std::string& source,
-                                                           std::string* error);
+// Besides "name", the entry's key.
+inline constexpr engine::Field<EnemyTuning> kEnemyFields[] = {
+    {"color", &EnemyTuning::color},
+    {"scale", &EnemyTuning::scale, 0.5, 2},
+};
 
-// The shipped numbers, used when the file is missing or broken.
-std::vector<EnemyTuning> default_enemy_tuning();
+using Enemies = std::vector<EnemyTuning>;
+
+// Parses the file's text: a list "enemies" of named entries, each with
+// every field of the tables above and its attacks, or (with `built_in`)
+// only those that differ from the built-in enemy of that name. nullopt with
+// a message naming `source`, the field and what was expected when it is
+// malformed or out of range.
+std::optional<Enemies> parse_enemy_tuning(std::string_view text, const std::string& source,
+                                          const Enemies* built_in, std::string* error);
+
+// The shipped file's enemies, as the program carries them.
+Enemies builtin_enemy_tuning();
 
 // The tuning from the asset folder, read once per world; a missing or
-// broken file is logged and the built-in numbers are used instead.
-std::shared_ptr<const std::vector<EnemyTuning>> load_enemy_tuning(engine::World& world);
+// broken file is logged and the built-in enemies are used instead.
+std::shared_ptr<const Enemies> load_enemy_tuning(engine::World& world);
 
 }  // namespace content

@@ -36,36 +36,6 @@ void register_block_flash(World& world) {
     });
 }
 
-void apply_tuning(kravok::EnemyAI& ai, const EnemyTuning& t) {
-    ai.walkSpeed = t.walkSpeed;
-    ai.walkBackwardSpeed = t.walkBackwardSpeed;
-    ai.attackRangeDistance = t.attackRangeDistance;
-    ai.closeRangeDistance = t.closeRangeDistance;
-    ai.midRangeDistance = t.midRangeDistance;
-    ai.farRangeDistance = t.farRangeDistance;
-    ai.RangeMarging = t.RangeMarging;
-    ai.sightDistance = t.sightDistance;
-    ai.attackInterval = t.attackInterval;
-    ai.rotationSpeed = t.rotationSpeed;
-    ai.hitRecoveryTime = t.hitRecoveryTime;
-    ai.standUpTime = t.standUpTime;
-    ai.hitZRange = t.hitZRange;
-    ai.defendChance = t.defendChance;
-    ai.canDefendDuringAttack = t.canDefendDuringAttack;
-    ai.AttackPlayerAirborne = t.AttackPlayerAirborne;
-    ai.lookaheadDistance = t.lookaheadDistance;
-    ai.KnockdownTimeout = t.KnockdownTimeout;
-    ai.KnockdownUpForce = t.KnockdownUpForce;
-    ai.KnockbackForce = t.KnockbackForce;
-    ai.zSpreadMultiplier = t.zSpreadMultiplier;
-    ai.PickRandomAttack = t.PickRandomAttack;
-    // Every enemy writes itself into the record it strikes with, so each
-    // gets its own copies.
-    ai.AttackList.clear();
-    for (const kravok::DamageObject& a : t.attacks)
-        ai.AttackList.push_back(std::make_shared<kravok::DamageObject>(a));
-}
-
 }  // namespace
 
 GameObject& build_enemy(World& world, const EnemyTuning& tuning) {
@@ -89,7 +59,11 @@ GameObject& build_enemy(World& world, const EnemyTuning& tuning) {
     engine::Resources& resources = world.resources();
 
     auto& ai = root.add_component<kravok::EnemyAI>();
-    apply_tuning(ai, tuning);
+    ai.tuning() = tuning.actions;
+    // Every enemy writes itself into the record it strikes with, so each
+    // gets its own copies.
+    for (const kravok::DamageObject& a : tuning.attacks)
+        ai.AttackList.push_back(std::make_shared<kravok::DamageObject>(a));
     ai.enableAI = true;
     ai.animator = &bridge;
     ai.GFX = model.model;

@@ -28,41 +28,9 @@ std::shared_ptr<kravok::DamageObject> copy(const kravok::DamageObject& d) {
     return std::make_shared<kravok::DamageObject>(d);
 }
 
-void apply_movement(kravok::PlayerMovement& m, const FighterTuning& t) {
-    m.walkSpeed = t.walkSpeed;
-    m.ZSpeed = t.ZSpeed;
-    m.JumpForce = t.JumpForce;
-    m.AirAcceleration = t.AirAcceleration;
-    m.AirMaxSpeed = t.AirMaxSpeed;
-    m.rotationSpeed = t.rotationSpeed;
-    m.jumpRotationSpeed = t.jumpRotationSpeed;
-    m.landRecoveryTime = t.landRecoveryTime;
-    m.jumpUpVoice = t.jumpUpVoice;
-    m.jumpLandVoice = t.jumpLandVoice;
-    m.CollisionLayer = engine::LayerMask::of(engine::layer::Environment);
-}
-
-void apply_combat(kravok::PlayerCombat& c, const FighterTuning& t) {
-    c.hitZRange = t.hitZRange;
-    c.blockAttacksFromBehind = t.blockAttacksFromBehind;
-    c.comboContinueOnHit = t.comboContinueOnHit;
-    c.resetComboChainOnChangeCombo = t.resetComboChainOnChangeCombo;
-    c.canTurnWhileDefending = t.canTurnWhileDefending;
-    c.hitRecoveryTime = t.hitRecoveryTime;
-    c.hitThreshold = t.hitThreshold;
-    c.hitKnockBackForce = t.hitKnockBackForce;
-    c.GroundAttackDistance = t.GroundAttackDistance;
-    c.knockdownHitCount = t.knockdownHitCount;
-    c.KnockdownTimeout = t.KnockdownTimeout;
-    c.KnockdownUpForce = t.KnockdownUpForce;
-    c.KnockbackForce = t.KnockbackForce;
-    c.KnockdownStandUpTime = t.KnockdownStandUpTime;
-    c.knockdownVoiceSFX = t.knockdownVoiceSFX;
-    c.hitVoiceSFX = t.hitVoiceSFX;
-    c.DeathVoiceSFX = t.DeathVoiceSFX;
-    c.defenceHitSFX = t.defenceHitSFX;
-    // The fighter writes itself into the record it strikes with, so each
-    // instance gets its own copies.
+// The fighter writes itself into the record it strikes with, so each
+// instance gets its own copies.
+void copy_attacks(kravok::PlayerCombat& c, const FighterTuning& t) {
     c.PunchCombo.clear();
     for (const kravok::DamageObject& d : t.PunchCombo) c.PunchCombo.push_back(copy(d));
     c.KickCombo.clear();
@@ -102,12 +70,14 @@ GameObject& build_fighter(World& world, const FighterTuning& tuning) {
     // Movement before combat: in a physics step the combat's own requests
     // (attacks, hits) are written last and win.
     auto& movement = root.add_component<kravok::PlayerMovement>();
-    apply_movement(movement, tuning);
+    movement.tuning() = tuning.movement;
+    movement.CollisionLayer = engine::LayerMask::of(engine::layer::Environment);
     movement.animator = &bridge;
     movement.rb = &body;
     movement.capsule = &capsule;
     auto& combat = root.add_component<kravok::PlayerCombat>();
-    apply_combat(combat, tuning);
+    combat.tuning() = tuning.combat;
+    copy_attacks(combat, tuning);
     combat.animator = &bridge;
     combat.rb = &body;
     combat.weaponBone = model.rig.weapon_bone();

@@ -159,7 +159,11 @@ std::string DataReader::field_path(std::string_view field) const {
 
 void DataReader::fail(std::string_view field, std::string_view message) {
     if (!shared_->error.empty()) return;
-    shared_->error = shared_->source + ": " + field_path(field) + ": " + std::string(message);
+    shared_->error = where(field) + ": " + std::string(message);
+}
+
+std::string DataReader::where(std::string_view field) const {
+    return shared_->source + ": " + field_path(field);
 }
 
 bool DataReader::has(std::string_view field) const {

@@ -96,6 +96,8 @@ class DataReader {
     const std::string& error() const { return shared_->error; }
     // Records an error of the caller's own (a value out of range, say).
     void fail(std::string_view field, std::string_view message);
+    // "source: path.field", as errors name a field.
+    std::string where(std::string_view field) const;
 
   private:
     struct Shared {

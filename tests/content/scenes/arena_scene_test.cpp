@@ -6,9 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
+#include <unistd.h>
+
 #include "combat/camera/camera_follow.h"
+#include "combat/enemies/enemy_ai.h"
 #include "combat/fighter/player_combat.h"
 #include "combat/fighter/player_movement.h"
 #include "combat/hud/ui_manager.h"
@@ -253,6 +258,60 @@ TEST_F(Arena, EachFighterTemplateIsACompleteFighterWithItsOwnRecords) {
     GameObject* b = world.instantiate("Fighter1", {}, engine::Quat::identity());
     EXPECT_NE(a->get_component<kravok::PlayerCombat>()->PunchCombo[0],
               b->get_component<kravok::PlayerCombat>()->PunchCombo[0]);
+}
+
+// A designer's edit of the numbers files reaches the fight: an asset folder
+// whose fighters.json and enemies.json change one number each, the rest
+// of the shipped assets alongside.
+TEST(ArenaAssets, AChangedNumberInTheFilesReachesTheFight) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = engine::default_asset_folder();
+    const fs::path dir =
+        fs::temp_directory_path() / ("kravok_edited_assets_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (const fs::directory_entry& e : fs::directory_iterator(shipped))
+        fs::create_symlink(e.path(), dir / e.path().filename());
+    fs::remove(dir / "fighters.json");
+    fs::remove(dir / "enemies.json");
+    std::ofstream(dir / "fighters.json")
+        << R"({"fighters": [{"name": "Fighter1", "walkSpeed": 6.0}, {"name": "Fighter2"},
+                            {"name": "Fighter3"}]})";
+    std::ofstream(dir / "enemies.json")
+        << R"({"enemies": [{"name": "EnemyBrawler", "KnockdownTimeout": 2.75},
+                           {"name": "EnemyKicker"}, {"name": "EnemyHeavy"}]})";
+
+    reset_statics();
+    testing_support::TestWorld world{21};
+    world.resources().set_asset_root(dir);
+    engine::SdlInputOptions in;
+    in.read_pads = false;
+    auto& input = world.add_service<engine::SdlInput>(in);
+    world.expose_service_as<engine::Input>(input);
+    world.add_service<engine::UiSystem>();
+    world.add_service<engine::Physics>();
+    world.add_service<engine::AnimationService>();
+    world.add_service<engine::AudioSystem>(engine::make_audio_backend(true));
+    content::register_game(world);
+    world.scenes().load(content::kArenaScene);
+    world.run_frames(10);
+
+    GameObject* f = world.find_with_tag("Player");
+    ASSERT_TRUE(f);
+    EXPECT_FLOAT_EQ(f->get_component<kravok::PlayerMovement>()->walkSpeed, 6.0f);
+    const float x0 = f->transform().position().x;
+    input.script().press(Key::Right);
+    world.run_seconds(1.0f);
+    input.script().release(Key::Right);
+    // Twice the shipped speed: well over four units in a second of walking.
+    EXPECT_GT(std::abs(f->transform().position().x - x0), 4.0f);
+
+    GameObject* brawler = world.instantiate("EnemyBrawler", {30, 0, 0}, engine::Quat::identity());
+    ASSERT_TRUE(brawler);
+    auto* ai = brawler->get_component<kravok::EnemyAI>();
+    ai->randomizeValues = false;
+    EXPECT_FLOAT_EQ(ai->KnockdownTimeout, 2.75f);
+    reset_statics();
+    fs::remove_all(dir);
 }
 
 }  // namespace

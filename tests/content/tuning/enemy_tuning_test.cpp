@@ -1,5 +1,6 @@
-// The enemy numbers file: the shipped file reads back as the built-in
-// numbers, and malformed files are refused with a message naming the field.
+// The enemy numbers file: the program's built-in copy is the shipped file
+// and gives every field; an asset file is read over it; malformed files are
+// refused with a message naming the field.
 #include "content/tuning/enemy_tuning.h"
 
 #include <gtest/gtest.h>
@@ -16,102 +17,56 @@ namespace {
 
 using content::EnemyTuning;
 
-void expect_same(const EnemyTuning& a, const EnemyTuning& b) {
-    SCOPED_TRACE(a.name);
-    EXPECT_EQ(a.name, b.name);
-    EXPECT_FLOAT_EQ(a.color.r, b.color.r);
-    EXPECT_FLOAT_EQ(a.color.g, b.color.g);
-    EXPECT_FLOAT_EQ(a.color.b, b.color.b);
-    const float fa[] = {a.scale,
-                        a.walkSpeed,
-                        a.walkBackwardSpeed,
-                        a.attackRangeDistance,
-                        a.closeRangeDistance,
-                        a.midRangeDistance,
-                        a.farRangeDistance,
-                        a.RangeMarging,
-                        a.sightDistance,
-                        a.attackInterval,
-                        a.rotationSpeed,
-                        a.hitRecoveryTime,
-                        a.standUpTime,
-                        a.hitZRange,
-                        a.defendChance,
-                        a.lookaheadDistance,
-                        a.KnockdownTimeout,
-                        a.KnockdownUpForce,
-                        a.KnockbackForce,
-                        a.zSpreadMultiplier};
-    const float fb[] = {b.scale,
-                        b.walkSpeed,
-                        b.walkBackwardSpeed,
-                        b.attackRangeDistance,
-                        b.closeRangeDistance,
-                        b.midRangeDistance,
-                        b.farRangeDistance,
-                        b.RangeMarging,
-                        b.sightDistance,
-                        b.attackInterval,
-                        b.rotationSpeed,
-                        b.hitRecoveryTime,
-                        b.standUpTime,
-                        b.hitZRange,
-                        b.defendChance,
-                        b.lookaheadDistance,
-                        b.KnockdownTimeout,
-                        b.KnockdownUpForce,
-                        b.KnockbackForce,
-                        b.zSpreadMultiplier};
-    for (std::size_t i = 0; i < std::size(fa); ++i) EXPECT_FLOAT_EQ(fa[i], fb[i]) << "field " << i;
-    EXPECT_EQ(a.canDefendDuringAttack, b.canDefendDuringAttack);
-    EXPECT_EQ(a.AttackPlayerAirborne, b.AttackPlayerAirborne);
-    EXPECT_EQ(a.PickRandomAttack, b.PickRandomAttack);
-    ASSERT_EQ(a.attacks.size(), b.attacks.size());
-    for (std::size_t i = 0; i < a.attacks.size(); ++i) {
-        const auto &x = a.attacks[i], &y = b.attacks[i];
-        EXPECT_EQ(x.animTrigger, y.animTrigger);
-        EXPECT_EQ(x.damage, y.damage);
-        EXPECT_FLOAT_EQ(x.duration, y.duration);
-        EXPECT_EQ(x.hitSFX, y.hitSFX);
-        EXPECT_EQ(x.knockDown, y.knockDown);
-        EXPECT_FLOAT_EQ(x.CollSize, y.CollSize);
-        EXPECT_FLOAT_EQ(x.collDistance, y.collDistance);
-        EXPECT_FLOAT_EQ(x.collHeight, y.collHeight);
-    }
+std::optional<content::Enemies> overlay(const std::string& text, std::string* error) {
+    const content::Enemies built_in = content::builtin_enemy_tuning();
+    return content::parse_enemy_tuning(text, "enemies.json", &built_in, error);
 }
 
-TEST(EnemyTuning, TheShippedFileIsTheBuiltInNumbers) {
+TEST(EnemyTuning, TheBuiltInCopyIsTheShippedFileAndGivesEveryField) {
     engine::Resources resources;
     resources.set_asset_root(engine::default_asset_folder());
-    auto text = resources.read_text("enemies.json");
+    auto text = resources.read_text(content::kEnemiesFile);
     ASSERT_TRUE(text);
+    EXPECT_EQ(engine::builtin_data(content::kEnemiesFile), *text);
     std::string error;
-    auto parsed = content::parse_enemy_tuning(*text, "enemies.json", &error);
+    auto parsed = content::parse_enemy_tuning(*text, "enemies.json", nullptr, &error);
     ASSERT_TRUE(parsed) << error;
-    const auto builtin = content::default_enemy_tuning();
-    ASSERT_EQ(parsed->size(), builtin.size());
-    for (std::size_t i = 0; i < builtin.size(); ++i) expect_same((*parsed)[i], builtin[i]);
+    EXPECT_EQ(parsed->size(), 3u);
 }
 
-TEST(EnemyTuning, LeftOutFieldsKeepTheEnemyDefaults) {
+TEST(EnemyTuning, AnEntryGivesOnlyWhatDiffersFromTheBuiltInEnemy) {
     std::string error;
-    auto parsed = content::parse_enemy_tuning(
-        R"({"enemies": [{"name": "Plain", "attacks": [{"animTrigger": "Attack1", "damage": 1, "duration": 0.5}]}]})",
-        "t", &error);
+    auto parsed = overlay(R"({"enemies": [{"name": "EnemyKicker", "walkSpeed": 4.25},
+        {"name": "EnemyNew", "color": [1, 1, 1], "scale": 1, "walkSpeed": 1, "walkBackwardSpeed": 1,
+         "rotationSpeed": 1, "lookaheadDistance": 0.3, "attackRangeDistance": 1,
+         "closeRangeDistance": 2, "midRangeDistance": 3, "farRangeDistance": 4,
+         "RangeMarging": 1, "sightDistance": 9, "zSpreadMultiplier": 1, "attackInterval": 1,
+         "PickRandomAttack": false, "AttackPlayerAirborne": false, "hitZRange": 2,
+         "hitRecoveryTime": 0.4, "standUpTime": 1, "defendChance": 0,
+         "canDefendDuringAttack": false, "KnockdownTimeout": 1, "KnockdownUpForce": 5,
+         "KnockbackForce": 4,
+         "attacks": [{"animTrigger": "Attack1", "damage": 1, "duration": 0.5,
+                      "CollSize": 1, "collDistance": 1, "collHeight": 1}]}]})",
+                          &error);
     ASSERT_TRUE(parsed) << error;
-    const EnemyTuning& t = parsed->front();
-    EXPECT_FLOAT_EQ(t.walkSpeed, 1.95f);
-    EXPECT_FLOAT_EQ(t.attackInterval, 1.2f);
-    EXPECT_FLOAT_EQ(t.sightDistance, 10.0f);
-    EXPECT_FALSE(t.attacks.front().knockDown);
-    EXPECT_FLOAT_EQ(t.attacks.front().comboResetTime, 0.5f);
+    const auto built_in = content::builtin_enemy_tuning();
+    const EnemyTuning& kicker = (*parsed)[0];
+    EXPECT_FLOAT_EQ(kicker.actions.walkSpeed, 4.25f);
+    EXPECT_FLOAT_EQ(kicker.actions.attackInterval, built_in[1].actions.attackInterval);
+    EXPECT_EQ(kicker.attacks.size(), built_in[1].attacks.size());
+    EXPECT_FLOAT_EQ((*parsed)[1].actions.sightDistance, 9.0f);
+    EXPECT_FALSE((*parsed)[1].attacks.front().knockDown);
 }
 
 TEST(EnemyTuning, MalformedFilesAreRefusedWithTheField) {
-    const std::string good_attack = R"({"animTrigger": "Attack1", "damage": 1, "duration": 0.5})";
+    const std::string good_attack = R"({"animTrigger": "Attack1", "damage": 1, "duration": 0.5,
+        "CollSize": 1, "collDistance": 1, "collHeight": 1})";
     auto one = [&](const std::string& fields, const std::string& attacks) {
-        return std::string(R"({"enemies": [{"name": "E")") + fields + R"(, "attacks": [)" +
-               attacks + "]}]}";
+        return std::string(R"({"enemies": [{"name": "EnemyBrawler")") + fields +
+               R"(, "attacks": [)" + attacks + "]}]}";
+    };
+    auto record = [](const std::string& fields) {
+        return "{" + fields + R"(, "CollSize": 1, "collDistance": 1, "collHeight": 1})";
     };
     // Each text, and a part of the message it must give.
     const std::string texts[][2] = {
@@ -121,32 +76,35 @@ TEST(EnemyTuning, MalformedFilesAreRefusedWithTheField) {
         {R"({"enemies": []})", "at least one enemy"},
         {R"({"enemies": [{"attacks": []}]})", "name"},
         {R"({"enemies": [{"name": "", "attacks": []}]})", "name"},
+        {R"({"enemies": [{"name": "EnemyNew", "attacks": [)" + good_attack + "]}]}", "missing"},
         {one("", ""), "at least one attack"},
         {one(R"(, "walkSpeed": -1)", good_attack), "walkSpeed"},
         {one(R"(, "walkSpeed": "fast")", good_attack), "walkSpeed"},
+        {one(R"(, "walkspeed": 2)", good_attack), "walkspeed"},
         {one(R"(, "defendChance": 101)", good_attack), "defendChance"},
+        {one(R"(, "lookaheadDistance": 6)", good_attack), "lookaheadDistance"},
         {one(R"(, "scale": 0)", good_attack), "scale"},
         {one(R"(, "color": [1, 0])", good_attack), "color"},
         {one(R"(, "color": [1, 0, 2])", good_attack), "color"},
         {one(R"(, "PickRandomAttack": 1)", good_attack), "PickRandomAttack"},
-        {one("", R"({"animTrigger": "Punch1", "damage": 1, "duration": 0.5})"), "animTrigger"},
-        {one("", R"({"damage": 1, "duration": 0.5})"), "animTrigger"},
-        {one("", R"({"animTrigger": "Attack1", "damage": -3, "duration": 0.5})"), "damage"},
-        {one("", R"({"animTrigger": "Attack1", "damage": 1.5, "duration": 0.5})"), "damage"},
-        {one("", R"({"animTrigger": "Attack1", "damage": 1})"), "duration"},
-        {one("", R"({"animTrigger": "Attack1", "damage": 1, "duration": 0})"), "duration"},
-        {one("", R"({"animTrigger": "Attack1", "damage": 1, "duration": 0.5, "CollSize": 1e40})"),
+        {one("", record(R"("animTrigger": "Punch1", "damage": 1, "duration": 0.5)")),
+         "animTrigger"},
+        {one("", record(R"("damage": 1, "duration": 0.5)")), "animTrigger"},
+        {one("", record(R"("animTrigger": "Attack1", "damage": -3, "duration": 0.5)")), "damage"},
+        {one("", record(R"("animTrigger": "Attack1", "damage": 1.5, "duration": 0.5)")), "damage"},
+        {one("", record(R"("animTrigger": "Attack1", "damage": 1)")), "duration"},
+        {one("", record(R"("animTrigger": "Attack1", "damage": 1, "duration": 0)")), "duration"},
+        {one("", R"({"animTrigger": "Attack1", "damage": 1, "duration": 0.5, "CollSize": 1e40,
+                    "collDistance": 1, "collHeight": 1})"),
          "CollSize"},
         {one("", "7"), "attacks"},
-        {R"({"enemies": [{"name": "A", "attacks": [)" + good_attack +
-             R"(]}, {"name": "A", "attacks": [)" + good_attack + "]}]}",
-         "used twice"},
+        {R"({"enemies": [{"name": "EnemyBrawler"}, {"name": "EnemyBrawler"}]})", "used twice"},
         {R"({"enemies": [{"name": "A", "attacks": [)" + good_attack, ""},
     };
     for (const auto& c : texts) {
         SCOPED_TRACE(c[0]);
         std::string error;
-        EXPECT_FALSE(content::parse_enemy_tuning(c[0], "enemies.json", &error));
+        EXPECT_FALSE(overlay(c[0], &error));
         EXPECT_NE(error.find("enemies.json"), std::string::npos) << error;
         EXPECT_NE(error.find(c[1]), std::string::npos) << error;
     }
@@ -162,6 +120,8 @@ TEST(EnemyTuning, ABrokenFileFallsBackToTheBuiltInNumbers) {
     auto tuning = content::load_enemy_tuning(world);
     ASSERT_TRUE(tuning);
     EXPECT_EQ(tuning->size(), 3u);
+    EXPECT_FLOAT_EQ((*tuning)[0].actions.walkSpeed,
+                    content::builtin_enemy_tuning()[0].actions.walkSpeed);
     EXPECT_TRUE(log.contains("enemies.json"));
     EXPECT_TRUE(log.contains("built-in enemy numbers"));
     std::filesystem::remove_all(dir);

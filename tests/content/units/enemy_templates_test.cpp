@@ -59,7 +59,7 @@ struct EnemyTemplatesTest : ::testing::Test {
         world.add_service<engine::AnimationService>();
         content::register_unit_animation(world);
         content::register_enemy_content(world);
-        content::register_item_content(world, content::default_arena_level());  // the effects
+        content::register_item_content(world, content::builtin_arena_level());  // the effects
         engine::GameObject& ground = world.create_object("Ground");
         ground.set_layer(engine::layer::Environment);
         ground.transform().set_position({0, -0.5f, 0});
@@ -145,9 +145,9 @@ TEST_F(EnemyTemplatesTest, TheThreeFightDifferently) {
     const auto kicker = find(content::kEnemyKicker);
     const auto heavy = find(content::kEnemyHeavy);
     // The kicker is the quickest and keeps the closest distance.
-    EXPECT_GT(kicker.walkSpeed, brawler.walkSpeed);
-    EXPECT_LT(kicker.attackInterval, brawler.attackInterval);
-    EXPECT_LT(kicker.midRangeDistance, brawler.midRangeDistance);
+    EXPECT_GT(kicker.actions.walkSpeed, brawler.actions.walkSpeed);
+    EXPECT_LT(kicker.actions.attackInterval, brawler.actions.attackInterval);
+    EXPECT_LT(kicker.actions.midRangeDistance, brawler.actions.midRangeDistance);
     // Every blow of the heavy knocks down; the others' never do.
     for (const auto& a : heavy.attacks) EXPECT_TRUE(a.knockDown);
     for (const auto& a : brawler.attacks) EXPECT_FALSE(a.knockDown);
