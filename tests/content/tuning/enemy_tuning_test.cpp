@@ -17,7 +17,7 @@ namespace {
 
 using content::EnemyTuning;
 
-std::optional<content::Enemies> overlay(const std::string& text, std::string* error) {
+std::optional<content::Enemies> overlay_enemies(const std::string& text, std::string* error) {
     const content::Enemies built_in = content::builtin_enemy_tuning();
     return content::parse_enemy_tuning(text, "enemies.json", &built_in, error);
 }
@@ -36,7 +36,7 @@ TEST(EnemyTuning, TheBuiltInCopyIsTheShippedFileAndGivesEveryField) {
 
 TEST(EnemyTuning, AnEntryGivesOnlyWhatDiffersFromTheBuiltInEnemy) {
     std::string error;
-    auto parsed = overlay(R"({"enemies": [{"name": "EnemyKicker", "walkSpeed": 4.25},
+    auto parsed = overlay_enemies(R"({"enemies": [{"name": "EnemyKicker", "walkSpeed": 4.25},
         {"name": "EnemyNew", "color": [1, 1, 1], "scale": 1, "walkSpeed": 1, "walkBackwardSpeed": 1,
          "rotationSpeed": 1, "lookaheadDistance": 0.3, "attackRangeDistance": 1,
          "closeRangeDistance": 2, "midRangeDistance": 3, "farRangeDistance": 4,
@@ -47,7 +47,7 @@ TEST(EnemyTuning, AnEntryGivesOnlyWhatDiffersFromTheBuiltInEnemy) {
          "KnockbackForce": 4,
          "attacks": [{"animTrigger": "Attack1", "damage": 1, "duration": 0.5,
                       "CollSize": 1, "collDistance": 1, "collHeight": 1}]}]})",
-                          &error);
+                                  &error);
     ASSERT_TRUE(parsed) << error;
     const auto built_in = content::builtin_enemy_tuning();
     const EnemyTuning& kicker = (*parsed)[0];
@@ -104,7 +104,7 @@ TEST(EnemyTuning, MalformedFilesAreRefusedWithTheField) {
     for (const auto& c : texts) {
         SCOPED_TRACE(c[0]);
         std::string error;
-        EXPECT_FALSE(overlay(c[0], &error));
+        EXPECT_FALSE(overlay_enemies(c[0], &error));
         EXPECT_NE(error.find("enemies.json"), std::string::npos) << error;
         EXPECT_NE(error.find(c[1]), std::string::npos) << error;
     }

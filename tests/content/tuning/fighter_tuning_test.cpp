@@ -20,19 +20,19 @@ namespace {
 
 using content::FighterTuning;
 
-std::string read_file(const std::filesystem::path& p) {
+std::string read_fighters_file(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::optional<content::Fighters> overlay(const std::string& text, std::string* error) {
+std::optional<content::Fighters> overlay_fighters(const std::string& text, std::string* error) {
     const content::Fighters built_in = content::builtin_fighter_tuning();
     return content::parse_fighter_tuning(text, "fighters.json", &built_in, error);
 }
 
 TEST(FighterTuning, TheBuiltInCopyIsTheShippedFileAndGivesEveryField) {
     const std::string shipped =
-        read_file(engine::default_asset_folder() / content::kFightersFile);
+        read_fighters_file(engine::default_asset_folder() / content::kFightersFile);
     ASSERT_FALSE(shipped.empty());
     EXPECT_EQ(engine::builtin_data(content::kFightersFile), shipped);
     // Read with nothing to fall back on, so every field must be there.
@@ -67,11 +67,11 @@ TEST(FighterTuning, TheThreeFightersFeelDifferent) {
 
 TEST(FighterTuning, AnEntryGivesOnlyWhatDiffersFromTheBuiltInFighter) {
     std::string error;
-    auto parsed = overlay(R"({"fighters": [{"name": "Fighter1", "walkSpeed": 5.5,
+    auto parsed = overlay_fighters(R"({"fighters": [{"name": "Fighter1", "walkSpeed": 5.5,
         "KickCombo": [{"animTrigger": "Kick1", "damage": 9, "duration": 0.4,
                        "CollSize": 1, "collDistance": 1, "collHeight": 1}]},
         {"name": "Fighter2"}, {"name": "Fighter3"}]})",
-                          &error);
+                                   &error);
     ASSERT_TRUE(parsed) << error;
     const auto built_in = content::builtin_fighter_tuning();
     const FighterTuning& f = (*parsed)[0];
@@ -86,102 +86,121 @@ TEST(FighterTuning, AnEntryGivesOnlyWhatDiffersFromTheBuiltInFighter) {
 }
 
 // An entry over the built-in fighter of its number, as text.
-std::string fighter(const std::string& name, const std::string& extra = "") {
+std::string fighter_entry(const std::string& name, const std::string& extra = "") {
     return R"({"name": ")" + name + R"(")" + (extra.empty() ? "" : ", " + extra) + "}";
 }
-std::string three(const std::string& first) {
-    return R"({"fighters": [)" + first + "," + fighter("Fighter2") + "," + fighter("Fighter3") +
-           "]}";
+std::string three_fighters(const std::string& first) {
+    return R"({"fighters": [)" + first + "," + fighter_entry("Fighter2") + "," +
+           fighter_entry("Fighter3") + "]}";
 }
-std::string punch_chain(const std::string& record) {
+std::string fighter_punch_chain(const std::string& record) {
     return R"("PunchCombo": [)" + record + "]";
 }
 
-struct Malformed {
+struct FighterMalformed {
     const char* name;
     std::string text;
     const char* message;  // a piece of the expected error
 };
 
-class FighterTuningMalformed : public ::testing::TestWithParam<Malformed> {};
+class FighterTuningMalformed : public ::testing::TestWithParam<FighterMalformed> {};
 
 TEST_P(FighterTuningMalformed, IsRefusedWithAMessageNamingTheProblem) {
     std::string error;
-    EXPECT_FALSE(overlay(GetParam().text, &error));
+    EXPECT_FALSE(overlay_fighters(GetParam().text, &error));
     EXPECT_NE(error.find("fighters.json"), std::string::npos) << error;
     EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
 }
 
-const std::string kRecord =
+const std::string kFighterRecord =
     R"("damage": 1, "duration": 0.3, "CollSize": 1, "collDistance": 1, "collHeight": 1)";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, FighterTuningMalformed,
     ::testing::Values(
-        Malformed{"not_json", "{\"fighters\": [", ""},
-        Malformed{"not_an_object", "[1, 2, 3]", "expected an object"},
-        Malformed{"no_list", "{}", "fighters"},
-        Malformed{"two_fighters",
-                  R"({"fighters": [)" + fighter("Fighter1") + "," + fighter("Fighter2") + "]}",
-                  "exactly three"},
-        Malformed{"four_fighters",
-                  R"({"fighters": [)" + fighter("Fighter1") + "," + fighter("Fighter2") + "," +
-                      fighter("Fighter3") + "," + fighter("D") + "]}",
-                  "exactly three"},
-        Malformed{"same_name_twice", three(fighter("Fighter2")), "used twice"},
-        Malformed{"empty_name", three(fighter("")), "name"},
-        Malformed{"misspelt_field", three(fighter("Fighter1", R"("walkSpeeed": 4)")), "walkSpeeed"},
-        Malformed{"speed_out_of_range", three(fighter("Fighter1", R"("walkSpeed": 99)")),
-                  "walkSpeed: expected a number from 0 to 20"},
-        Malformed{"speed_not_a_number", three(fighter("Fighter1", R"("walkSpeed": "fast")")),
-                  "walkSpeed"},
-        Malformed{"knockdown_time_out_of_range",
-                  three(fighter("Fighter1", R"("KnockdownTimeout": -1)")), "KnockdownTimeout"},
-        Malformed{"hit_count_not_whole", three(fighter("Fighter1", R"("knockdownHitCount": 2.5)")),
-                  "knockdownHitCount"},
-        Malformed{"no_hit_points", three(fighter("Fighter1", R"("MaxHp": 0)")), "MaxHp"},
-        Malformed{"bad_colour", three(fighter("Fighter1", R"("color": [1, 2])")), "color"},
-        Malformed{"unknown_trigger",
-                  three(fighter("Fighter1",
-                                punch_chain(R"({"animTrigger": "Uppercut", )" + kRecord + "}"))),
-                  "animTrigger"},
-        Malformed{
-            "chain_step_without_trigger",
-            three(fighter("Fighter1", punch_chain(R"({"animTrigger": "", )" + kRecord + "}"))),
+        FighterMalformed{"not_json", "{\"fighters\": [", ""},
+        FighterMalformed{"not_an_object", "[1, 2, 3]", "expected an object"},
+        FighterMalformed{"no_list", "{}", "fighters"},
+        FighterMalformed{"two_fighters",
+                         R"({"fighters": [)" + fighter_entry("Fighter1") + "," +
+                             fighter_entry("Fighter2") + "]}",
+                         "exactly three"},
+        FighterMalformed{"four_fighters",
+                         R"({"fighters": [)" + fighter_entry("Fighter1") + "," +
+                             fighter_entry("Fighter2") + "," + fighter_entry("Fighter3") + "," +
+                             fighter_entry("D") + "]}",
+                         "exactly three"},
+        FighterMalformed{"same_name_twice", three_fighters(fighter_entry("Fighter2")),
+                         "used twice"},
+        FighterMalformed{"empty_name", three_fighters(fighter_entry("")), "name"},
+        FighterMalformed{"misspelt_field",
+                         three_fighters(fighter_entry("Fighter1", R"("walkSpeeed": 4)")),
+                         "walkSpeeed"},
+        FighterMalformed{"speed_out_of_range",
+                         three_fighters(fighter_entry("Fighter1", R"("walkSpeed": 99)")),
+                         "walkSpeed: expected a number from 0 to 20"},
+        FighterMalformed{"speed_not_a_number",
+                         three_fighters(fighter_entry("Fighter1", R"("walkSpeed": "fast")")),
+                         "walkSpeed"},
+        FighterMalformed{"knockdown_time_out_of_range",
+                         three_fighters(fighter_entry("Fighter1", R"("KnockdownTimeout": -1)")),
+                         "KnockdownTimeout"},
+        FighterMalformed{"hit_count_not_whole",
+                         three_fighters(fighter_entry("Fighter1", R"("knockdownHitCount": 2.5)")),
+                         "knockdownHitCount"},
+        FighterMalformed{"no_hit_points",
+                         three_fighters(fighter_entry("Fighter1", R"("MaxHp": 0)")), "MaxHp"},
+        FighterMalformed{"bad_colour",
+                         three_fighters(fighter_entry("Fighter1", R"("color": [1, 2])")), "color"},
+        FighterMalformed{
+            "unknown_trigger",
+            three_fighters(fighter_entry("Fighter1",
+                                         fighter_punch_chain(R"({"animTrigger": "Uppercut", )" +
+                                                             kFighterRecord + "}"))),
             "animTrigger"},
-        Malformed{"record_without_reach",
-                  three(fighter("Fighter1", punch_chain(R"({"animTrigger": "Punch1", "damage": 1,
+        FighterMalformed{
+            "chain_step_without_trigger",
+            three_fighters(fighter_entry("Fighter1", fighter_punch_chain(R"({"animTrigger": "", )" +
+                                                                         kFighterRecord + "}"))),
+            "animTrigger"},
+        FighterMalformed{
+            "record_without_reach",
+            three_fighters(fighter_entry(
+                "Fighter1", fighter_punch_chain(R"({"animTrigger": "Punch1", "damage": 1,
                                 "duration": 0.3, "CollSize": 1, "collHeight": 1})"))),
-                  "collDistance: missing"},
-        Malformed{"negative_damage",
-                  three(fighter("Fighter1", punch_chain(R"({"animTrigger": "Punch1", "damage": -4,
+            "collDistance: missing"},
+        FighterMalformed{
+            "negative_damage",
+            three_fighters(fighter_entry(
+                "Fighter1", fighter_punch_chain(R"({"animTrigger": "Punch1", "damage": -4,
                                 "duration": 0.3, "CollSize": 1, "collDistance": 1,
                                 "collHeight": 1})"))),
-                  "damage"},
-        Malformed{"empty_kick_chain", three(fighter("Fighter1", R"("KickCombo": [])")),
-                  "KickCombo"}),
+            "damage"},
+        FighterMalformed{"empty_kick_chain",
+                         three_fighters(fighter_entry("Fighter1", R"("KickCombo": [])")),
+                         "KickCombo"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(FighterTuning, ANewFighterMustGiveEveryField) {
     // With nothing built in to read over, a left-out number is an error.
     std::string error;
-    EXPECT_FALSE(content::parse_fighter_tuning(three(fighter("Fighter1")), "fighters.json", nullptr,
-                                               &error));
+    EXPECT_FALSE(content::parse_fighter_tuning(three_fighters(fighter_entry("Fighter1")),
+                                               "fighters.json", nullptr, &error));
     EXPECT_NE(error.find("missing"), std::string::npos) << error;
 }
 
-struct AssetFolder {
+struct FighterAssetFolder {
     std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                 ("kravok_fighter_tuning_" + std::to_string(::getpid()));
-    AssetFolder() { std::filesystem::create_directories(dir); }
-    ~AssetFolder() { std::filesystem::remove_all(dir); }
+    FighterAssetFolder() { std::filesystem::create_directories(dir); }
+    ~FighterAssetFolder() { std::filesystem::remove_all(dir); }
     void write(const std::string& text) const { std::ofstream(dir / "fighters.json") << text; }
 };
 
 TEST(FighterTuning, ABrokenOrMissingFileLeavesTheBuiltInFighters) {
     for (const char* text : {"{\"fighters\": 12}", ""}) {
         SCOPED_TRACE(text);
-        AssetFolder folder;
+        FighterAssetFolder folder;
         if (*text) folder.write(text);
         engine::LogCapture log;
         testing_support::TestWorld world;
@@ -196,9 +215,9 @@ TEST(FighterTuning, ABrokenOrMissingFileLeavesTheBuiltInFighters) {
     }
 }
 
-TEST(FighterTuning, TheAssetFolderFileIsReadOverTheBuiltInCopy) {
-    AssetFolder folder;
-    folder.write(three(fighter("Fighter1", R"("JumpForce": 12.5)")));
+TEST(FighterTuning, TheFighterAssetFolderFileIsReadOverTheBuiltInCopy) {
+    FighterAssetFolder folder;
+    folder.write(three_fighters(fighter_entry("Fighter1", R"("JumpForce": 12.5)")));
     engine::LogCapture log;
     testing_support::TestWorld world;
     world.resources().set_asset_root(folder.dir);

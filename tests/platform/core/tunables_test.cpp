@@ -34,22 +34,22 @@ constexpr engine::Field<Knob> kKnobFields[] = {
 constexpr const char* kComplete =
     R"({"speed": 2.5, "count": 3, "loud": true, "sound": "Boom", "tint": [1, 0.5, 0]})";
 
-struct Read {
+struct KnobRead {
     Knob knob;
     std::string error;
 };
 
-Read read(const std::string& text, engine::FieldMode mode, Knob start = {}) {
+KnobRead read_knob(const std::string& text, engine::FieldMode mode, Knob start = {}) {
     std::string error;
     auto data = engine::parse_data_file(text, "knobs.json", &error);
     EXPECT_TRUE(data) << error;
     engine::DataReader r(*data, "knobs.json");
     engine::read_fields(r, kKnobFields, start, mode);
-    return {start, r.ok() ? "" : r.error()};
+    return KnobRead{start, r.ok() ? "" : r.error()};
 }
 
 TEST(Tunables, ACompleteObjectFillsEveryMember) {
-    const Read r = read(kComplete, engine::FieldMode::Complete);
+    const KnobRead r = read_knob(kComplete, engine::FieldMode::Complete);
     ASSERT_EQ(r.error, "");
     EXPECT_FLOAT_EQ(r.knob.speed, 2.5f);
     EXPECT_EQ(r.knob.count, 3);
@@ -89,26 +89,26 @@ TEST(Tunables, BadValuesAreRefusedNamingTheFieldAndWhatWasExpected) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(read(c.text, engine::FieldMode::Complete).error.rfind(c.error, 0), 0u)
-            << read(c.text, engine::FieldMode::Complete).error;
+        EXPECT_EQ(read_knob(c.text, engine::FieldMode::Complete).error.rfind(c.error, 0), 0u)
+            << read_knob(c.text, engine::FieldMode::Complete).error;
     }
 }
 
 TEST(Tunables, AnOverlayKeepsWhatItLeavesOut) {
-    Knob built_in = read(kComplete, engine::FieldMode::Complete).knob;
-    const Read r = read(R"({"count": 5})", engine::FieldMode::Overlay, built_in);
+    Knob built_in = read_knob(kComplete, engine::FieldMode::Complete).knob;
+    const KnobRead r = read_knob(R"({"count": 5})", engine::FieldMode::Overlay, built_in);
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.knob.count, 5);
     EXPECT_FLOAT_EQ(r.knob.speed, 2.5f);
     EXPECT_EQ(r.knob.sound, "Boom");
-    EXPECT_NE(read(R"({"count": 6})", engine::FieldMode::Overlay, built_in).error, "");
+    EXPECT_NE(read_knob(R"({"count": 6})", engine::FieldMode::Overlay, built_in).error, "");
 }
 
 TEST(Tunables, MendingLogsEachBadValueAndKeepsTheBuiltInOne) {
-    Knob built_in = read(kComplete, engine::FieldMode::Complete).knob;
+    Knob built_in = read_knob(kComplete, engine::FieldMode::Complete).knob;
     engine::LogCapture log;
-    const Read r =
-        read(R"({"speed": 99, "count": 4, "tint": "red"})", engine::FieldMode::Mend, built_in);
+    const KnobRead r =
+        read_knob(R"({"speed": 99, "count": 4, "tint": "red"})", engine::FieldMode::Mend, built_in);
     EXPECT_EQ(r.error, "");
     EXPECT_FLOAT_EQ(r.knob.speed, 2.5f);
     EXPECT_EQ(r.knob.count, 4);
