@@ -27,6 +27,7 @@
 #include "level/game_manager.h"
 #include "platform/anim/animation_service.h"
 #include "platform/audio/audio_system.h"
+#include "platform/core/paths.h"
 #include "platform/input/sdl_input.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/image.h"
