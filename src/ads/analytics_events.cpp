@@ -75,6 +75,10 @@ void Ads_Count_Analytics::start() {
     server_script = find_server_script(world());
 }
 
+void Ads_Count_Analytics::register_messages(engine::MessageTable& t) {
+    t.on("Push_Ad_Data", &Ads_Count_Analytics::push_ad_data_message);
+}
+
 void Ads_Count_Analytics::Push_Ad_Data(std::string_view Ad_is) {
     struct Kind {
         std::string_view name;

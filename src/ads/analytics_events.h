@@ -56,8 +56,13 @@ class Ads_Count_Analytics : public engine::Component {
   public:
     engine::Ref<Get_Data_From_Server> server_script;
     void start() override;
+    static void register_messages(engine::MessageTable& t);
     // "admob", "vanta", "home" or "reward": counts that ad and reports it.
     void Push_Ad_Data(std::string_view Ad_is);
+
+  private:
+    // The house interstitial reports its shows with the message "Push_Ad_Data".
+    void push_ad_data_message(const std::string& Ad_is) { Push_Ad_Data(Ad_is); }
 };
 
 }  // namespace kravok

@@ -118,6 +118,15 @@ TEST(AnalyticsEvents, AdsAreCountedPerKindAndUnknownNamesDoNothing) {
     EXPECT_EQ(a.pw.prefs().get_int(pref::Reward_ad_count), 4);
 }
 
+TEST(AnalyticsEvents, TheHouseInterstitialsMessageIsCountedAsAHomeAd) {
+    AnalyticsWorld a;
+    auto& counter = a.pw.world().create_object("counter").add_component<Ads_Count_Analytics>();
+    a.pw.world().run_frames(1);
+    counter.game_object().send_message("Push_Ad_Data", std::string("home"),
+                                       engine::Receiver::Required);
+    EXPECT_EQ(a.events(), (std::vector<std::string>{event("KV_For_Home", "_Ad_count", 1)}));
+}
+
 TEST(AnalyticsEvents, WithoutTheServerClientNothingIsSentAndNoCounterMoves) {
     AnalyticsWorld a(false);
     a.start_level_component<kravok::level_Start_analytics>(1);
