@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -11,8 +12,20 @@ struct LogState {
     std::vector<LogCapture*> captures;
 };
 
+// KRAVOK_LOG_LEVEL=debug|info|warning|error sets the printed level of any
+// program of the game (the game, tests, tools), e.g. to see every commit of
+// the preferences store.
+LogLevel level_from_environment() {
+    const char* wanted = std::getenv("KRAVOK_LOG_LEVEL");
+    if (!wanted) return LogLevel::Info;
+    for (LogLevel level : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error}) {
+        if (std::string_view(wanted) == to_string(level)) return level;
+    }
+    return LogLevel::Info;
+}
+
 LogState& state() {
-    static LogState s;
+    static LogState s{level_from_environment(), {}};
     return s;
 }
 
@@ -39,6 +52,11 @@ void log(LogLevel level, std::string_view text) {
         std::fprintf(stderr, "[%s] %.*s\n", to_string(level), static_cast<int>(text.size()),
                      text.data());
     }
+}
+
+bool log_enabled(LogLevel level) {
+    const LogState& s = state();
+    return level >= s.print_level || !s.captures.empty();
 }
 
 void set_log_print_level(LogLevel level) {

@@ -29,8 +29,11 @@ inline void log_error(std::string_view text) {
     log(LogLevel::Error, text);
 }
 
-// Lines below this level are not printed (they still reach captures).
+// Lines below this level are not printed (they still reach captures). The
+// level starts as KRAVOK_LOG_LEVEL says (debug, info, warning, error), else info.
 void set_log_print_level(LogLevel level);
+// Whether a line of `level` goes anywhere: worth building a costly one.
+bool log_enabled(LogLevel level);
 
 // While alive, every record is also kept here. Captures nest; each sees all
 // records written during its life.

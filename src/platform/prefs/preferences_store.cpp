@@ -1,6 +1,7 @@
 #include "platform/prefs/preferences_store.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,28 @@
 
 namespace engine {
 namespace {
+
+constexpr std::size_t kTracedTextBytes = 4096;
+
+// 'key'=int:10, 'key'=float:0.5, 'key'=string:'text': exact for numbers
+// (floats in their shortest round-trip form), quoted for text.
+std::string entries_text(const std::vector<PrefEntry>& entries) {
+    std::string out;
+    for (const PrefEntry& e : entries) {
+        if (!out.empty()) out += ", ";
+        out += quoted_text(e.key) + "=" + kind_name(kind_of(*e.value)) + ":";
+        if (const auto* i = std::get_if<std::int32_t>(e.value)) {
+            out += std::to_string(*i);
+        } else if (const auto* f = std::get_if<float>(e.value)) {
+            char buf[32];
+            auto [end, ec] = std::to_chars(buf, buf + sizeof buf, *f);
+            out.append(buf, ec == std::errc() ? end : buf);
+        } else {
+            out += quoted_text(std::get<std::string>(*e.value), kTracedTextBytes);
+        }
+    }
+    return out;
+}
 
 bool same(const PrefValue& a, const PrefValue& b) {
     if (a.index() != b.index()) return false;
@@ -211,7 +234,17 @@ bool PreferencesStore::save(const KeySet& keys, std::string& error) {
     std::vector<PrefEntry> entries;
     entries.reserve(keys.size());
     for (const std::string& key : keys) entries.push_back({key, &values_.at(key)});
-    return database_->write(entries, error);
+    // At debug level every commit is told before and after it, which is what
+    // scripts/kill-test.sh checks a killed game's file against.
+    const bool told = log_enabled(LogLevel::Debug);
+    const std::string serial = "#" + std::to_string(++commits_begun_);
+    if (told) log_debug("preferences: committing " + serial + ": " + entries_text(entries));
+    bool saved = database_->write(entries, error);
+    if (told) {
+        log_debug(saved ? "preferences: committed " + serial
+                        : "preferences: commit " + serial + " failed (" + error + ")");
+    }
+    return saved;
 }
 
 void PreferencesStore::save_unsaved() {

@@ -186,6 +186,7 @@ class PreferencesStore final : public Service {
     std::vector<std::pair<std::string, std::string>> untold_;  // cause, text
     std::set<std::string, std::less<>> told_causes_;
     double busy_since_ = -1;
+    int commits_begun_ = 0;
     int scene_seen_ = 0;
     bool failing_ = false;
 };
