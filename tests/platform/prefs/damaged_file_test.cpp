@@ -251,6 +251,31 @@ TEST(UnknownEntries, TheFileIsCopiedAsideBeforeOneIsReplaced) {
     EXPECT_EQ(again.get_int("levels_unlocked"), 5);
 }
 
+// The copy is the file page for page: a header with an odd text-encoding
+// field, which SQLite reads but will not attach a fresh copy to, does not
+// stop the copy, nor the write after it (found by fuzzing).
+TEST(UnknownEntries, AFileOfAnOddEncodingIsCopiedAsItIs) {
+    TempFolder folder;
+    const std::filesystem::path file = folder / "preferences.sqlite";
+    sql(file,
+        "PRAGMA page_size = 512; PRAGMA journal_mode = WAL;"
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) "
+        "WITHOUT ROWID; PRAGMA user_version = 1;"
+        "INSERT INTO prefs VALUES ('total_coins', 'int', 'lots');");
+    std::string bytes = read_file(file);
+    bytes[56] = 1;  // the encoding field, big-endian, from 1 (UTF-8) to 0x01000000
+    bytes[59] = 0;
+    write_file(file, bytes);
+    {
+        PreferencesStore store(PreferencesOptions{folder.path()});
+        ASSERT_TRUE(store.persistent());
+        EXPECT_TRUE(store.set_int("total_coins", 12));
+        EXPECT_EQ(kept_copies(folder).size(), 1u);
+    }
+    PreferencesStore again(PreferencesOptions{folder.path()});
+    EXPECT_EQ(again.get_int("total_coins"), 12);
+}
+
 TEST(NewerFile, IsReadButNeverWritten) {
     TempFolder folder;
     const std::filesystem::path file = folder / "preferences.sqlite";

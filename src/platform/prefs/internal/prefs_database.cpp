@@ -430,18 +430,29 @@ bool PrefsDatabase::write(std::span<const PrefEntry> entries, std::string& error
 
 bool PrefsDatabase::copy_to(const std::filesystem::path& target, std::string& error) {
     sqlite3* db = handle_->db.get();
-    sqlite3_stmt* stmt = nullptr;
-    // The name is bound, never spliced into the SQL.
-    int rc = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &stmt, nullptr);
+    // Page for page, so the copy is the file as it is, whatever odd settings
+    // (text encoding, page size) it was made with.
+    sqlite3* raw = nullptr;
+    int rc =
+        sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Handle::Connection copy(raw);
     if (rc == SQLITE_OK) {
-        const std::string name = target.string();
-        sqlite3_bind_text(stmt, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
-        rc = step_once(stmt);
+        sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", db, "main");
+        if (!backup) {
+            rc = sqlite3_errcode(copy.get());
+        } else {
+            rc = sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+            rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+        }
     }
-    if (rc != SQLITE_OK) error = describe(db, rc);
     last_write_busy_ = is_busy(rc);
-    sqlite3_finalize(stmt);
-    return rc == SQLITE_OK;
+    if (rc == SQLITE_OK) return true;
+    error = describe(copy.get() ? copy.get() : db, rc);
+    copy.reset();
+    std::error_code ignored;
+    std::filesystem::remove(target, ignored);
+    return false;
 }
 
 bool PrefsDatabase::checkpoint(std::string& error) {
