@@ -1,8 +1,13 @@
 #include "platform/net/http_transfer.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -39,6 +44,33 @@ bool equals_lower(std::string_view text, std::string_view lower) {
     return true;
 }
 
+// Why the file a file: address names cannot be read without stalling the
+// frame: curl opens it with a plain blocking open() and reads it to the
+// end, so a FIFO would wait for a writer forever and a device such as
+// /dev/zero would never end. Only a regular file is let through.
+std::optional<std::string> file_address_problem(const std::string& url) {
+    CURLU* parsed = curl_url();
+    if (!parsed) return "could not read the address";
+    char* path = nullptr;
+    std::optional<std::string> problem;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parsed, CURLUPART_PATH, &path, CURLU_URLDECODE) != CURLUE_OK) {
+        problem = "not a file address the game reads";
+    } else {
+        struct stat st {};
+        if (::stat(path, &st) != 0) {
+            problem = std::strerror(errno);
+        } else if (S_ISDIR(st.st_mode)) {
+            problem = "it is a directory";
+        } else if (!S_ISREG(st.st_mode)) {
+            problem = "it is not a regular file (a pipe or a device)";
+        }
+    }
+    curl_free(path);
+    curl_url_cleanup(parsed);
+    return problem;
+}
+
 }  // namespace
 
 std::string_view http_scheme_of(std::string_view url) {
@@ -69,6 +101,8 @@ HttpReply screen_request(const HttpGet& request, bool online, const HttpLimits& 
         // A local file is no network transfer: offline does not stop it.
         if (!request.allow_file)
             return refused_reply(HttpFailure::BadAddress, "file: addresses are not fetched here");
+        if (std::optional<std::string> problem = file_address_problem(request.url))
+            return refused_reply(HttpFailure::BadAddress, "file not read: " + *problem);
         return ok;
     }
     if (scheme.empty())

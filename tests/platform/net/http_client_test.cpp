@@ -1,6 +1,7 @@
 #include "platform/net/http_client.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -250,6 +251,45 @@ TEST(HttpClient, OfflineFailsAtOnceButAFileAskedForStillReads) {
     ASSERT_EQ(got.size(), 1u);
     EXPECT_TRUE(got[0].ok());
     std::filesystem::remove(file);
+}
+
+// curl opens a file: address with a blocking open() and reads to the end:
+// a FIFO with no writer would stall the frame for good, /dev/zero would
+// never end. Both, a directory and a missing file are refused unread; a
+// percent-encoded name still reaches the regular file it names.
+TEST(HttpClient, AFileAddressReadsOnlyARegularFile) {
+    const auto dir = std::filesystem::temp_directory_path() / "kravok-http-file-kinds";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "a folder");
+    const auto fifo = dir / "settings.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(dir / "a folder" / "ad settings.json") << "{}";
+    std::filesystem::create_symlink(fifo, dir / "link.json");
+
+    const std::string base = "file://" + dir.string();
+    const struct {
+        std::string url;
+        bool ok;
+    } cases[] = {
+        {base + "/settings.fifo", false}, {base + "/link.json", false},
+        {"file:///dev/zero", false},      {base + "/a%20folder", false},
+        {base + "/missing.json", false},  {base + "/a%20folder/ad%20settings.json", true},
+    };
+    HttpClient http;
+    std::vector<TextReply> got;
+    for (const auto& c : cases)
+        http.get_text({.url = c.url, .allow_file = true},
+                      [&](const TextReply& r) { got.push_back(r); });
+    EXPECT_LT(poll_until_idle(http, 5), 1.0);
+    ASSERT_EQ(got.size(), std::size(cases));
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].ok(), cases[i].ok) << cases[i].url << ": " << got[i].error;
+        if (!cases[i].ok) {
+            EXPECT_EQ(got[i].failure, HttpFailure::BadAddress) << cases[i].url;
+        }
+    }
+    EXPECT_EQ(got.back().text, "{}");
+    std::filesystem::remove_all(dir);
 }
 
 TEST(HttpClient, ARequestEndsWithItsOwnerAndWithACancel) {
