@@ -70,7 +70,7 @@ const ListenerPose* AudioSystem::find_listener(World& world) {
     AudioListener* l = listener_.get();
     if (!l || !l->is_active_and_enabled()) {
         l = nullptr;
-        for (AudioListener* candidate : world.find_objects_of_type<AudioListener>()) {
+        for (AudioListener* candidate : world.components_of<AudioListener>()) {
             if (candidate->is_active_and_enabled()) {
                 l = candidate;
                 break;

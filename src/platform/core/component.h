@@ -6,6 +6,12 @@
 //   update)--> update / fixed_update / late_update / on_gui each frame
 //   --on_disable--> ... --on_destroy--> gone
 //
+// Look other components up once, in awake or start, and keep a Ref (or a
+// pointer to a component of the own object): get_component and the
+// world's finders walk components and dynamic_cast each, which a frame
+// must not pay for every unit. World::components_of serves the few
+// lookups that must see newcomers every frame.
+//
 // `awake` runs when the object is first active in the hierarchy (for an
 // object built from a template or a scene: once the whole tree is built).
 // A component on an inactive object is created but neither awake nor
@@ -15,6 +21,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/message.h"
@@ -119,5 +126,37 @@ class Component : public Object {
     std::vector<std::uint32_t> sequences_;
     std::vector<std::uint32_t> invokes_;
 };
+
+namespace detail {
+
+// The per-frame hooks a component class overrides: the world calls only
+// those, so a component without an update costs a frame nothing.
+enum ComponentHook : std::uint8_t {
+    kHookUpdate = 1,
+    kHookFixedUpdate = 2,
+    kHookLateUpdate = 4,
+    kHookOnGui = 8,
+};
+
+// Whether T leaves the hook as Component has it. A hook T overrides where
+// this code cannot see it (privately) counts as overridden.
+#define KRAVOK_INHERITS_HOOK(T, hook)                                       \
+    requires {                                                              \
+        requires std::is_same_v<decltype(&T::hook), void (Component::*)()>; \
+    }
+
+template <class T>
+constexpr std::uint8_t overridden_hooks() {
+    std::uint8_t hooks = 0;
+    if constexpr (!KRAVOK_INHERITS_HOOK(T, update)) hooks |= kHookUpdate;
+    if constexpr (!KRAVOK_INHERITS_HOOK(T, fixed_update)) hooks |= kHookFixedUpdate;
+    if constexpr (!KRAVOK_INHERITS_HOOK(T, late_update)) hooks |= kHookLateUpdate;
+    if constexpr (!KRAVOK_INHERITS_HOOK(T, on_gui)) hooks |= kHookOnGui;
+    return hooks;
+}
+
+#undef KRAVOK_INHERITS_HOOK
+
+}  // namespace detail
 
 }  // namespace engine

@@ -28,6 +28,7 @@ GameObject* GameObject::parent_object() const {
 void GameObject::set_active(bool active) {
     if (active_self_ == active) return;
     active_self_ = active;
+    world_->structure_changed();
     refresh_activity();
 }
 
@@ -57,12 +58,13 @@ void GameObject::refresh_activity() {
     for (Transform* child : children) child->game_object().refresh_activity();
 }
 
-void GameObject::attach(std::unique_ptr<Component> component, const MessageTable* operations) {
+void GameObject::attach(std::unique_ptr<Component> component, const MessageTable* operations,
+                        std::uint8_t hooks) {
     Component& c = *component;
     c.object_ = this;
     c.operations_ = operations;
     components_.push_back(std::move(component));
-    world_->register_component(c);
+    world_->register_component(c, hooks);
 }
 
 bool GameObject::deliver(std::string_view name, const MessageArg& arg) {

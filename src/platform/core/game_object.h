@@ -46,11 +46,12 @@ class GameObject final : public Object {
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *owned;
-        attach(std::move(owned), detail::message_table_for<T>());
+        attach(std::move(owned), detail::message_table_for<T>(), detail::overridden_hooks<T>());
         return added;
     }
 
     // The first live component that is a T (T may be any base or interface).
+    // Each call walks the object's components: look up once, in start.
     template <class T>
     T* get_component() const {
         for (const auto& c : components_) {
@@ -112,7 +113,8 @@ class GameObject final : public Object {
     friend class World;
     friend class Transform;
 
-    void attach(std::unique_ptr<Component> component, const MessageTable* operations);
+    void attach(std::unique_ptr<Component> component, const MessageTable* operations,
+                std::uint8_t hooks);
     bool deliver(std::string_view name, const MessageArg& arg);
     template <class T>
     void collect_in_children(std::vector<T*>& out, bool include_inactive) const {

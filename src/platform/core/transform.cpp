@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/world.h"
 
 namespace engine {
 
@@ -131,6 +132,7 @@ void Transform::set_sibling_index(int index) {
     s.erase(std::find(s.begin(), s.end(), this));
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    owner_->world().structure_changed();
 }
 
 void Transform::set_as_last_sibling() {
@@ -163,6 +165,7 @@ void Transform::set_parent(Transform* parent, bool keep_world_pose) {
     } else {
         owner_->scene_ = scene;
     }
+    owner_->world().structure_changed();
     if (keep_world_pose) {
         if (parent_) {
             local_position_ = parent_->inverse_transform_point(world_pos);

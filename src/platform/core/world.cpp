@@ -70,9 +70,15 @@ GameObject* World::instantiate(std::string_view name, Vec3 position, Quat rotati
     return instantiate(t, position, rotation, parent);
 }
 
-void World::register_component(Component& c) {
+void World::register_component(Component& c, std::uint8_t hooks) {
     c.order_ = next_order_++;
     components_.push_back(&c);
+    registry_.added(c);
+    if (hooks & detail::kHookUpdate) updaters_.push_back(&c);
+    if (hooks & detail::kHookFixedUpdate) fixed_updaters_.push_back(&c);
+    if (hooks & detail::kHookLateUpdate) late_updaters_.push_back(&c);
+    if (hooks & detail::kHookOnGui) gui_passes_.push_back(&c);
+    ++structure_version_;
     if (construction_depth_ > 0) {
         pending_wake_.emplace_back(&c);
     } else if (c.object_->active_in_hierarchy()) {
@@ -89,6 +95,7 @@ void World::awaken(Component& c) {
 void World::enable(Component& c) {
     if (c.live_) return;
     c.live_ = true;
+    ++structure_version_;
     c.on_enable();
     if (!c.started_ && !c.start_queued_) {
         c.start_queued_ = true;
@@ -99,6 +106,7 @@ void World::enable(Component& c) {
 void World::disable(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
+    ++structure_version_;
     c.on_disable();
 }
 
@@ -191,6 +199,7 @@ void World::destroy_now(GameObject& root) {
         o->mark_destroyed();
     }
     destroyed_since_reclaim_ += tree.size();
+    ++structure_version_;
 }
 
 void World::destroy_now(Component& c) {
@@ -203,6 +212,7 @@ void World::destroy_now(Component& c) {
     scheduler_.cancel_invokes(c);
     c.mark_destroyed();
     ++destroyed_since_reclaim_;
+    ++structure_version_;
 }
 
 void World::dont_destroy_on_load(GameObject& object) {
@@ -223,6 +233,10 @@ void World::begin_level() {
 void World::reclaim() {
     if (destroyed_since_reclaim_ == 0) return;
     destroyed_since_reclaim_ = 0;
+    // The lists first: they look at components that are about to be freed.
+    registry_.prune();
+    for (auto* hooked : {&updaters_, &fixed_updaters_, &late_updaters_, &gui_passes_})
+        std::erase_if(*hooked, [](Component* c) { return !c->alive(); });
     std::erase_if(components_, [](Component* c) { return !c->alive(); });
     std::erase_if(start_queue_, [](const Ref<Component>& r) { return !r; });
     std::erase_if(pending_wake_, [](const Ref<Component>& r) { return !r; });
@@ -261,6 +275,7 @@ std::vector<GameObject*> World::find_all_with_tag(std::string_view tag) const {
 }
 
 void World::retag(GameObject& object, const std::string& old_tag, const std::string& new_tag) {
+    ++structure_version_;
     if (auto it = tagged_.find(old_tag); it != tagged_.end()) std::erase(it->second, &object);
     if (new_tag != "Untagged" && !new_tag.empty()) tagged_[new_tag].push_back(&object);
 }

@@ -25,6 +25,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/component_registry.h"
 #include "platform/core/frame_profile.h"
 #include "platform/core/game_object.h"
 #include "platform/core/notices.h"
@@ -88,26 +89,41 @@ class World {
     GameObject* find(std::string_view name) const;
     GameObject* find_with_tag(std::string_view tag) const;
     std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
+    // Components that are a T, from the registry (component_registry.h):
+    // no scan of the world, no allocation. The first ask for a type makes
+    // its list.
+    template <class T>
+    ComponentsOf<T> components_of(bool include_inactive = false) const {
+        return {registry_.list<T>(components_), include_inactive};
+    }
     template <class T>
     T* find_object_of_type(bool include_inactive = false) const {
-        for (Component* c : components_) {
-            if (!c->alive() || (!include_inactive && !c->object_->active_in_hierarchy())) continue;
-            if (auto* t = dynamic_cast<T*>(c)) return t;
-        }
-        return nullptr;
+        return components_of<T>(include_inactive).first();
     }
     template <class T>
     std::vector<T*> find_objects_of_type(bool include_inactive = false) const {
         std::vector<T*> out;
-        for (Component* c : components_) {
-            if (!c->alive() || (!include_inactive && !c->object_->active_in_hierarchy())) continue;
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
-        }
+        for (T* t : components_of<T>(include_inactive)) out.push_back(t);
         return out;
     }
     // Live root objects of the loaded scenes, in creation order.
     std::vector<GameObject*> root_objects() const;
     std::size_t object_count() const;
+
+    // Grows whenever a component is made, enabled, disabled or destroyed,
+    // an object's tag changes or an object moves in the hierarchy: a cached
+    // lookup stays good while this stays the same.
+    std::uint64_t structure_version() const { return structure_version_; }
+    void structure_changed() { ++structure_version_; }
+    // One object of type T per world, made on first use: engine layers
+    // above the core keep their per-world caches there (the main camera).
+    template <class T>
+    T& cache() {
+        const std::size_t slot = detail::component_type_slot<T>();
+        if (slot >= caches_.size()) caches_.resize(slot + 1);
+        if (!caches_[slot]) caches_[slot] = std::make_shared<T>();
+        return *static_cast<T*>(caches_[slot].get());
+    }
 
     // ---- services ----
     template <class T, class... Args>
@@ -161,7 +177,7 @@ class World {
     friend class SceneManager;
     friend class Transform;
 
-    void register_component(Component& c);
+    void register_component(Component& c, std::uint8_t hooks);
     void awaken(Component& c);
     void enable(Component& c);
     void disable(Component& c);
@@ -175,7 +191,7 @@ class World {
     void run_starts();
     void advance_clocks(float real_delta);
     void run_fixed_steps();
-    void call_components(void (Component::*hook)());
+    void call_components(std::vector<Component*>& hooked, void (Component::*hook)());
     // Runs `part` of the frame, timed when profiling.
     template <class Fn>
     void timed_part(FramePart part, Fn&& run);
@@ -199,6 +215,11 @@ class World {
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order
+    // Those that override each per-frame hook, in creation order.
+    std::vector<Component*> updaters_, fixed_updaters_, late_updaters_, gui_passes_;
+    mutable ComponentRegistry registry_;
+    std::vector<std::shared_ptr<void>> caches_;
+    std::uint64_t structure_version_ = 0;
     std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
     std::vector<Ref<Component>> start_queue_;
     std::vector<Ref<Component>> pending_wake_;

@@ -56,9 +56,10 @@ void World::each_service(FramePart part, Hook&& hook) {
     profile_.parts[static_cast<std::size_t>(part)] += seconds_since(part_start);
 }
 
-void World::call_components(void (Component::*hook)()) {
-    for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
+// Components made during the walk wait for the next frame.
+void World::call_components(std::vector<Component*>& hooked, void (Component::*hook)()) {
+    for (std::size_t i = 0, n = hooked.size(); i < n; ++i) {
+        Component* c = hooked[i];
         if (c->live_ && c->started_) (c->*hook)();
     }
 }
@@ -79,7 +80,7 @@ void World::run_fixed_steps() {
         time_.in_fixed_step_ = true;
         timed_part(FramePart::FixedUpdate, [&] {
             run_starts();
-            call_components(&Component::fixed_update);
+            call_components(fixed_updaters_, &Component::fixed_update);
             scheduler_.run_fixed_step();
         });
         each_service(FramePart::PhysicsStep,
@@ -104,18 +105,18 @@ void World::step(float real_delta) {
     run_fixed_steps();
     timed_part(FramePart::Update, [&] {
         run_starts();
-        call_components(&Component::update);
+        call_components(updaters_, &Component::update);
     });
     timed_part(FramePart::Timed, [&] { scheduler_.run_frame(); });
     each_service(FramePart::Animate, [&](Service& s) { s.animate(*this, time_.delta_time_); });
     timed_part(FramePart::LateUpdate, [&] {
         run_starts();
-        call_components(&Component::late_update);
+        call_components(late_updaters_, &Component::late_update);
     });
 
     each_service(FramePart::Draw, [&](Service& s) { s.draw(*this); });
     each_service(FramePart::Gui, [&](Service& s) { s.begin_gui(*this); });
-    timed_part(FramePart::Gui, [&] { call_components(&Component::on_gui); });
+    timed_part(FramePart::Gui, [&] { call_components(gui_passes_, &Component::on_gui); });
     each_service(FramePart::Gui, [&](Service& s) { s.end_gui(*this); });
 
     each_service(FramePart::EndFrame, [&](Service& s) { s.end_frame(*this); });

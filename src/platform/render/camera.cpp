@@ -8,12 +8,29 @@
 
 namespace engine {
 
+namespace {
+
+// The main camera found last, good while the world's structure (cameras
+// made, enabled, destroyed, tags changed) stays as it was.
+struct MainCameraCache {
+    std::uint64_t structure = ~std::uint64_t{0};
+    Ref<Camera> camera;
+};
+
+}  // namespace
+
 Camera* Camera::main(World& world) {
-    for (GameObject* o : world.find_all_with_tag("MainCamera")) {
-        for (Camera* c : o->get_components<Camera>())
-            if (c->is_active_and_enabled()) return c;
+    MainCameraCache& cache = world.cache<MainCameraCache>();
+    if (cache.structure == world.structure_version()) return cache.camera.get();
+    Camera* found = nullptr;
+    for (Camera* c : world.components_of<Camera>()) {
+        if (c->is_active_and_enabled() && c->game_object().compare_tag("MainCamera")) {
+            found = c;
+            break;
+        }
     }
-    return nullptr;
+    cache = {world.structure_version(), found};
+    return found;
 }
 
 void Camera::set_pixel_size(Vec2 size) {

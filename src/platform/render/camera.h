@@ -35,8 +35,10 @@ class Camera : public Component {
     Color sky_horizon = Color::hex(0xd6e6f2);
     Color background = Color::hex(0x202830);
 
-    // The scene's main camera: the first enabled camera on an active object
-    // tagged "MainCamera"; nullptr when there is none.
+    // The scene's main camera: the first enabled camera (in creation order)
+    // on an active object tagged "MainCamera"; nullptr when there is none.
+    // Kept until the world's structure changes, so asking every frame costs
+    // nothing.
     static Camera* main(World& world);
 
     // The size of the screen it draws to; the renderer keeps it current, so

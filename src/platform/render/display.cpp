@@ -139,7 +139,7 @@ void Display::begin_frame(World& world) {
     // Cameras know the screen even in frames that are not drawn, so view
     // tests and screen conversions in game code match the window.
     Vec2 screen = drawing_ ? painter_->size() : size();
-    for (Camera* c : world.find_objects_of_type<Camera>()) c->set_pixel_size(screen);
+    for (Camera* c : world.components_of<Camera>()) c->set_pixel_size(screen);
 }
 
 void Display::draw(World& world) {

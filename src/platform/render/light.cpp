@@ -5,7 +5,7 @@
 namespace engine {
 
 Light* Light::first(World& world) {
-    for (Light* l : world.find_objects_of_type<Light>())
+    for (Light* l : world.components_of<Light>())
         if (l->is_active_and_enabled()) return l;
     return nullptr;
 }

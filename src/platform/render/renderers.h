@@ -13,6 +13,10 @@ namespace engine {
 
 class Renderer : public Component {
   public:
+    // Which of the shapes below it is, so drawing needs no dynamic_cast.
+    enum class Kind { Box, Sphere, Capsule, Limb, Ground, BlobShadow };
+    Kind kind() const { return kind_; }
+
     Color color = Color::white();
     // A dark rim round limbs and balls, so figures read against each other
     // (clear: none).
@@ -20,16 +24,24 @@ class Renderer : public Component {
     // 0..1: how far the colour is pushed towards flash_color (a unit struck).
     float flash = 0;
     Color flash_color = Color::white();
+
+  protected:
+    explicit Renderer(Kind kind) : kind_(kind) {}
+
+  private:
+    Kind kind_;
 };
 
 class BoxRenderer : public Renderer {
   public:
+    BoxRenderer() : Renderer(Kind::Box) {}
     Vec3 center;
     Vec3 size{1, 1, 1};
 };
 
 class SphereRenderer : public Renderer {
   public:
+    SphereRenderer() : Renderer(Kind::Sphere) {}
     Vec3 center;
     float radius = 0.5f;
 };
@@ -37,6 +49,7 @@ class SphereRenderer : public Renderer {
 // Upright along local y, like a capsule collider.
 class CapsuleRenderer : public Renderer {
   public:
+    CapsuleRenderer() : Renderer(Kind::Capsule) {}
     Vec3 center;
     float radius = 0.5f;
     float height = 2.0f;
@@ -45,6 +58,7 @@ class CapsuleRenderer : public Renderer {
 // A limb of a stickman: a rounded segment between two local points.
 class LimbRenderer : public Renderer {
   public:
+    LimbRenderer() : Renderer(Kind::Limb) {}
     Vec3 start;
     Vec3 end{0, -0.3f, 0};
     float radius = 0.05f;
@@ -53,6 +67,7 @@ class LimbRenderer : public Renderer {
 // A flat rectangle in the local x-z plane (ground, floors).
 class GroundRenderer : public Renderer {
   public:
+    GroundRenderer() : Renderer(Kind::Ground) {}
     Vec3 center;
     Vec2 size{10, 10};
     // With tile_size > 0 the ground is a checkerboard of `color` and
@@ -66,7 +81,7 @@ class GroundRenderer : public Renderer {
 class BlobShadowRenderer : public Renderer {
   public:
     float radius = 0.5f;
-    BlobShadowRenderer() { color = Color(0, 0, 0, 0.45f); }
+    BlobShadowRenderer() : Renderer(Kind::BlobShadow) { color = Color(0, 0, 0, 0.45f); }
 };
 
 }  // namespace engine

@@ -160,7 +160,7 @@ void ButtonNavigator::show_ring(bool shown) {
 void navigate_buttons(World& world, NavigationState& state) {
     const Input* in = world.service<Input>();
     ButtonNavigator* top = nullptr;
-    const auto navigators = world.find_objects_of_type<ButtonNavigator>();
+    const auto navigators = world.components_of<ButtonNavigator>();
     for (ButtonNavigator* n : navigators) {
         if (!n->is_active_and_enabled()) continue;
         if (!top || n->shown_order() > top->shown_order()) top = n;

@@ -62,7 +62,7 @@ Vec2 UiSystem::screen_size(World& world) const {
 
 std::vector<Canvas*> UiSystem::canvases(World& world) const {
     std::vector<Canvas*> out;
-    for (Canvas* c : world.find_objects_of_type<Canvas>())
+    for (Canvas* c : world.components_of<Canvas>())
         if (c->is_active_and_enabled() && c->top_level()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](Canvas* a, Canvas* b) { return a->sort_order < b->sort_order; });

@@ -56,7 +56,7 @@ float ground_height_under(const std::vector<GroundArea>& grounds, Vec3 p, bool& 
 
 Camera* drawing_camera(World& world) {
     if (Camera* c = Camera::main(world)) return c;
-    for (Camera* c : world.find_objects_of_type<Camera>())
+    for (Camera* c : world.components_of<Camera>())
         if (c->is_active_and_enabled()) return c;
     return nullptr;
 }
@@ -106,7 +106,7 @@ void SceneRenderer::draw(World& world, Painter& painter, Camera* camera) {
 
     // Grounds first: shadows need to know where they lie.
     std::vector<GroundArea> grounds;
-    for (GroundRenderer* g : world.find_objects_of_type<GroundRenderer>()) {
+    for (GroundRenderer* g : world.components_of<GroundRenderer>()) {
         if (!g->is_active_and_enabled()) continue;
         const Mat4& m = g->transform().local_to_world();
         Bounds b = box_bounds(m, g->center, {g->size.x * 0.5f, 0, g->size.y * 0.5f});
@@ -119,44 +119,62 @@ void SceneRenderer::draw(World& world, Painter& painter, Camera* camera) {
         ++stats_.renderers_drawn;
     }
 
-    for (Renderer* r : world.find_objects_of_type<Renderer>()) {
+    for (Renderer* r : world.components_of<Renderer>()) {
+        if (r->kind() == Renderer::Kind::Ground) continue;  // drawn above
         if (!r->is_active_and_enabled() || r->color.a <= 0) continue;
         const Mat4& m = r->transform().local_to_world();
         geometry.set_style({geometry.view_depth(r->transform().root().position()), r->outline,
                             r->flash, r->flash_color});
-        if (auto* box = dynamic_cast<BoxRenderer*>(r)) {
-            if (!visible(box_bounds(m, box->center, box->size * 0.5f))) continue;
-            geometry.add_box(m, box->center, box->size, box->color);
-        } else if (auto* sphere = dynamic_cast<SphereRenderer*>(r)) {
-            float radius = sphere->radius * max_scale(m);
-            Vec3 c = m.transform_point(sphere->center);
-            if (!visible({c, {radius, radius, radius}})) continue;
-            geometry.add_sphere(m, sphere->center, sphere->radius, sphere->color);
-        } else if (auto* capsule = dynamic_cast<CapsuleRenderer*>(r)) {
-            float reach = std::max(capsule->height * 0.5f, capsule->radius);
-            if (!visible(box_bounds(m, capsule->center, {capsule->radius, reach, capsule->radius})))
+        switch (r->kind()) {
+            case Renderer::Kind::Box: {
+                auto* box = static_cast<BoxRenderer*>(r);
+                if (!visible(box_bounds(m, box->center, box->size * 0.5f))) continue;
+                geometry.add_box(m, box->center, box->size, box->color);
+                break;
+            }
+            case Renderer::Kind::Sphere: {
+                auto* sphere = static_cast<SphereRenderer*>(r);
+                float radius = sphere->radius * max_scale(m);
+                Vec3 c = m.transform_point(sphere->center);
+                if (!visible({c, {radius, radius, radius}})) continue;
+                geometry.add_sphere(m, sphere->center, sphere->radius, sphere->color);
+                break;
+            }
+            case Renderer::Kind::Capsule: {
+                auto* capsule = static_cast<CapsuleRenderer*>(r);
+                float reach = std::max(capsule->height * 0.5f, capsule->radius);
+                if (!visible(
+                        box_bounds(m, capsule->center, {capsule->radius, reach, capsule->radius})))
+                    continue;
+                geometry.add_capsule(m, capsule->center, capsule->radius, capsule->height,
+                                     capsule->color);
+                break;
+            }
+            case Renderer::Kind::Limb: {
+                auto* limb = static_cast<LimbRenderer*>(r);
+                std::array<Vec3, 2> ends = {m.transform_point(limb->start),
+                                            m.transform_point(limb->end)};
+                float radius = limb->radius * max_scale(m);
+                if (!visible(bounds_of_points(ends, radius))) continue;
+                geometry.add_limb(ends[0], ends[1], radius, limb->color);
+                break;
+            }
+            case Renderer::Kind::BlobShadow: {
+                auto* shadow = static_cast<BlobShadowRenderer*>(r);
+                Vec3 p = r->transform().position();
+                bool on_ground = false;
+                float y = ground_height_under(grounds, p, on_ground);
+                float rise = clamp01((p.y - y) / 3.0f);
+                float radius = shadow->radius * max_scale(m) * (1 - 0.3f * rise);
+                Vec3 c{p.x, y + 0.01f, p.z};
+                if (!visible({c, {radius, 0.01f, radius}})) continue;
+                Color col = shadow->color;
+                col.a *= 1 - rise;
+                geometry.add_ground_disc(c, radius, col);
+                break;
+            }
+            case Renderer::Kind::Ground:
                 continue;
-            geometry.add_capsule(m, capsule->center, capsule->radius, capsule->height,
-                                 capsule->color);
-        } else if (auto* limb = dynamic_cast<LimbRenderer*>(r)) {
-            std::array<Vec3, 2> ends = {m.transform_point(limb->start),
-                                        m.transform_point(limb->end)};
-            float radius = limb->radius * max_scale(m);
-            if (!visible(bounds_of_points(ends, radius))) continue;
-            geometry.add_limb(ends[0], ends[1], radius, limb->color);
-        } else if (auto* shadow = dynamic_cast<BlobShadowRenderer*>(r)) {
-            Vec3 p = r->transform().position();
-            bool on_ground = false;
-            float y = ground_height_under(grounds, p, on_ground);
-            float rise = clamp01((p.y - y) / 3.0f);
-            float radius = shadow->radius * max_scale(m) * (1 - 0.3f * rise);
-            Vec3 c{p.x, y + 0.01f, p.z};
-            if (!visible({c, {radius, 0.01f, radius}})) continue;
-            Color col = shadow->color;
-            col.a *= 1 - rise;
-            geometry.add_ground_disc(c, radius, col);
-        } else {
-            continue;  // grounds are drawn above; other kinds are not ours
         }
         ++stats_.renderers_drawn;
     }
