@@ -39,6 +39,16 @@ TEST(Camera, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     EXPECT_EQ(Camera::main(world), &second);
     second.game_object().set_active(false);
     EXPECT_EQ(Camera::main(world), nullptr);
+
+    // The answer is kept between asks; a tag given or a camera destroyed
+    // must still show at the next one.
+    Camera& other = *world.find("Other")->get_component<Camera>();
+    other.game_object().set_tag("MainCamera");
+    EXPECT_EQ(Camera::main(world), &other);
+    world.destroy(&other.game_object());
+    EXPECT_EQ(Camera::main(world), nullptr);
+    first.set_enabled(true);
+    EXPECT_EQ(Camera::main(world), &first);
 }
 
 TEST(Camera, ScreenRightIsWorldMinusXForTheLevelCamera) {
