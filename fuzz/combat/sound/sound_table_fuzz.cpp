@@ -1,7 +1,6 @@
 // Any bytes in sound_table.json either read as a table whose every entry
-// has a name, a volume in range and at least one known clip, or are refused
-// with a message naming the file.
-#include <cmath>
+// has a name, numbers within their ranges and at least one known clip, or
+// are refused with a message naming the file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,8 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         return 0;
     }
     for (const kravok::AudioItem& item : *table) {
-        if (item.name.empty() || item.clip.empty() || !(item.volume >= 0 && item.volume <= 1) ||
-            !(item.MinTimeBetweenCall >= 0) || !std::isfinite(item.MinTimeBetweenCall))
+        if (item.name.empty() || item.clip.empty() ||
+            !engine::within_ranges(kravok::kAudioItemFields,
+                                   static_cast<const kravok::AudioItemTuning&>(item)))
             std::abort();
         for (const auto& c : item.clip)
             if (!c) std::abort();

@@ -1,6 +1,6 @@
 // Any bytes in GameSettings.json either read as settings within their
-// ranges or are refused with a message naming the file.
-#include <cmath>
+// ranges (a bad value mended to the built-in one) or are refused with a
+// message naming the file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,11 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         if (error.rfind("GameSettings.json", 0) != 0) std::abort();
         return 0;
     }
-    const bool sane =
-        std::isfinite(settings->timeScale) && settings->timeScale > 0 &&
-        settings->MusicVolume >= 0 && settings->MusicVolume <= 1 && settings->SFXVolume >= 0 &&
-        settings->SFXVolume <= 1 &&
-        (settings->framerate == -1 || (settings->framerate >= 1 && settings->framerate <= 1000));
-    if (!sane) std::abort();
+    if (!engine::within_ranges(kravok::kGameSettingsFields, *settings) || settings->framerate == 0)
+        std::abort();
     return 0;
 }

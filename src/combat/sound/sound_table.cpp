@@ -1,7 +1,5 @@
 #include "combat/sound/sound_table.h"
 
-#include <cmath>
-
 #include "platform/core/data.h"
 
 namespace kravok {
@@ -25,23 +23,16 @@ std::optional<std::vector<AudioItem>> ReadSoundTable(std::string_view json, std:
         }
         AudioItem item;
         item.name = entry.string("name");
-        item.volume = static_cast<float>(entry.number("volume", 1.0));
-        item.MinTimeBetweenCall = static_cast<float>(entry.number("MinTimeBetweenCall", 0.0));
-        item.loop = entry.boolean("loop", false);
         std::vector<std::string> names = entry.strings("clips");
         if (!root.ok()) break;
         if (item.name.empty()) {
             entry.fail("name", "expected a sound name, found an empty one");
             break;
         }
-        if (!(std::isfinite(item.volume) && item.volume >= 0 && item.volume <= 1)) {
-            entry.fail("volume", "expected a number from 0 to 1");
-            break;
-        }
-        if (!(std::isfinite(item.MinTimeBetweenCall) && item.MinTimeBetweenCall >= 0)) {
-            entry.fail("MinTimeBetweenCall", "expected a number of seconds, 0 or more");
-            break;
-        }
+        // A bad number costs that number only (logged, the format's value in
+        // its place), not every sound of the game.
+        engine::read_fields(entry, kAudioItemFields, static_cast<AudioItemTuning&>(item),
+                            engine::FieldMode::Mend);
         if (names.empty()) {
             entry.fail("clips", "expected at least one clip name");
             break;

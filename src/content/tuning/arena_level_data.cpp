@@ -1,5 +1,6 @@
 #include "content/tuning/arena_level_data.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/data.h"
@@ -52,11 +53,12 @@ WeaponTuning read_weapon(engine::DataReader r) {
     w.useSound = r.string("useSound", "");
     w.breakSound = r.string("breakSound", "");
     const std::vector<double> c = r.numbers("color");
-    if (c.size() == 3 && std::isfinite(c[0]) && std::isfinite(c[1]) && std::isfinite(c[2])) {
+    const auto channel = [](double v) { return std::isfinite(v) && v >= 0 && v <= 1; };
+    if (c.size() == 3 && std::all_of(c.begin(), c.end(), channel)) {
         w.color = engine::Color(static_cast<float>(c[0]), static_cast<float>(c[1]),
                                 static_cast<float>(c[2]));
     } else if (r.ok()) {
-        r.fail("color", "expected three numbers (red, green, blue)");
+        r.fail("color", "expected three numbers from 0 to 1 (red, green, blue)");
     }
     return w;
 }

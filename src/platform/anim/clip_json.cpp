@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <utility>
 
@@ -10,6 +11,36 @@ namespace {
 
 // Longer clips are surely a typo (milliseconds for seconds, say).
 constexpr double kMaxClipLength = 600.0;
+
+// The largest key value of each kind of track, either way: ten whole turns
+// (degrees), a hundred metres from the parent bone, a hundred times the
+// bone's size. A custom track feeds a script's number; an event's number
+// argument is held to the same. Beyond these a value is a slip of the pen,
+// and a float could not even hold some (3.5e38 turns into infinity).
+constexpr double kMaxRotationDegrees = 3600.0;
+constexpr double kMaxPositionMetres = 100.0;
+constexpr double kMaxScale = 100.0;
+constexpr double kMaxCustomValue = 1e6;
+
+double key_value_limit(TrackProperty property) {
+    switch (property) {
+        case TrackProperty::Rotation:
+            return kMaxRotationDegrees;
+        case TrackProperty::Position:
+            return kMaxPositionMetres;
+        case TrackProperty::Scale:
+            return kMaxScale;
+        case TrackProperty::Custom:
+            break;
+    }
+    return kMaxCustomValue;
+}
+
+std::string limit_text(double limit) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", limit);
+    return buf;
+}
 
 bool finite_number(const Data& d) {
     return d.kind() == Data::Kind::Number && std::isfinite(d.as_number());
@@ -78,8 +109,17 @@ bool read_keys(DataReader& r, float length, Track& track) {
             r.fail(field, "keys must be in time order");
             return false;
         }
-        for (int c = 0; c < n; ++c)
-            key.value.v[c] = static_cast<float>(k.items()[c + 1].as_number());
+        const double limit = key_value_limit(track.property);
+        for (int c = 0; c < n; ++c) {
+            const double v = k.items()[c + 1].as_number();
+            if (std::fabs(v) > limit) {
+                r.fail(field, "value " + limit_text(v) + " lies outside -" + limit_text(limit) +
+                                  " to " + limit_text(limit) + ", the range of " +
+                                  std::string(track.property_name()) + " keys");
+                return false;
+            }
+            key.value.v[c] = static_cast<float>(v);
+        }
         if (track.property == TrackProperty::Rotation)
             key.value = AnimValue::of(Quat::euler(key.value.vec3()));
         track.keys.push_back(key);
@@ -124,7 +164,9 @@ bool read_event(DataReader& r, float length, ClipEvent& event) {
         return false;
     }
     if (r.has("string")) event.argument = r.string("string");
-    if (r.has("float")) event.argument = static_cast<float>(r.number("float"));
+    if (r.has("float"))
+        event.argument =
+            static_cast<float>(r.number_in("float", -kMaxCustomValue, kMaxCustomValue));
     if (r.has("int")) event.argument = r.integer("int");
     return r.ok();
 }

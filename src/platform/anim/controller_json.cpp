@@ -1,6 +1,5 @@
 #include "platform/anim/controller_json.h"
 
-#include <cmath>
 #include <optional>
 #include <set>
 
@@ -8,6 +7,13 @@ namespace engine {
 namespace {
 
 constexpr double kMaxBlend = 10.0;
+// A state plays at most this many times its clip's own pace (0 holds it);
+// beyond, a clip of a second would pass in a frame's fraction.
+constexpr double kMaxStateSpeed = 100.0;
+// Parameters and the thresholds they are compared with: numbers a game
+// sets (a speed, a count), never near a float's end.
+constexpr double kMaxParameterValue = 1e6;
+constexpr int kMaxIntParameter = 1'000'000;
 
 std::optional<ParameterType> parameter_type_from(std::string_view name) {
     if (name == "trigger") return ParameterType::Trigger;
@@ -83,9 +89,11 @@ class ControllerReader {
             if (param.type == ParameterType::Bool || param.type == ParameterType::Trigger) {
                 param.default_value = p.boolean("default", false) ? 1.0f : 0.0f;
             } else if (param.type == ParameterType::Int) {
-                param.default_value = static_cast<float>(p.integer("default", 0));
+                param.default_value = static_cast<float>(
+                    p.integer_in("default", -kMaxIntParameter, kMaxIntParameter, 0));
             } else {
-                param.default_value = static_cast<float>(p.number("default", 0.0));
+                param.default_value = static_cast<float>(
+                    p.number_in("default", -kMaxParameterValue, kMaxParameterValue, 0.0));
             }
             if (!p.ok()) return false;
             c_.parameters.push_back(std::move(param));
@@ -130,10 +138,8 @@ class ControllerReader {
                             "no clip named '" + clip + "' in the controller's clip files");
         }
         state.loop = s.boolean("loop", state.clip && state.clip->loop);
-        double speed = s.number("speed", 1.0);
+        state.speed = static_cast<float>(s.number_in("speed", 0, kMaxStateSpeed, 1.0));
         if (!s.ok()) return false;
-        if (!std::isfinite(speed)) return fail(s, "speed", "must be a number");
-        state.speed = static_cast<float>(speed);
         if (s.has("speed_parameter")) {
             std::string name = s.string("speed_parameter");
             if (!s.ok()) return false;
@@ -232,7 +238,7 @@ class ControllerReader {
         }
         out.mode = *m;
         if (out.mode != ConditionMode::If && out.mode != ConditionMode::IfNot) {
-            double threshold = c.number("threshold");
+            double threshold = c.number_in("threshold", -kMaxParameterValue, kMaxParameterValue);
             if (!c.ok()) return false;
             out.threshold = static_cast<float>(threshold);
         }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/synth.h"
+#include "platform/core/log.h"
 
 namespace {
 
@@ -52,11 +53,6 @@ TEST(SoundTable, MalformedTablesAreRefusedWithTheEntryAndField) {
         {R"({"sounds": [{"name": "Hit", "clips": "a"}]})", "clips"},
         {R"({"sounds": [{"name": "Hit", "clips": [1]}]})", "clips"},
         {R"({"sounds": [{"name": "Hit", "clips": ["a", "zzz"]}]})", "no clip named \"zzz\""},
-        {R"({"sounds": [{"name": "Hit", "clips": ["a"], "volume": 2}]})", "volume"},
-        {R"({"sounds": [{"name": "Hit", "clips": ["a"], "volume": "loud"}]})", "volume"},
-        {R"({"sounds": [{"name": "Hit", "clips": ["a"], "MinTimeBetweenCall": -1}]})",
-         "MinTimeBetweenCall"},
-        {R"({"sounds": [{"name": "Hit", "clips": ["a"], "loop": "yes"}]})", "loop"},
         {R"({"sounds": [{"name": "Ok", "clips": ["a"]}, {"name": "Bad", "clips": ["x"]}]})",
          "sounds[1]"},
     };
@@ -64,6 +60,46 @@ TEST(SoundTable, MalformedTablesAreRefusedWithTheEntryAndField) {
         std::string error;
         EXPECT_FALSE(kravok::ReadSoundTable(c.json, "s.json", known, &error)) << c.json;
         EXPECT_NE(error.find(c.expect), std::string::npos) << c.json << " -> " << error;
+    }
+}
+
+// A bad number is one logged line naming the entry, the field and its
+// range; the entry keeps the format's value and every other sound plays.
+TEST(SoundTable, ABadNumberIsLoggedAndTheDefaultStandsIn) {
+    struct Case {
+        const char* field;
+        const char* value;
+        const char* expect;
+    } cases[] = {
+        {"volume", "2", "sounds[1].volume: expected a number from 0 to 1"},
+        {"volume", "\"loud\"", "sounds[1].volume: expected a number, found a string"},
+        {"volume", "1e38", "sounds[1].volume: expected a number from 0 to 1"},
+        {"MinTimeBetweenCall", "-1",
+         "sounds[1].MinTimeBetweenCall: expected a number from 0 to 10"},
+        {"MinTimeBetweenCall", "2147483648",
+         "sounds[1].MinTimeBetweenCall: expected a number from 0 to 10"},
+        {"loop", "\"yes\"", "sounds[1].loop: expected a boolean, found a string"},
+    };
+    const kravok::AudioItemTuning defaults;
+    for (const Case& c : cases) {
+        const std::string json = std::string(R"({"sounds": [{"name": "Ok", "clips": ["a"]},
+            {"name": "Hit", "clips": ["b"], "volume": 0.5, "MinTimeBetweenCall": 0.25, ")") +
+                                 c.field + "\": " + c.value + "}]}";
+        engine::LogCapture log;
+        std::string error;
+        auto t = kravok::ReadSoundTable(json, "s.json", known, &error);
+        ASSERT_TRUE(t) << json << " -> " << error;
+        ASSERT_EQ(t->size(), 2u);
+        ASSERT_EQ(log.records().size(), 1u) << json;
+        EXPECT_NE(log.records()[0].text.find(std::string("s.json: ") + c.expect), std::string::npos)
+            << log.records()[0].text;
+        const kravok::AudioItem& hit = (*t)[1];
+        const std::string field = c.field;
+        EXPECT_FLOAT_EQ(hit.volume, field == "volume" ? defaults.volume : 0.5f) << json;
+        EXPECT_FLOAT_EQ(hit.MinTimeBetweenCall,
+                        field == "MinTimeBetweenCall" ? defaults.MinTimeBetweenCall : 0.25f)
+            << json;
+        EXPECT_FALSE(hit.loop);
     }
 }
 
