@@ -14,7 +14,7 @@
 #include "app/input_script.h"
 #include "app/platform_services.h"
 #include "app/termination.h"
-#include "combat/units/units_hash.h"
+#include "app/state_hash.h"
 #include "content/game_content.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -37,7 +37,7 @@ std::string summary_json(engine::World& world, int frames) {
     if (std::size_t told = world.notices().posted().size(); told > 0)
         summary.set("notices", static_cast<long long>(told));
     summary.merge(world.report());
-    summary.set("units_hash", kravok::units_hash_text(world));
+    summary.set("state_hash", state_hash_text(world));
     return summary.to_json();
 }
 

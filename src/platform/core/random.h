@@ -2,6 +2,7 @@
 // The world's random source: xoshiro256** seeded through splitmix64, so a
 // run is the same on every machine for the same seed.
 
+#include <array>
 #include <cstdint>
 
 namespace engine {
@@ -19,8 +20,11 @@ class Random {
     // [0, 1].
     float value();
 
+    // Where the sequence stands: equal states give equal futures.
+    const std::array<std::uint64_t, 4>& state() const { return s_; }
+
   private:
-    std::uint64_t s_[4];
+    std::array<std::uint64_t, 4> s_;
 };
 
 }  // namespace engine
