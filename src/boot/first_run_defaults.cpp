@@ -33,10 +33,7 @@ class DefaultWriter {
     int written_ = 0;
 };
 
-}  // namespace
-
-int write_first_run_defaults(engine::PreferencesStore& prefs, const FirstRunValues& values) {
-    DefaultWriter w(prefs);
+void write_each_default(DefaultWriter& w, const FirstRunValues& values) {
     for (int n = 1; n <= 5; ++n) w.put(pref::level_fail_count(n), 1);
     w.put(pref::Admob_ad_count, 1);
     w.put(pref::Vanta_ad_count, 1);
@@ -57,6 +54,15 @@ int write_first_run_defaults(engine::PreferencesStore& prefs, const FirstRunValu
     w.put(pref::grenade_count, 2);
     w.put(pref::tut, 0);
     w.put(pref::rate_us_pressed, 0);
+}
+
+}  // namespace
+
+int write_first_run_defaults(engine::PreferencesStore& prefs, const FirstRunValues& values) {
+    DefaultWriter w(prefs);
+    // One commit for all of them: each value on its own would cost the boot
+    // a sync of the file, some 20 of them on a first run.
+    prefs.transaction([&] { write_each_default(w, values); });
     return w.written();
 }
 
