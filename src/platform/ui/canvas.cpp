@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
+#include "platform/core/world.h"
 #include "platform/ui/rect_transform.h"
 
 namespace engine {
@@ -12,11 +13,18 @@ void Canvas::awake() {
 }
 
 float Canvas::scale_factor() const {
-    if (reference_resolution.x <= 0 || reference_resolution.y <= 0) return 1;
-    float log_w = std::log2(screen_size_.x / reference_resolution.x);
-    float log_h = std::log2(screen_size_.y / reference_resolution.y);
-    float s = std::exp2(lerp(log_w, log_h, match_width_or_height));
-    return std::isfinite(s) && s > 0 ? s : 1.0f;
+    if (scale_.screen == screen_size_ && scale_.reference == reference_resolution &&
+        scale_.match == match_width_or_height)
+        return scale_.factor;
+    float factor = 1;
+    if (reference_resolution.x > 0 && reference_resolution.y > 0) {
+        float log_w = std::log2(screen_size_.x / reference_resolution.x);
+        float log_h = std::log2(screen_size_.y / reference_resolution.y);
+        float s = std::exp2(lerp(log_w, log_h, match_width_or_height));
+        if (std::isfinite(s) && s > 0) factor = s;
+    }
+    scale_ = {screen_size_, reference_resolution, match_width_or_height, factor};
+    return factor;
 }
 
 Vec2 Canvas::size() const {
@@ -40,29 +48,46 @@ Vec3 Canvas::screen_to_world(Vec2 screen) const {
     return transform().transform_point({units.x, units.y, 0});
 }
 
-static void layout_tree(Transform& t) {
-    if (auto* r = t.game_object().get_component<RectTransform>()) r->apply_layout();
-    for (Transform* child : t.children()) layout_tree(*child);
+namespace {
+
+void collect_rects(const Transform& t, std::vector<RectTransform*>& out) {
+    if (auto* r = t.game_object().get_component<RectTransform>()) out.push_back(r);
+    for (const Transform* child : t.children()) collect_rects(*child, out);
+}
+
+}  // namespace
+
+const Canvas::Tree& Canvas::tree() const {
+    const std::uint64_t now = world().structure_version();
+    if (tree_.structure == now) return tree_;
+    tree_.structure = now;
+    tree_.top_level = true;
+    for (Transform* p = transform().parent(); p; p = p->parent())
+        if (p->game_object().get_component<Canvas>()) tree_.top_level = false;
+    tree_.rects.clear();
+    // A top-level canvas places its own rectangle itself.
+    if (!tree_.top_level)
+        collect_rects(transform(), tree_.rects);
+    else
+        for (const Transform* child : transform().children()) collect_rects(*child, tree_.rects);
+    return tree_;
 }
 
 bool Canvas::top_level() const {
-    for (Transform* p = transform().parent(); p; p = p->parent())
-        if (p->game_object().get_component<Canvas>()) return false;
-    return true;
+    return tree().top_level;
 }
 
 void Canvas::update_layout() {
-    if (!top_level()) {
-        layout_tree(transform());
-        return;
+    const Tree& t = tree();
+    if (t.top_level) {
+        // The canvas sits with its centre at the middle of the canvas space, so
+        // world positions of its elements are canvas units from its lower left.
+        Vec2 half = size() * 0.5f;
+        Transform& own = transform();
+        if (own.position() != Vec3{half.x, half.y, 0} || own.rotation() != Quat::identity())
+            own.set_position_and_rotation({half.x, half.y, 0}, Quat::identity());
     }
-    // The canvas sits with its centre at the middle of the canvas space, so
-    // world positions of its elements are canvas units from its lower left.
-    Vec2 half = size() * 0.5f;
-    Transform& t = transform();
-    if (t.position() != Vec3{half.x, half.y, 0} || t.rotation() != Quat::identity())
-        t.set_position_and_rotation({half.x, half.y, 0}, Quat::identity());
-    for (Transform* child : t.children()) layout_tree(*child);
+    for (RectTransform* r : t.rects) r->apply_layout();
 }
 
 }  // namespace engine

@@ -10,6 +10,9 @@
 // world position is its position in canvas units (what position-moving
 // effects and the joystick work with).
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/component.h"
 #include "platform/core/math/vec.h"
 
@@ -50,7 +53,26 @@ class Canvas : public Component {
     void update_layout();
 
   private:
+    // What layout needs of the tree, looked up again only when the world's
+    // structure has changed: whether another canvas is above, and every
+    // rectangle below in hierarchy order (parents before children).
+    struct Tree {
+        std::uint64_t structure = ~std::uint64_t{0};
+        bool top_level = true;
+        std::vector<RectTransform*> rects;
+    };
+    const Tree& tree() const;
+    // The scale factor for the inputs it was worked out from (it takes a
+    // log and a power, and drawing asks for it per vertex).
+    struct Scale {
+        Vec2 screen, reference;
+        float match = -1;
+        float factor = 1;
+    };
+
     Vec2 screen_size_{1280, 720};
+    mutable Tree tree_;
+    mutable Scale scale_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/world.h"
 #include "platform/render/internal/painter.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -16,7 +17,12 @@ void Graphic::awake() {
 }
 
 RectTransform* Graphic::rect_transform() const {
-    return get_component<RectTransform>();
+    const std::uint64_t now = world().structure_version();
+    if (rect_structure_ != now) {
+        rect_ = get_component<RectTransform>();
+        rect_structure_ = now;
+    }
+    return rect_;
 }
 
 void Graphic::paint_local_polygon(Painter& painter, const Canvas& canvas,
@@ -28,8 +34,9 @@ void Graphic::paint_local_polygon(Painter& painter, const Canvas& canvas,
     Rect r = rt->rect();
     if (r.width <= 0 || r.height <= 0) return;
     const Transform& t = transform();
-    std::vector<Vertex2D> tris;
-    tris.reserve((points.size() - 2) * 3);
+    // One scratch list for every graphic: a steady frame allocates nothing.
+    static thread_local std::vector<Vertex2D> tris;
+    tris.clear();
     auto vertex = [&](Vec2 p) {
         Vec2 screen = canvas.world_to_screen(t.transform_point({p.x, p.y, 0}));
         // Texture rows run from the top, local y runs up.

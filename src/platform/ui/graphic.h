@@ -3,6 +3,7 @@
 // whether it catches pointers, and how to paint itself. A graphic needs a
 // RectTransform on its object and adds one when it wakes without it.
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -48,6 +49,12 @@ class Graphic : public Component {
     void paint_local_rect(Painter& painter, const Canvas& canvas, Rect local,
                           const std::shared_ptr<const Picture>& picture, Color color,
                           Rect uv = {0, 0, 1, 1}) const;
+
+  private:
+    // The object's RectTransform, looked up again only when the world's
+    // structure has changed: painting and hit tests ask for it often.
+    mutable std::uint64_t rect_structure_ = ~std::uint64_t{0};
+    mutable RectTransform* rect_ = nullptr;
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "platform/ui/rect_transform.h"
 
@@ -60,14 +59,16 @@ void Image::paint(Painter& painter, const Canvas& canvas) const {
             float sweep = 2 * kPi * f * (fill_clockwise ? -1.0f : 1.0f);
             // A fan from the centre along the edge, in steps small enough to
             // follow the corners closely.
-            std::vector<Vec2> fan{r.center()};
-            int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / (kPi / 36))));
-            for (int i = 0; i <= steps; ++i)
-                fan.push_back(edge_point(r, start + sweep * i / steps));
+            constexpr int kMaxSteps = 72;  // a whole turn at five degrees a step
+            int steps = std::clamp(static_cast<int>(std::ceil(std::fabs(sweep) / (kPi / 36))), 2,
+                                   kMaxSteps);
             // Paint it as thin slices: the fan is not convex past half a turn.
-            for (std::size_t i = 1; i + 1 < fan.size(); ++i) {
-                Vec2 tri[3] = {fan[0], fan[i], fan[i + 1]};
+            Vec2 previous = edge_point(r, start);
+            for (int i = 1; i <= steps; ++i) {
+                Vec2 next = edge_point(r, start + sweep * i / steps);
+                Vec2 tri[3] = {r.center(), previous, next};
                 paint_local_polygon(painter, canvas, tri, picture, c);
+                previous = next;
             }
             break;
         }

@@ -3,26 +3,36 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
+#include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 
 namespace engine {
 
-Canvas* RectTransform::canvas() const {
-    // The outermost one: a canvas inside another is only an element of it.
-    Canvas* found = nullptr;
+const RectTransform::Links& RectTransform::links() const {
+    const std::uint64_t now = world().structure_version();
+    if (links_.structure == now) return links_;
+    Links l;
+    l.structure = now;
+    // The outermost canvas: a canvas inside another is only an element of it.
     for (const Transform* t = &transform(); t; t = t->parent())
-        if (Canvas* c = t->game_object().get_component<Canvas>()) found = c;
-    return found;
+        if (Canvas* c = t->game_object().get_component<Canvas>()) l.canvas = c;
+    if (const Canvas* own = get_component<Canvas>(); own && own == l.canvas) l.own_canvas = own;
+    if (Transform* p = transform().parent())
+        l.parent = p->game_object().get_component<RectTransform>();
+    links_ = l;
+    return links_;
+}
+
+Canvas* RectTransform::canvas() const {
+    return links().canvas;
 }
 
 bool RectTransform::is_canvas_root() const {
-    const Canvas* c = get_component<Canvas>();
-    return c && c->top_level();
+    return links().own_canvas != nullptr;
 }
 
 RectTransform* RectTransform::parent_rect() const {
-    Transform* p = transform().parent();
-    return p ? p->game_object().get_component<RectTransform>() : nullptr;
+    return links().parent;
 }
 
 Vec2 RectTransform::parent_size() const {
@@ -32,8 +42,8 @@ Vec2 RectTransform::parent_size() const {
 
 Rect RectTransform::rect() const {
     // A top-level canvas's own rectangle is the whole canvas.
-    if (is_canvas_root()) {
-        Vec2 s = get_component<Canvas>()->size();
+    if (const Canvas* own = links().own_canvas) {
+        Vec2 s = own->size();
         return {-s.x * 0.5f, -s.y * 0.5f, s.x, s.y};
     }
     Vec2 ps = parent_size();

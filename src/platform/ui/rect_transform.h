@@ -17,6 +17,7 @@
 // UI element works. Its local scale and rotation scale and turn the element.
 
 #include <array>
+#include <cstdint>
 
 #include "platform/core/component.h"
 #include "platform/core/math/vec.h"
@@ -63,9 +64,20 @@ class RectTransform : public Component {
     bool is_canvas_root() const;
 
   private:
+    // The neighbours layout asks about several times per element and frame,
+    // looked up again only when the world's structure has changed.
+    struct Links {
+        std::uint64_t structure = ~std::uint64_t{0};
+        const Canvas* own_canvas = nullptr;  // set when this is a top-level canvas's rectangle
+        Canvas* canvas = nullptr;            // the outermost canvas, itself included
+        RectTransform* parent = nullptr;
+    };
+    const Links& links() const;
+
     Vec2 parent_size() const;
     Vec2 written_local_;
     bool laid_out_ = false;
+    mutable Links links_;
 };
 
 }  // namespace engine

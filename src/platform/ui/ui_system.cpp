@@ -60,18 +60,38 @@ Vec2 UiSystem::screen_size(World& world) const {
     return {1280, 720};
 }
 
-std::vector<Canvas*> UiSystem::canvases(World& world) const {
-    std::vector<Canvas*> out;
+const UiSystem::DrawList& UiSystem::draw_list(World& world) const {
+    DrawList& l = draw_list_;
+    if (l.world == &world && l.structure == world.structure_version()) {
+        bool same_order = true;
+        for (std::size_t i = 0; i < l.canvases.size(); ++i)
+            same_order = same_order && l.canvases[i]->sort_order == l.sort_orders[i];
+        if (same_order) return l;
+    }
+    l.world = &world;
+    l.structure = world.structure_version();
+    l.canvases.clear();
     for (Canvas* c : world.components_of<Canvas>())
-        if (c->is_active_and_enabled() && c->top_level()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(),
+        if (c->is_active_and_enabled() && c->top_level()) l.canvases.push_back(c);
+    std::stable_sort(l.canvases.begin(), l.canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sort_order < b->sort_order; });
-    return out;
+    l.sort_orders.clear();
+    l.graphics.resize(l.canvases.size());
+    for (std::size_t i = 0; i < l.canvases.size(); ++i) {
+        l.sort_orders.push_back(l.canvases[i]->sort_order);
+        l.graphics[i].clear();
+        collect(l.canvases[i]->transform(), l.graphics[i]);
+    }
+    return l;
+}
+
+std::vector<Canvas*> UiSystem::canvases(World& world) const {
+    return draw_list(world).canvases;
 }
 
 void UiSystem::layout(World& world) {
     Vec2 size = screen_size(world);
-    for (Canvas* c : canvases(world)) {
+    for (Canvas* c : draw_list(world).canvases) {
         c->set_screen_size(size);
         c->update_layout();
     }
@@ -79,10 +99,9 @@ void UiSystem::layout(World& world) {
 
 std::vector<Graphic*> UiSystem::raycast_all(World& world, Vec2 screen) const {
     std::vector<Graphic*> hits;
-    auto list = canvases(world);
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        std::vector<Graphic*> drawn;
-        collect((*it)->transform(), drawn);
+    const DrawList& list = draw_list(world);
+    for (std::size_t i = list.canvases.size(); i-- > 0;) {
+        const std::vector<Graphic*>& drawn = list.graphics[i];
         for (auto g = drawn.rbegin(); g != drawn.rend(); ++g) {
             RectTransform* rt = (*g)->rect_transform();
             if ((*g)->raycast_target && rt && rt->contains_screen_point(screen)) hits.push_back(*g);
@@ -157,15 +176,13 @@ void UiSystem::deliver_pointers(World& world) {
 }
 
 void UiSystem::draw(World& world) {
-    layout(world);  // effects moved things during the frame
     Display* display = world.service<Display>();
     if (!display || !display->drawing() || !display->painter()) return;
+    layout(world);  // effects moved things during the frame
     Painter& painter = *display->painter();
-    for (Canvas* c : canvases(world)) {
-        std::vector<Graphic*> drawn;
-        collect(c->transform(), drawn);
-        for (Graphic* g : drawn) g->paint(painter, *c);
-    }
+    const DrawList& list = draw_list(world);
+    for (std::size_t i = 0; i < list.canvases.size(); ++i)
+        for (Graphic* g : list.graphics[i]) g->paint(painter, *list.canvases[i]);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 // catch pointers first. After the pointers, the keyboard and the game pad
 // reach the buttons of the panel shown last (see button_navigation.h).
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -54,8 +55,21 @@ class UiSystem : public Service {
         const Canvas* canvas = nullptr;
         bool seen = false;
     };
+    // The top-level canvases in drawing order, each with its graphics in
+    // drawing order: kept while the world's structure and the canvases'
+    // sort orders stay as they were, so a steady frame neither walks the
+    // trees nor allocates.
+    struct DrawList {
+        const World* world = nullptr;
+        std::uint64_t structure = ~std::uint64_t{0};
+        std::vector<Canvas*> canvases;
+        std::vector<int> sort_orders;
+        std::vector<std::vector<Graphic*>> graphics;
+    };
+    const DrawList& draw_list(World& world) const;
     void deliver_pointers(World& world);
 
+    mutable DrawList draw_list_;
     std::unordered_map<int, PointerState> pointers_;
     NavigationState navigation_;
 };

@@ -237,8 +237,13 @@ TEST_F(Pointers, AStickKnobFollowsTheFingerWithinItsRadius) {
     EXPECT_NEAR(stick.offset.x, 40, 1e-3f);
     EXPECT_NEAR(stick.offset.y, 0, 1e-3f);
     auto c = knob.screen_corners();
-    EXPECT_NEAR((c[0].x + c[2].x) / 2, 190, 0.01f);  // the layout kept the knob's move
+    EXPECT_NEAR((c[0].x + c[2].x) / 2, 190, 0.01f);
+    // An undrawn frame lays nothing out after its updates; the next frame's
+    // layout takes the move into the knob's placement and keeps it there.
+    world.run_frames(1);
     EXPECT_EQ(knob.anchored_position, (Vec2{40, 0}));
+    c = knob.screen_corners();
+    EXPECT_NEAR((c[0].x + c[2].x) / 2, 190, 0.01f);
 }
 
 }  // namespace

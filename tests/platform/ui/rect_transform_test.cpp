@@ -145,6 +145,29 @@ TEST_F(Layout, ReparentingKeepsTheElementWhereItWas) {
     for (int i = 0; i < 4; ++i) expect_near(after[i], before[i], "corner");
 }
 
+// Layout keeps each element's parent and canvas between frames; a change
+// of the tree must show in the very next layout.
+TEST_F(Layout, AnElementGivenANewParentOrCanvasIsPlacedByItAtOnce) {
+    build();
+    auto& holder = engine::create_ui_element(world, "Holder", canvas->transform());
+    holder.place({0, 0}, {300, 200}, {50, 50});
+    world.run_frames(1);
+    // Without keeping its pose: its anchors now mean the holder's corner.
+    badge->transform().set_parent(&holder.transform(), false);
+    world.run_frames(1);
+    expect_near(badge->screen_corners()[2], {315, 720 - 215}, "upper right on the holder");
+    EXPECT_EQ(badge->parent_rect(), &holder);
+
+    // The holder becomes a canvas of its own inside the screen's: still an
+    // element, and the badge's outermost canvas stays the screen's.
+    auto& inner = holder.game_object().add_component<engine::Canvas>();
+    world.run_frames(1);
+    EXPECT_FALSE(inner.top_level());
+    EXPECT_FALSE(holder.is_canvas_root());
+    EXPECT_EQ(badge->canvas(), canvas);
+    expect_near(badge->screen_corners()[2], {315, 720 - 215}, "still on the holder");
+}
+
 TEST_F(Layout, CanvasesFillTheScreenWhereverTheirObjectHangs) {
     auto& holder = world.create_object("UI");
     holder.transform().set_position({300, -40, 7});
