@@ -100,7 +100,11 @@ def read_store(folder):
     db = sqlite3.connect(path)
     try:
         check = db.execute("PRAGMA integrity_check").fetchone()[0]
-        rows = db.execute("SELECT key, kind, value FROM prefs").fetchall()
+        # A kill between creating the file and committing its table leaves
+        # an empty database: nothing was saved yet, which is no fault.
+        has_table = db.execute(
+            "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'").fetchone()
+        rows = db.execute("SELECT key, kind, value FROM prefs").fetchall() if has_table else []
     finally:
         db.close()
     store = {}
