@@ -24,7 +24,9 @@ EnemyTuning read_enemy(engine::DataReader r, const Enemies* built_in) {
     const EnemyTuning* base = built_in_enemy(built_in, name);
     EnemyTuning t = base ? *base : EnemyTuning{};
     t.name = name;
-    const engine::FieldMode mode = base ? engine::FieldMode::Overlay : engine::FieldMode::Complete;
+    // Over a built-in entry a bad number costs that number only (logged, the
+    // built-in one kept); a new entry has nothing to fall back on.
+    const engine::FieldMode mode = base ? engine::FieldMode::Mend : engine::FieldMode::Complete;
     engine::read_fields(r, kEnemyFields, t, mode);
     engine::read_fields(r, kravok::kEnemyActionsFields, t.actions, mode);
     engine::refuse_unknown_fields(

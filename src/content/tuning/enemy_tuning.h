@@ -47,7 +47,10 @@ using Enemies = std::vector<EnemyTuning>;
 // every field of the tables above and its attacks, or (with `built_in`)
 // only those that differ from the built-in enemy of that name. nullopt with
 // a message naming `source`, the field and what was expected when it is
-// malformed or out of range.
+// malformed, a key is misspelt, an attack record is bad or a new enemy's
+// number is out of range. An enemy's own number out of range or of the
+// wrong kind over a built-in enemy is logged (file, field, range) and keeps
+// the built-in value.
 std::optional<Enemies> parse_enemy_tuning(std::string_view text, const std::string& source,
                                           const Enemies* built_in, std::string* error);
 

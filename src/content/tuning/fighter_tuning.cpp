@@ -36,7 +36,9 @@ FighterTuning read_fighter(engine::DataReader r, const FighterTuning* base) {
     FighterTuning t = base ? *base : FighterTuning{};
     t.name = r.string("name");
     if (r.ok() && t.name.empty()) r.fail("name", "expected a template name");
-    const engine::FieldMode mode = base ? engine::FieldMode::Overlay : engine::FieldMode::Complete;
+    // Over a built-in entry a bad number costs that number only (logged, the
+    // built-in one kept); a new entry has nothing to fall back on.
+    const engine::FieldMode mode = base ? engine::FieldMode::Mend : engine::FieldMode::Complete;
     engine::read_fields(r, kFighterFields, t, mode);
     engine::read_fields(r, kravok::kPlayerMovementFields, t.movement, mode);
     engine::read_fields(r, kravok::kPlayerCombatFields, t.combat, mode);

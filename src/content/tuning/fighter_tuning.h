@@ -58,7 +58,10 @@ using Fighters = std::vector<FighterTuning>;
 // fighter numbers 1, 2 and 3 in order, each with every field of the tables
 // above, or (with `built_in`) only those that differ from the built-in
 // fighter of that number. nullopt with a message naming `source`, the field
-// and what was expected when it is malformed or out of range.
+// and what was expected when it is malformed, a key is misspelt, an attack
+// record is bad or a new fighter's number is out of range. A fighter's own
+// number out of range or of the wrong kind over a built-in fighter is
+// logged (file, field, range) and keeps the built-in value.
 std::optional<Fighters> parse_fighter_tuning(std::string_view text, const std::string& source,
                                              const Fighters* built_in, std::string* error);
 

@@ -1,12 +1,14 @@
 // The enemy numbers file: the program's built-in copy is the shipped file
 // and gives every field; an asset file is read over it; malformed files are
-// refused with a message naming the field.
+// refused with a message naming the field; a bad number over a built-in
+// enemy is logged and mended.
 #include "content/tuning/enemy_tuning.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
@@ -78,15 +80,7 @@ TEST(EnemyTuning, MalformedFilesAreRefusedWithTheField) {
         {R"({"enemies": [{"name": "", "attacks": []}]})", "name"},
         {R"({"enemies": [{"name": "EnemyNew", "attacks": [)" + good_attack + "]}]}", "missing"},
         {one("", ""), "at least one attack"},
-        {one(R"(, "walkSpeed": -1)", good_attack), "walkSpeed"},
-        {one(R"(, "walkSpeed": "fast")", good_attack), "walkSpeed"},
         {one(R"(, "walkspeed": 2)", good_attack), "walkspeed"},
-        {one(R"(, "defendChance": 101)", good_attack), "defendChance"},
-        {one(R"(, "lookaheadDistance": 6)", good_attack), "lookaheadDistance"},
-        {one(R"(, "scale": 0)", good_attack), "scale"},
-        {one(R"(, "color": [1, 0])", good_attack), "color"},
-        {one(R"(, "color": [1, 0, 2])", good_attack), "color"},
-        {one(R"(, "PickRandomAttack": 1)", good_attack), "PickRandomAttack"},
         {one("", record(R"("animTrigger": "Punch1", "damage": 1, "duration": 0.5)")),
          "animTrigger"},
         {one("", record(R"("damage": 1, "duration": 0.5)")), "animTrigger"},
@@ -107,6 +101,53 @@ TEST(EnemyTuning, MalformedFilesAreRefusedWithTheField) {
         EXPECT_FALSE(overlay_enemies(c[0], &error));
         EXPECT_NE(error.find("enemies.json"), std::string::npos) << error;
         EXPECT_NE(error.find(c[1]), std::string::npos) << error;
+    }
+}
+
+// Over a built-in enemy a bad number of its own is one logged line (file,
+// field, range) and the built-in value; its other numbers still count.
+TEST(EnemyTuning, ABadNumberOverTheBuiltInEnemyIsLoggedAndKeepsTheBuiltInValue) {
+    const content::Enemies built_in = content::builtin_enemy_tuning();
+    const EnemyTuning& brawler = built_in[0];
+    ASSERT_EQ(brawler.name, "EnemyBrawler");
+    struct Case {
+        const char* field;
+        const char* value;
+        const char* expect;
+        std::function<double(const EnemyTuning&)> read;
+    } cases[] = {
+        {"walkSpeed", "-1", "walkSpeed: expected a number from 0 to 20",
+         [](const EnemyTuning& e) { return e.actions.walkSpeed; }},
+        {"walkSpeed", "\"fast\"", "walkSpeed: expected a number, found a string",
+         [](const EnemyTuning& e) { return e.actions.walkSpeed; }},
+        {"defendChance", "101", "defendChance: expected a number from 0 to 100",
+         [](const EnemyTuning& e) { return e.actions.defendChance; }},
+        {"lookaheadDistance", "6", "lookaheadDistance: expected a number from 0 to 5",
+         [](const EnemyTuning& e) { return e.actions.lookaheadDistance; }},
+        {"scale", "0", "scale: expected a number from 0.5 to 2",
+         [](const EnemyTuning& e) { return e.scale; }},
+        {"color", "[1, 0]", "color: expected three numbers from 0 to 1",
+         [](const EnemyTuning& e) { return e.color.r; }},
+        {"color", "[1, 0, 2]", "color: expected three numbers from 0 to 1",
+         [](const EnemyTuning& e) { return e.color.b; }},
+        {"PickRandomAttack", "1", "PickRandomAttack: expected a boolean, found a number",
+         [](const EnemyTuning& e) { return e.actions.PickRandomAttack ? 1.0 : 0.0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.value);
+        const std::string text = std::string(R"({"enemies": [{"name": "EnemyBrawler", ")") +
+                                 c.field + "\": " + c.value + R"(, "attackInterval": 2.5}]})";
+        engine::LogCapture log;
+        std::string error;
+        auto enemies = overlay_enemies(text, &error);
+        ASSERT_TRUE(enemies) << error;
+        ASSERT_EQ(log.records().size(), 1u);
+        EXPECT_NE(log.records()[0].text.find(std::string("enemies.json: enemies[0].") + c.expect),
+                  std::string::npos)
+            << log.records()[0].text;
+        EXPECT_NE(log.records()[0].text.find("the built-in value is used"), std::string::npos);
+        EXPECT_DOUBLE_EQ(c.read((*enemies)[0]), c.read(brawler));
+        EXPECT_FLOAT_EQ((*enemies)[0].actions.attackInterval, 2.5f);
     }
 }
 

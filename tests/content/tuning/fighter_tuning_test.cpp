@@ -1,13 +1,15 @@
 // The fighter numbers file: the program's built-in copy is the shipped file
 // and gives every field; an asset file is read over it; malformed files are
-// refused with a message naming the field, and a missing or broken file
-// leaves the game on the built-in fighters.
+// refused with a message naming the field, a bad number over a built-in
+// fighter is logged and mended, and a missing or broken file leaves the
+// game on the built-in fighters.
 #include "content/tuning/fighter_tuning.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include <unistd.h>
@@ -136,22 +138,6 @@ INSTANTIATE_TEST_SUITE_P(
         FighterMalformed{"misspelt_field",
                          three_fighters(fighter_entry("Fighter1", R"("walkSpeeed": 4)")),
                          "walkSpeeed"},
-        FighterMalformed{"speed_out_of_range",
-                         three_fighters(fighter_entry("Fighter1", R"("walkSpeed": 99)")),
-                         "walkSpeed: expected a number from 0 to 20"},
-        FighterMalformed{"speed_not_a_number",
-                         three_fighters(fighter_entry("Fighter1", R"("walkSpeed": "fast")")),
-                         "walkSpeed"},
-        FighterMalformed{"knockdown_time_out_of_range",
-                         three_fighters(fighter_entry("Fighter1", R"("KnockdownTimeout": -1)")),
-                         "KnockdownTimeout"},
-        FighterMalformed{"hit_count_not_whole",
-                         three_fighters(fighter_entry("Fighter1", R"("knockdownHitCount": 2.5)")),
-                         "knockdownHitCount"},
-        FighterMalformed{"no_hit_points",
-                         three_fighters(fighter_entry("Fighter1", R"("MaxHp": 0)")), "MaxHp"},
-        FighterMalformed{"bad_colour",
-                         three_fighters(fighter_entry("Fighter1", R"("color": [1, 2])")), "color"},
         FighterMalformed{
             "unknown_trigger",
             three_fighters(fighter_entry("Fighter1",
@@ -180,6 +166,51 @@ INSTANTIATE_TEST_SUITE_P(
                          three_fighters(fighter_entry("Fighter1", R"("KickCombo": [])")),
                          "KickCombo"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// Over a built-in fighter a bad number of its own is one logged line
+// (file, field, range) and the built-in value; the entry's other numbers
+// and the rest of the file still count.
+TEST(FighterTuning, ABadNumberOverTheBuiltInFighterIsLoggedAndKeepsTheBuiltInValue) {
+    const content::Fighters built_in = content::builtin_fighter_tuning();
+    const FighterTuning& first = built_in[0];
+    struct Case {
+        const char* field;
+        const char* value;
+        const char* expect;
+        std::function<double(const FighterTuning&)> read;
+    } cases[] = {
+        {"walkSpeed", "99", "walkSpeed: expected a number from 0 to 20",
+         [](const FighterTuning& f) { return f.movement.walkSpeed; }},
+        {"walkSpeed", "\"fast\"", "walkSpeed: expected a number, found a string",
+         [](const FighterTuning& f) { return f.movement.walkSpeed; }},
+        {"KnockdownTimeout", "-1", "KnockdownTimeout: expected a number from 0 to 30",
+         [](const FighterTuning& f) { return f.combat.KnockdownTimeout; }},
+        {"knockdownHitCount", "2.5", "knockdownHitCount: expected a whole number from 1 to 100",
+         [](const FighterTuning& f) { return f.combat.knockdownHitCount; }},
+        {"MaxHp", "0", "MaxHp: expected a whole number from 1 to 10000",
+         [](const FighterTuning& f) { return f.MaxHp; }},
+        {"color", "[1, 2]", "color: expected three numbers from 0 to 1",
+         [](const FighterTuning& f) { return f.color.g; }},
+        {"color", "[1, 1e38, 0]", "color: expected three numbers from 0 to 1",
+         [](const FighterTuning& f) { return f.color.g; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.value);
+        const std::string bad = std::string("\"") + c.field + "\": " + c.value;
+        engine::LogCapture log;
+        std::string error;
+        auto fighters = overlay_fighters(
+            three_fighters(fighter_entry("Fighter1", bad + R"(, "ZSpeed": 1.25)")), &error);
+        ASSERT_TRUE(fighters) << error;
+        ASSERT_EQ(log.records().size(), 1u);
+        EXPECT_NE(log.records()[0].text.find(std::string("fighters.json: fighters[0].") + c.expect),
+                  std::string::npos)
+            << log.records()[0].text;
+        EXPECT_NE(log.records()[0].text.find("the built-in value is used"), std::string::npos);
+        EXPECT_DOUBLE_EQ(c.read((*fighters)[0]), c.read(first));
+        EXPECT_FLOAT_EQ((*fighters)[0].movement.ZSpeed, 1.25f);
+    }
+}
 
 TEST(FighterTuning, ANewFighterMustGiveEveryField) {
     // With nothing built in to read over, a left-out number is an error.
