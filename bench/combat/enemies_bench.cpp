@@ -17,7 +17,7 @@
 #include "content/units/enemy_templates.h"
 #include "content/units/fighter_templates.h"
 #include "content/units/unit_models.h"
-#include "level/game_manager.h"
+#include "level/state/game_manager.h"
 #include "platform/anim/animation_service.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"

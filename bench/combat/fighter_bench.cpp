@@ -9,7 +9,7 @@
 #include "content/game_content.h"
 #include "content/scenes/arena_scene.h"
 #include "content/units/practice_dummy.h"
-#include "level/game_manager.h"
+#include "level/state/game_manager.h"
 #include "platform/anim/animation_service.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the stickman's animation content into assets/anim/:
 stickman_clips.json (every clip of the rig) and the fighter's and the
-enemies' controllers (fighter.controller.json, enemy.controller.json).
+enemies' controllers (fighter.controller.json, enemy.controller.json) and the
+walk-in's (entry.controller.json).
 
 Clips are authored here as a few key poses each and controllers as tables
 of states and transitions; the game reads the JSON (see
@@ -585,6 +586,17 @@ def enemy_controller():
             "states": states, "any_state": any_state}
 
 
+def entry_controller():
+    """The walk-in of a fighter's model before a level: it walks while "go" is set,
+    at the fighter's own walking pace (the scene moves it at FIGHTER_WALK_SPEED)."""
+    states = [
+        state("idle", "idle", go("walk", cond("go", "true"), blend=0.15)),
+        state("walk", "walk", go("idle", cond("go", "false"), blend=0.2)),
+    ]
+    return {"clips": ["anim/stickman_clips.json"], "parameters": [param("go", "bool")],
+            "default_state": "idle", "states": states}
+
+
 def write(root, name, text):
     path = os.path.join(root, "assets", "anim", name)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -601,7 +613,8 @@ def main():
     write(root, "stickman_clips.json", "{\"clips\": [\n" + body + "\n]}\n")
     write(root, "fighter.controller.json", json.dumps(fighter_controller(), indent=1) + "\n")
     write(root, "enemy.controller.json", json.dumps(enemy_controller(), indent=1) + "\n")
-    print("wrote %d clips and two controllers to assets/anim" % len(clips))
+    write(root, "entry.controller.json", json.dumps(entry_controller(), indent=1) + "\n")
+    print("wrote %d clips and three controllers to assets/anim" % len(clips))
 
 
 if __name__ == "__main__":

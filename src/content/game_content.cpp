@@ -1,9 +1,11 @@
 #include "content/game_content.h"
 
+#include "content/items/air_strike.h"
 #include "content/items/combat_items.h"
 #include "content/scenes/animations_scene.h"
 #include "content/scenes/arena_scene.h"
 #include "content/scenes/combat_resources.h"
+#include "content/scenes/level_templates.h"
 #include "content/scenes/progress_content.h"
 #include "content/tuning/arena_level_data.h"
 #include "content/ui/house_ads_ui.h"
@@ -28,6 +30,8 @@ void register_game(engine::World& world, const GameOptions& options) {
     register_item_content(world, load_arena_level(world));
     register_enemy_content(world);
     register_arena_content(world);
+    register_air_strike(world);
+    register_level_templates(world);
 }
 
 }  // namespace content

@@ -25,6 +25,10 @@ inline constexpr std::string_view total_coins = "total_coins";
 inline constexpr std::string_view air_strike_count = "air_strike_count";
 // int. Medic packs owned. Boot: 3; 1 if absent when the store is made.
 inline constexpr std::string_view medic_pack_count = "medic_pack_count";
+// int. Air strikes and medic packs used in levels so far, written with the
+// count they came out of. -
+inline constexpr std::string_view air_strikes_used = "air_strikes_used";
+inline constexpr std::string_view medic_packs_used = "medic_packs_used";
 // int. Grenades owned. Boot: 2. Not read.
 inline constexpr std::string_view grenade_count = "grenade_count";
 // int. Selected armour, -1 for none (the store writes -1 when absent).

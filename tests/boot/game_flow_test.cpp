@@ -1,6 +1,6 @@
 // The game as a player meets it, with the real scenes: boot, fake progress,
-// the menu, the level through the loading screen and back; then quitting
-// and starting again keeps every stored value.
+// the menu, the level through the loading screen, restarted and left from
+// its pause menu; then quitting and starting again keeps every stored value.
 #include <gtest/gtest.h>
 
 #include "ads/read_date.h"
@@ -20,6 +20,23 @@ void press(testing_support::TestWorld& w, const std::string& caption) {
     engine::GameObject* o = w.find(caption + " Button");
     ASSERT_NE(o, nullptr) << caption;
     o->get_component<engine::Button>()->click();
+}
+
+// Through the level's panels to the fight: skip the walk-in, close the
+// first-level information and the tutorial if they show, start.
+void start_level(testing_support::TestWorld& w) {
+    press(w, "SKIP");
+    w.run_frames(2);
+    for (const char* caption : {"OK", "NEXT", "NEXT", "GOT IT"}) {
+        if (engine::GameObject* o = w.find(std::string(caption) + " Button")) {
+            o->get_component<engine::Button>()->click();
+            w.run_frames(2);
+        }
+    }
+    engine::GameObject* start = w.find("level_start_panel");
+    ASSERT_NE(start, nullptr);
+    start->get_component<engine::Button>()->click();
+    w.run_frames(2);
 }
 
 bool shows_text(testing_support::TestWorld& w, const std::string& text) {
@@ -55,15 +72,20 @@ TEST_F(GameFlow, BootMenuLevelAndBackThenARestartKeepsEverything) {
     press(w, "PLAY");
     w.run_frames(40);
     ASSERT_EQ(w.scenes().active_name(), "1");
-    EXPECT_TRUE(shows_text(w, "Level 1"));
+    EXPECT_TRUE(shows_text(w, "LEVEL 1"));
+    start_level(w);
 
     kravok::game_data::Instance(w).level_no = 3;
+    press(w, "Pause");
     press(w, "RESTART");
     w.run_frames(40);
     EXPECT_EQ(w.scenes().active_name(), "1");
-    EXPECT_TRUE(shows_text(w, "Level 3"));
+    EXPECT_TRUE(shows_text(w, "LEVEL 3"));
+    EXPECT_EQ(w.time().time_scale(), 1) << "a level restarted from the pause menu runs";
 
-    press(w, "MENU");
+    start_level(w);
+    press(w, "Pause");
+    press(w, "HOME");
     w.run_frames(40);
     ASSERT_EQ(w.scenes().active_name(), "main_menu");
 

@@ -10,7 +10,7 @@
 #include "combat/input/input_manager.h"
 #include "combat/sound/global_audio_player.h"
 #include "combat/units/health_system.h"
-#include "level/game_manager.h"
+#include "level/state/game_manager.h"
 #include "menus/game_manager_1.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/recording_audio_backend.h"

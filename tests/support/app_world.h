@@ -44,6 +44,8 @@ class AppWorld {
         return display_ && display_->last_frame() ? display_->last_frame().get() : nullptr;
     }
     void load(std::string_view scene) { world_.scenes().load(scene); }
+    // Where the game keeps its preferences file.
+    const std::filesystem::path& data_folder() const { return folder_.path(); }
 
   private:
     TempFolder folder_;  // outlives the world and its store

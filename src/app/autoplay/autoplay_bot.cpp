@@ -12,8 +12,11 @@
 namespace app {
 namespace {
 
-// What the bot presses when it sees it, most wanted first.
-constexpr std::array<std::string_view, 3> kMenuButtons = {"NEXT", "PLAY", "RESTART"};
+// What the bot presses when it sees it, most wanted first: on through the
+// menus and the level's panels (the walk-in's SKIP, the first-level
+// information and tutorial, the start panel that is one screen-wide button).
+constexpr std::array<std::string_view, 7> kMenuButtons = {
+    "NEXT", "PLAY", "RESTART", "OK", "GOT IT", "SKIP", "level_start_panel"};
 // Frames a menu gets to answer a press before the bot presses again.
 constexpr int kMenuPatience = 30;
 
@@ -43,7 +46,8 @@ void AutoplayBot::tick(engine::World& world) {
     ++frame_;
     auto* input = world.service<engine::Input>();
     if (!input) return;
-    if (world.find_with_tag("Player")) {
+    // Behind the start panel the fighter stands frozen: panels first.
+    if (world.find_with_tag("Player") && world.time().time_scale() > 0) {
         fight(world);
     } else {
         hands_.hold({});

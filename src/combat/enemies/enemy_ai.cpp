@@ -4,6 +4,7 @@
 
 #include "combat/enemies/enemy_manager.h"
 #include "combat/sound/global_audio_player.h"
+#include "combat/units/health_system.h"
 #include "combat/units/unit_animator.h"
 #include "platform/core/engine.h"
 #include "platform/physics/colliders.h"
@@ -14,6 +15,20 @@ void EnemyAI::register_messages(engine::MessageTable& t) {
     EnemyActions::register_messages(t);
     t.on("SetZSpread", &EnemyAI::SetZSpread);
     t.on("Death", &EnemyAI::Death);
+    t.on("die_with_air_strike", &EnemyAI::die_with_air_strike);
+}
+
+void EnemyAI::die_with_air_strike() {
+    if (isDead) return;
+    auto* health = get_component<HealthSystem>();
+    if (!health) {
+        Death();
+        return;
+    }
+    // As a killing blow: the health runs out (the bars follow), and "Death"
+    // takes the enemy out of its wave and the level's count.
+    health->invulnerable = false;
+    health->SubstractHealth(health->CurrentHp);
 }
 
 void EnemyAI::start() {

@@ -36,6 +36,9 @@ class EnemyAI : public EnemyActions {
     void SetZSpread();
     // The message "Death" from the HealthSystem. Runs once.
     void Death();
+    // The message from an air strike overhead: the enemy dies as from a
+    // killing blow.
+    void die_with_air_strike();
 };
 
 }  // namespace kravok

@@ -14,7 +14,7 @@
 #include "combat/units/health_system.h"
 #include "combat/units/unit_animator.h"
 #include "combat/units/unit_state.h"
-#include "level/game_manager.h"
+#include "level/state/game_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/physics.h"

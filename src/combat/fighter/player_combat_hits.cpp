@@ -12,7 +12,7 @@
 #include "combat/units/hit_feel.h"
 #include "combat/units/hit_report.h"
 #include "combat/units/unit_animator.h"
-#include "level/game_manager.h"
+#include "level/state/game_manager.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"

@@ -7,7 +7,7 @@
 #include "combat/input/input_manager.h"
 #include "combat/sound/global_audio_player.h"
 #include "combat/units/unit_animator.h"
-#include "level/game_manager.h"
+#include "level/state/game_manager.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"

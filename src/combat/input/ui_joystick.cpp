@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "combat/input/input_manager.h"
-#include "level/game_manager.h"
+#include "level/state/game_manager.h"
 
 namespace kravok {
 

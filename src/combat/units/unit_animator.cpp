@@ -10,7 +10,7 @@
 #include "combat/sound/global_audio_player.h"
 #include "combat/units/projectile_spawn_pos.h"
 #include "effects/math_utilities.h"
-#include "level/entry_character.h"
+#include "level/state/entry_character.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigidbody.h"

@@ -4,7 +4,7 @@
 
 #include "combat/waves/array_start_pos.h"
 #include "combat/waves/level_enemy_count.h"
-#include "level/game_manager.h"
+#include "level/state/game_manager.h"
 #include "progress/game_data.h"
 
 namespace kravok {

@@ -10,7 +10,7 @@
 #include "combat/hud/ui_manager.h"
 #include "combat/waves/area_collider_trigger.h"
 #include "combat/waves/level_enemy_count.h"
-#include "level/game_manager.h"
+#include "level/state/game_manager.h"
 #include "platform/render/camera.h"
 
 namespace kravok {

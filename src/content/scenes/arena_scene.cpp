@@ -6,12 +6,13 @@
 #include "combat/camera/camera_follow.h"
 #include "combat/stage/level_init.h"
 #include "content/scenes/arena_level.h"
+#include "content/scenes/arena_stage.h"
 #include "content/tuning/arena_level_data.h"
 #include "content/ui/arena_screen.h"
 #include "content/ui/combo_label.h"
 #include "content/units/fighter_templates.h"
 #include "content/units/practice_dummy.h"
-#include "level/game_manager.h"
+#include "level/state/game_manager.h"
 #include "platform/core/engine.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/rigidbody.h"
@@ -32,78 +33,11 @@ using engine::GameObject;
 using engine::Vec3;
 using engine::World;
 
-// The stage runs along x (the fight line) and a little way into z. The
-// fighter starts at x = 0 with a short stretch behind him (+x, the left of
-// the screen) and the level ahead (-x, the right of the screen).
-constexpr float kBehindStart = 12.0f;
-constexpr float kPastLastEnemy = 8.0f;
-constexpr float kHalfDepth = 3.0f;
-// The camera stops this far short of either end wall.
-constexpr float kCameraMargin = 5.0f;
 // The practice dummy waits a few steps ahead, a little off the fight line
 // so the way on stays open; the level's first wave stands further on,
 // beyond the enemies' sight of the starting fighter.
 constexpr float kDummyX = -2.8f;
 constexpr float kDummyZ = -0.9f;
-
-// Where the stage ends ahead of the fighter: past every enemy and item of
-// the level, with room beyond the last wave for the spawner's fight (its
-// points stand around the fighter).
-float stage_end(const ArenaLevelData& level) {
-    float end = -kBehindStart;
-    auto reach = [&end](float x) { end = std::min(end, x - kPastLastEnemy); };
-    for (const WaveLayout& w : level.waves) {
-        reach(w.gateX);
-        for (const Placement& p : w.enemies) reach(p.x);
-    }
-    for (const Placement& p : level.crates) reach(p.x);
-    for (const Placement& p : level.weaponPickups) reach(p.x);
-    for (const Placement& p : level.healthPickups) reach(p.x);
-    return end;
-}
-
-GameObject& wall(World& world, const char* name, Vec3 center, Vec3 size, bool visible) {
-    GameObject& o = world.create_object(name);
-    o.set_layer(engine::layer::Environment);
-    o.transform().set_position(center);
-    o.add_component<engine::BoxCollider>().set_size(size);
-    if (visible) {
-        auto& r = o.add_component<engine::BoxRenderer>();
-        r.size = size;
-        r.color = Color::hex(0x7a6a58);
-    }
-    return o;
-}
-
-// One floor from the left end wall (+x) to the right one (end_x): a seam
-// between two floor boxes would trip walking capsules.
-void build_floor_and_walls(World& world, float end_x) {
-    const float left = kBehindStart;
-    const float middle = (left + end_x) / 2;
-    const float length = left - end_x + 2;
-    GameObject& floor = world.create_object("Floor");
-    floor.set_layer(engine::layer::Environment);
-    floor.transform().set_position({middle, -0.5f, 0});
-    floor.add_component<engine::BoxCollider>().set_size({length, 1, 2 * kHalfDepth + 2});
-    auto& tiles = floor.add_component<engine::GroundRenderer>();
-    tiles.center = {0, 0.5f, 0};
-    // Tiles well past the walls, so the camera never looks over an edge.
-    tiles.size = {length + 4 * kBehindStart, 8 * kHalfDepth};
-    tiles.color = Color::hex(0xb59a72);
-    tiles.tile_size = 1.5f;
-    tiles.tile_color = Color::hex(0xa88d66);
-
-    wall(world, "Wall Left", {left + 0.5f, 1.5f, 0}, {1, 3, 2 * kHalfDepth + 2}, true);
-    wall(world, "Wall Right", {end_x - 0.5f, 1.5f, 0}, {1, 3, 2 * kHalfDepth + 2}, true);
-    wall(world, "Wall Back", {middle, 1.5f, -kHalfDepth - 0.5f}, {length, 3, 1}, true);
-    // The camera looks in from the front: a kerb to see, a taller wall to stop.
-    wall(world, "Wall Front", {middle, 1.0f, kHalfDepth + 0.5f}, {length, 2, 1}, false);
-    GameObject& kerb = world.create_object("Kerb");
-    kerb.transform().set_position({middle, 0.08f, kHalfDepth + 0.15f});
-    auto& k = kerb.add_component<engine::BoxRenderer>();
-    k.size = {length, 0.16f, 0.3f};
-    k.color = Color::hex(0x5c4f42);
-}
 
 // The selected fighter number; fighter 1 when nothing is stored (or there
 // is no store, as in a bare test world).
@@ -198,15 +132,14 @@ void build_stage(World& world, bool training) {
     sun.add_component<engine::Light>();
 
     const ArenaLevelData level = load_arena_level(world);
-    const float end_x = stage_end(level);
-    build_floor_and_walls(world, end_x);
+    const WalledFloor floor = build_walled_floor(world, level);
 
     GameObject& gui = world.create_object("IngameGui");
     gui.set_tag("Ingamegui");
     gui.add_component<kravok::GameManager>();
     auto& screen = gui.add_component<ArenaScreen>();
-    screen.cameraMaxX = kBehindStart - kCameraMargin;
-    screen.cameraMinX = end_x + kCameraMargin;
+    screen.cameraMaxX = floor.cameraMaxX;
+    screen.cameraMinX = floor.cameraMinX;
     build_hud(world, screen, training);
 
     // The fighter starts facing Right (towards -x, the right of the screen),
@@ -218,7 +151,7 @@ void build_stage(World& world, bool training) {
 
     // The level itself, once the fighter and the level controller exist:
     // items, pre-placed waves behind gates, then the spawner phase.
-    build_arena_level(world, level, {end_x, kBehindStart});
+    build_arena_level(world, level, floor.stage);
 }
 
 }  // namespace

@@ -242,6 +242,22 @@ ClipBank make_combat_clips() {
           1},
          {render(Noise{.seconds = 0.12f, .amplitude = 0.5f, .brightness = 0.6f, .seed = 45}), 0.24f,
           1}}));
+    // An aircraft passing low overhead: a roar that swells and dies away,
+    // over an engine note that drops as it goes by.
+    add(layered("air_support",
+                {{render(Noise{.seconds = 2.6f,
+                               .amplitude = 0.5f,
+                               .brightness = 0.35f,
+                               .envelope = {1.1f, 0.3f, 0.7f, 1.0f},
+                               .seed = 46}),
+                  0, 1},
+                 {render(Tone{.wave = Wave::Saw,
+                              .frequency = 190,
+                              .end_frequency = 95,
+                              .seconds = 2.6f,
+                              .amplitude = 0.16f,
+                              .envelope = {1.0f, 0.3f, 0.7f, 1.0f}}),
+                  0, 1}}));
     add(layered("mission_accomplish", arpeggio(Wave::Triangle, {67, 72, 76, 79, 84}, 0.1f, 0.3f)));
     add(layered("under_heavy_fire", arpeggio(Wave::Saw, {62, 61, 62, 61}, 0.12f, 0.1f, 0.15f)));
     add(layered("player_killed_a", arpeggio(Wave::Triangle, {67, 63, 60}, 0.15f, 0.3f)));

@@ -9,6 +9,7 @@
 #include "content/tuning/enemy_tuning.h"
 #include "content/units/unit_body.h"
 #include "content/units/unit_models.h"
+#include "content/units/world_health_bar.h"
 #include "effects/time_to_live.h"
 #include "platform/core/engine.h"
 #include "platform/physics/colliders.h"
@@ -24,6 +25,8 @@ using engine::Vec3;
 using engine::World;
 
 constexpr const char* kBlockFlash = "EnemyBlockFlash";
+// The floating health bar sits this far over a unit of scale 1, above the head.
+constexpr float kHealthBarHeight = 2.15f;
 
 void register_block_flash(World& world) {
     world.resources().add_template(kBlockFlash, [](World& w) -> GameObject& {
@@ -72,6 +75,7 @@ GameObject& build_enemy(World& world, const EnemyTuning& tuning) {
     ai.CollisionLayer = engine::LayerMask::of(engine::layer::Environment);
     ai.pickARandomName = true;
     ai.enemyNamesList = resources.get<std::string>(kEnemyNamesResource);
+    add_world_health_bar(world, root, kHealthBarHeight * tuning.scale);
     return root;
 }
 

@@ -12,6 +12,7 @@
 #include "content/tuning/fighter_tuning.h"
 #include "content/units/unit_body.h"
 #include "content/units/unit_models.h"
+#include "level/waving_anim.h"
 #include "platform/core/engine.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/rigidbody.h"
@@ -81,6 +82,8 @@ GameObject& build_fighter(World& world, const FighterTuning& tuning) {
     combat.animator = &bridge;
     combat.rb = &body;
     combat.weaponBone = model.rig.weapon_bone();
+    // The victory pose and the zoom of a won level.
+    root.add_component<kravok::waving_anim>().chil_obj = model.model;
     return root;
 }
 

@@ -143,7 +143,7 @@ void ButtonNavigator::focus(Button* button) {
 
 void ButtonNavigator::show_ring(bool shown) {
     Button* target = focused_.get();
-    if (!shown || !target || !target->is_active_and_enabled() || !move_focus) {
+    if (!shown || !target || !target->is_active_and_enabled() || !move_focus || !draw_ring) {
         if (Image* r = ring_.get()) r->game_object().set_active(false);
         return;
     }

@@ -41,6 +41,9 @@ class ButtonNavigator : public Component {
 
     // Arrows, d-pad and stick move the focus; Return and pad A press.
     bool move_focus = true;
+    // Draw the ring round the focused button (not wanted round a button
+    // that is the whole screen).
+    bool draw_ring = true;
     // Focused when the panel is shown; else the first button under it.
     Ref<Button> first;
     Ref<Button> cancel;

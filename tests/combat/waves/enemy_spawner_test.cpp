@@ -8,7 +8,7 @@
 #include "combat/item_fixtures.h"
 #include "combat/waves/array_start_pos.h"
 #include "combat/waves/enemy_wave_system.h"
-#include "level/game_manager.h"
+#include "level/state/game_manager.h"
 #include "progress/game_data.h"
 #include "support/test_world.h"
 

@@ -13,7 +13,7 @@
 #include "combat/item_fixtures.h"
 #include "combat/stage/kill_box.h"
 #include "combat/waves/area_collider_trigger.h"
-#include "level/game_manager.h"
+#include "level/state/game_manager.h"
 #include "support/test_world.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "content/ui/arena_screen.h"
 #include "content/units/fighter_templates.h"
 #include "content/units/practice_dummy.h"
-#include "level/game_manager.h"
+#include "level/state/game_manager.h"
 #include "platform/anim/animation_service.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/paths.h"

@@ -13,7 +13,7 @@
 #include "combat/hud/ui_manager.h"
 #include "combat/input/input_manager.h"
 #include "combat/units/health_system.h"
-#include "level/game_manager.h"
+#include "level/state/game_manager.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "progress/scene_names.h"
@@ -38,10 +38,27 @@ class LevelScene : public ::testing::Test {
     ~LevelScene() override { reset_level_scene_statics(); }
 
     testing_support::TestWorld& world() { return app.world(); }
+    // A level is entered past its walk-in (Return presses SKIP), up to
+    // its start panel, where the fight's screens are up.
     void enter(std::string_view scene, int frames = 5) {
         app.load(scene);
-        app.world().run_frames(frames);
+        app.world().run_frames(2);
         ASSERT_EQ(world().scenes().active_name(), scene);
+        if (scene == kravok::scene::level) {
+            app.script().tap(engine::Key::Return);
+            app.world().run_frames(2);
+        }
+        app.world().run_frames(frames);
+    }
+
+    // Return through the first-level information and the tutorial, then
+    // the start panel: the fight runs.
+    void start_fight() {
+        for (int i = 0; i < 8 && world().time().time_scale() == 0; ++i) {
+            app.script().tap(engine::Key::Return);
+            app.world().run_frames(3);
+        }
+        ASSERT_GT(world().time().time_scale(), 0);
     }
 
     kravok::UIManager* screens() { return world().find_object_of_type<kravok::UIManager>(true); }
@@ -80,6 +97,7 @@ TEST_F(LevelScene, LeavingForTheMenuLeavesNothingOfTheLevelsScreensAndComingBack
     EXPECT_TRUE(drawn("Joystick"));
     EXPECT_TRUE(drawn("PunchButton"));
     EXPECT_TRUE(help_shown());
+    start_fight();
     world().run_seconds(10);  // the help has slid away
     EXPECT_FALSE(help_shown());
 
@@ -97,7 +115,9 @@ TEST_F(LevelScene, LeavingForTheMenuLeavesNothingOfTheLevelsScreensAndComingBack
 
 TEST_F(LevelScene, ARestartedLevelShowsItsControlsAndHelpAgain) {
     enter(kravok::scene::level, 60);
+    start_fight();
     world().run_seconds(10);
+    ASSERT_FALSE(help_shown());
     enter(kravok::scene::level, 90);
     EXPECT_TRUE(drawn("Joystick"));
     EXPECT_TRUE(help_shown());

@@ -1,5 +1,5 @@
 // The level controller's outcome rules.
-#include "level/game_manager.h"
+#include "level/state/game_manager.h"
 
 #include <gtest/gtest.h>
 

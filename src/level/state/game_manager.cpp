@@ -1,4 +1,4 @@
-#include "level/game_manager.h"
+#include "level/state/game_manager.h"
 
 namespace kravok {
 

@@ -1,0 +1,91 @@
+#include "content/scenes/arena_stage.h"
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/physics/colliders.h"
+#include "platform/render/renderers.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec3;
+using engine::World;
+
+// The fighter starts at x = 0 with a short stretch behind him.
+constexpr float kBehindStart = 12.0f;
+constexpr float kPastLastEnemy = 8.0f;
+constexpr float kHalfDepth = 3.0f;
+// The camera stops this far short of either end wall.
+constexpr float kCameraMargin = 5.0f;
+
+// Where the stage ends ahead of the fighter: past every enemy and item of
+// the level, with room beyond the last wave for the spawner's fight (its
+// points stand around the fighter).
+float stage_end(const ArenaLevelData& level) {
+    float end = -kBehindStart;
+    auto reach = [&end](float x) { end = std::min(end, x - kPastLastEnemy); };
+    for (const WaveLayout& w : level.waves) {
+        reach(w.gateX);
+        for (const Placement& p : w.enemies) reach(p.x);
+    }
+    for (const Placement& p : level.crates) reach(p.x);
+    for (const Placement& p : level.weaponPickups) reach(p.x);
+    for (const Placement& p : level.healthPickups) reach(p.x);
+    return end;
+}
+
+GameObject& wall(World& world, Transform* parent, const char* name, Vec3 center, Vec3 size,
+                 bool visible) {
+    GameObject& o = world.create_object(name, parent);
+    o.set_layer(engine::layer::Environment);
+    o.transform().set_position(center);
+    o.add_component<engine::BoxCollider>().set_size(size);
+    if (visible) {
+        auto& r = o.add_component<engine::BoxRenderer>();
+        r.size = size;
+        r.color = Color::hex(0x7a6a58);
+    }
+    return o;
+}
+
+}  // namespace
+
+// One floor from the left end wall (+x) to the right one (end_x): a seam
+// between two floor boxes would trip walking capsules.
+WalledFloor build_walled_floor(World& world, const ArenaLevelData& level, Transform* parent) {
+    const float end_x = stage_end(level);
+    const float left = kBehindStart;
+    const float middle = (left + end_x) / 2;
+    const float length = left - end_x + 2;
+    GameObject& floor = world.create_object("Floor", parent);
+    floor.set_layer(engine::layer::Environment);
+    floor.transform().set_position({middle, -0.5f, 0});
+    floor.add_component<engine::BoxCollider>().set_size({length, 1, 2 * kHalfDepth + 2});
+    auto& tiles = floor.add_component<engine::GroundRenderer>();
+    tiles.center = {0, 0.5f, 0};
+    // Tiles well past the walls, so the camera never looks over an edge.
+    tiles.size = {length + 4 * kBehindStart, 8 * kHalfDepth};
+    tiles.color = Color::hex(0xb59a72);
+    tiles.tile_size = 1.5f;
+    tiles.tile_color = Color::hex(0xa88d66);
+
+    wall(world, parent, "Wall Left", {left + 0.5f, 1.5f, 0}, {1, 3, 2 * kHalfDepth + 2}, true);
+    wall(world, parent, "Wall Right", {end_x - 0.5f, 1.5f, 0}, {1, 3, 2 * kHalfDepth + 2}, true);
+    wall(world, parent, "Wall Back", {middle, 1.5f, -kHalfDepth - 0.5f}, {length, 3, 1}, true);
+    // The camera looks in from the front: a kerb to see, a taller wall to stop.
+    wall(world, parent, "Wall Front", {middle, 1.0f, kHalfDepth + 0.5f}, {length, 2, 1}, false);
+    GameObject& kerb = world.create_object("Kerb", parent);
+    kerb.transform().set_position({middle, 0.08f, kHalfDepth + 0.15f});
+    auto& k = kerb.add_component<engine::BoxRenderer>();
+    k.size = {length, 0.16f, 0.3f};
+    k.color = Color::hex(0x5c4f42);
+
+    return {{end_x, kBehindStart}, end_x + kCameraMargin, kBehindStart - kCameraMargin};
+}
+
+}  // namespace content

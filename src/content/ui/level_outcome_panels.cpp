@@ -1,0 +1,194 @@
+#include "content/ui/level_outcome_panels.h"
+
+#include "content/ui/panel_kit.h"
+#include "level/ingame_gui.h"
+#include "platform/core/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/button_navigation.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_builder.h"
+
+namespace content {
+
+namespace {
+
+using engine::Button;
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec2;
+using engine::World;
+
+constexpr Vec2 kWide{240, 76};
+constexpr Vec2 kSmall{190, 70};
+
+struct Card {
+    GameObject* panel = nullptr;
+    Transform* at = nullptr;
+};
+
+Card titled_card(World& world, Transform& canvas, const char* name, const char* title, Vec2 size,
+                 Color title_color = panel::kGold, float dim = 0.6f) {
+    GameObject& overlay = panel::overlay(world, canvas, name, dim);
+    engine::RectTransform& box = panel::card(world, overlay.transform(), size);
+    panel::caption(world, box.transform(), title, {0, size.y / 2 - 56}, {size.x - 40, 70}, 50,
+                   title_color)
+        .bold = true;
+    return {&overlay, &box.transform()};
+}
+
+// A row of the result: what it is, and its figure (the label returned).
+engine::Text& figure_row(World& world, Transform& at, const char* what, float y,
+                         engine::IconGlyph glyph, Color tint) {
+    panel::icon(world, at, glyph, {-200, y}, 40, tint);
+    engine::create_label(world, at, what, {0.5f, 0.5f}, {-40, y}, {260, 44}, 28,
+                         engine::TextAnchor::MiddleLeft);
+    engine::Text& value = engine::create_label(world, at, "0", {0.5f, 0.5f}, {170, y}, {180, 44},
+                                               32, engine::TextAnchor::MiddleRight);
+    value.bold = true;
+    return value;
+}
+
+void build_success(World& world, Transform& canvas, kravok::IngameGui& gui, GameObject& to) {
+    Card c = titled_card(world, canvas, "level_success_panel", "LEVEL COMPLETE", {720, 520});
+    gui.game_end_total_coins =
+        &figure_row(world, *c.at, "Coins", 110, engine::IconGlyph::Coin, panel::kGold);
+    gui.game_end_total_time =
+        &figure_row(world, *c.at, "Time", 50, engine::IconGlyph::Play, Color::white());
+    gui.game_end_enemies_killed =
+        &figure_row(world, *c.at, "Enemies", -10, engine::IconGlyph::Star, Color::white());
+    Button& next = panel::button(world, *c.at, "NEXT", {0, -100}, {300, 84}, panel::kGo, to,
+                                 "next_btn_pressed", 36);
+    panel::button(world, *c.at, "RESTART", {-130, -200}, kWide, panel::kWarm, to,
+                  "restart_btn_pressed");
+    panel::button(world, *c.at, "HOME", {130, -200}, kWide, panel::kCalm, to, "home_btn_pressed");
+    panel::keys(*c.panel, &next, nullptr);
+    panel::pop_in(world, c.at->game_object());
+    gui.level_success_panel = c.panel;
+}
+
+void build_fail(World& world, Transform& canvas, kravok::IngameGui& gui, GameObject& to) {
+    Card c = titled_card(world, canvas, "level_fail_panel", "KNOCKED OUT", {640, 380},
+                         Color::hex(0xef5350), 0.7f);
+    panel::caption(world, *c.at, "The street got the better of you this time.", {0, 40},
+                   {580, 50}, 26);
+    Button& again = panel::button(world, *c.at, "RESTART", {0, -50}, {300, 84}, panel::kGo, to,
+                                  "restart_btn_pressed", 34);
+    panel::button(world, *c.at, "HOME", {0, -140}, kWide, panel::kCalm, to, "home_btn_pressed");
+    panel::keys(*c.panel, &again, nullptr);
+    panel::pop_in(world, c.at->game_object());
+    gui.level_fail_panel = c.panel;
+}
+
+void build_pause_and_help(World& world, Transform& canvas, kravok::IngameGui& gui,
+                          GameObject& to) {
+    Card pause = titled_card(world, canvas, "pause_panel", "PAUSED", {560, 520}, Color::white());
+    Button& resume = panel::button(world, *pause.at, "RESUME", {0, 90}, {320, 84}, panel::kGo, to,
+                                   "resume_pressed", 34);
+    panel::button(world, *pause.at, "HELP", {0, -5}, kWide, panel::kCalm, to, "open_help_panel");
+    panel::button(world, *pause.at, "RESTART", {0, -95}, kWide, panel::kWarm, to,
+                  "restart_btn_pressed");
+    panel::button(world, *pause.at, "HOME", {0, -185}, kWide, panel::kStop, to,
+                  "home_btn_pressed");
+    panel::keys(*pause.panel, &resume, &resume);
+    panel::slide_in(world, pause.at->game_object(), {0, 520});
+    gui.pause_panel = pause.panel;
+
+    Card help = titled_card(world, canvas, "help_panel", "CONTROLS", {900, 560}, Color::white(),
+                            0.75f);
+    panel::caption(world, *help.at,
+                   "Move: arrows, pad stick or the on-screen stick\n"
+                   "Punch: Z, pad X or PUNCH      Kick: X, pad Y or KICK\n"
+                   "Jump: Space, pad A or JUMP (strike in the air: jump kick)\n"
+                   "Block: hold C, pad B or BLOCK\n"
+                   "Air strike: A or pad LB      Medic pack: S or pad RB\n"
+                   "Pause: Escape or pad Start",
+                   {0, 20}, {840, 300}, 26);
+    Button& back = panel::button(world, *help.at, "BACK", {0, -215}, kWide, panel::kGo, to,
+                                 "resume_help");
+    panel::keys(*help.panel, &back, &back);
+    panel::pop_in(world, help.at->game_object(), 0.8f);
+    gui.help_panel = help.panel;
+}
+
+void build_prompts(World& world, Transform& canvas, kravok::IngameGui& gui, GameObject& to) {
+    Card ask = titled_card(world, canvas, "want_to_rate", "ENJOYING KRAVOK?", {640, 340});
+    panel::caption(world, *ask.at, "Would you tell others what you think of it?", {0, 30},
+                   {580, 50}, 26);
+    Button& yes = engine::create_button(world, *ask.at, "YES", {0.5f, 0.5f}, {-120, -80}, kSmall,
+                                        panel::kGo, 30);
+    Button& no = engine::create_button(world, *ask.at, "NO", {0.5f, 0.5f}, {120, -80}, kSmall,
+                                       panel::kStop, 30);
+    auto answer = [to = engine::Ref<GameObject>(&to)](int temp) {
+        if (GameObject* o = to.get()) o->send_message("yes_or_no", temp, engine::Receiver::Required);
+    };
+    yes.add_on_click([answer] { answer(1); });
+    no.add_on_click([answer] { answer(0); });
+    panel::keys(*ask.panel, &yes, &no);
+    panel::pop_in(world, ask.at->game_object());
+    gui.want_to_rate = ask.panel;
+
+    Card rate = titled_card(world, canvas, "rate_us_panel", "RATE US", {640, 340});
+    panel::caption(world, *rate.at, "Five stars keep the street fights coming.", {0, 30},
+                   {580, 50}, 26);
+    Button& go_rate = panel::button(world, *rate.at, "RATE", {-120, -80}, kSmall, panel::kGo, to,
+                                    "rate_us_pressed");
+    Button& later = panel::button(world, *rate.at, "LATER", {120, -80}, kSmall, panel::kCalm, to,
+                                  "rate_us_clossed");
+    panel::keys(*rate.panel, &go_rate, &later);
+    panel::pop_in(world, rate.at->game_object());
+    gui.rate_us_panel = rate.panel;
+
+    Card share = titled_card(world, canvas, "share_us_panel", "SHARE", {640, 340});
+    panel::caption(world, *share.at, "Share Kravok with a friend and get 100 coins.", {0, 30},
+                   {580, 50}, 26);
+    Button& go_share = panel::button(world, *share.at, "SHARE", {-120, -80}, kSmall, panel::kGo,
+                                     to, "share_game");
+    Button& close = panel::button(world, *share.at, "CLOSE", {120, -80}, kSmall, panel::kCalm, to,
+                                  "share_close_btn");
+    panel::keys(*share.panel, &go_share, &close);
+    panel::pop_in(world, share.at->game_object());
+    gui.share_us_panel = share.panel;
+}
+
+// A notice that fades in over the result: a line and OK.
+GameObject& notice(World& world, Transform& canvas, const char* name, const char* title,
+                   GameObject& to, const char* ok_operation, engine::Text** figure) {
+    Card c = titled_card(world, canvas, name, title, {560, 300}, panel::kGold, 0.5f);
+    engine::Text& line = panel::caption(world, *c.at, "", {0, 10}, {500, 60}, 44, panel::kGold);
+    line.bold = true;
+    if (figure) *figure = &line;
+    Button& ok = panel::button(world, *c.at, "OK", {0, -90}, kSmall, panel::kGo, to, ok_operation);
+    panel::keys(*c.panel, &ok, &ok);
+    panel::fade_in(world, *c.panel->get_component<engine::Image>());
+    return *c.panel;
+}
+
+}  // namespace
+
+void build_level_outcome_panels(World& world, Transform& canvas, kravok::IngameGui& gui) {
+    GameObject& to = gui.game_object();
+    // The advertisement panel: the house ads' native tile goes here.
+    engine::RectTransform& adv = engine::create_ui_element(world, "adv_panel", canvas);
+    adv.place({1, 0}, {-170, 110}, {300, 160});
+    adv.game_object().set_active(false);
+    gui.adv_panel = &adv.game_object();
+
+    build_pause_and_help(world, canvas, gui, to);
+    build_fail(world, canvas, gui, to);
+    build_success(world, canvas, gui, to);
+    build_prompts(world, canvas, gui, to);
+
+    engine::Text* doubled = nullptr;
+    gui.doubled_panel = &notice(world, canvas, "doubled_panel", "COINS DOUBLED", to,
+                                "ok_pressed_doubled", &doubled);
+    gui.double_coins_text = doubled;
+    engine::Text* bonus = nullptr;
+    gui.share_added_coins = &notice(world, canvas, "share_added_coins", "THANKS FOR SHARING", to,
+                                    "ok_pressed_share_added_coins", &bonus);
+    if (bonus) bonus->set_text("+100 coins");
+}
+
+}  // namespace content

@@ -1,0 +1,77 @@
+#include "level/level_consumables.h"
+
+#include <string>
+
+#include "combat/sound/global_audio_player.h"
+#include "combat/units/health_system.h"
+#include "level/state/game_manager.h"
+#include "platform/prefs/preferences_store.h"
+#include "progress/preference_keys.h"
+
+namespace kravok {
+
+namespace {
+
+constexpr engine::Color kEmptyTint(0.45f, 0.45f, 0.45f, 0.6f);
+
+void show_count(engine::Button* button, engine::Text* label, int count) {
+    if (label) label->set_text(std::to_string(count));
+    if (button) button->normal_color = count > 0 ? engine::Color::white() : kEmptyTint;
+}
+
+}  // namespace
+
+void level_consumables::register_messages(engine::MessageTable& t) {
+    t.on("use_air_strike", &level_consumables::use_air_strike);
+    t.on("use_medic_pack", &level_consumables::use_medic_pack);
+    t.on("refresh", &level_consumables::refresh);
+}
+
+void level_consumables::start() {
+    refresh();
+}
+
+void level_consumables::refresh() {
+    engine::PreferencesStore& prefs = engine::PreferencesStore::of(world());
+    show_count(air_strike_button.get(), air_strike_count_text.get(),
+               prefs.get_int(pref::air_strike_count));
+    show_count(medic_pack_button.get(), medic_pack_count_text.get(),
+               prefs.get_int(pref::medic_pack_count));
+}
+
+bool level_consumables::playing() const {
+    return !GameManager::is_game_ended && world().time().time_scale() > 0 &&
+           world().find_with_tag("Player") != nullptr;
+}
+
+bool level_consumables::take_one(std::string_view count_key, std::string_view used_key) {
+    engine::PreferencesStore& prefs = engine::PreferencesStore::of(world());
+    const int count = prefs.get_int(count_key);
+    if (count <= 0) return false;
+    prefs.transaction([&] {
+        prefs.set_int(count_key, count - 1);
+        prefs.set_int(used_key, prefs.get_int(used_key) + 1);
+    });
+    refresh();
+    return true;
+}
+
+void level_consumables::use_air_strike() {
+    if (!playing() || !aircraft) return;
+    if (!take_one(pref::air_strike_count, pref::air_strikes_used)) return;
+    world().instantiate(aircraft, engine::Vec3::zero(), engine::Quat::identity());
+}
+
+void level_consumables::use_medic_pack() {
+    if (!playing()) return;
+    engine::GameObject* fighter = world().find_with_tag("Player");
+    auto* health = fighter ? fighter->get_component<HealthSystem>() : nullptr;
+    if (!health || health->isDead() || health->CurrentHp >= health->MaxHp) return;
+    if (!take_one(pref::medic_pack_count, pref::medic_packs_used)) return;
+    health->AddHealth(health->MaxHp - health->CurrentHp);
+    const engine::Vec3 at = fighter->transform().position();
+    if (medic_effect) world().instantiate(medic_effect, at, engine::Quat::identity());
+    if (!medic_sound.empty()) GlobalAudioPlayer::PlaySFXAtPosition(medic_sound, at);
+}
+
+}  // namespace kravok

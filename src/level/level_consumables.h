@@ -1,0 +1,44 @@
+#pragma once
+// The in-level buttons for what the store sells: an air strike (the
+// aircraft flies over and every enemy of the fight dies) and a medic pack
+// (the fighter's health full again, with the health pack's spark and
+// sound). Each shows the stored count and is greyed at 0. A press during
+// play takes one, in the same store transaction that counts the use; at
+// 0, outside play or when it would do nothing (a medic pack at full
+// health) nothing is taken.
+
+#include <string_view>
+
+#include "platform/core/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+
+namespace kravok {
+
+class level_consumables : public engine::Component {
+  public:
+    engine::Ref<engine::Button> air_strike_button;
+    engine::Ref<engine::Text> air_strike_count_text;
+    engine::Ref<engine::Button> medic_pack_button;
+    engine::Ref<engine::Text> medic_pack_count_text;
+    // The aircraft (with an air_strike_movement).
+    engine::Template aircraft;
+    // The health pack's look and sound, played on the fighter.
+    engine::Template medic_effect;
+    std::string medic_sound = "HealthPickup";
+
+    static void register_messages(engine::MessageTable& t);
+
+    void start() override;
+    void use_air_strike();
+    void use_medic_pack();
+    // Counts and looks from the store.
+    void refresh();
+
+  private:
+    bool playing() const;
+    // Takes one of `count_key` and counts it under `used_key`; false at 0.
+    bool take_one(std::string_view count_key, std::string_view used_key);
+};
+
+}  // namespace kravok
