@@ -229,3 +229,27 @@ TEST_F(EnemyAITest, KilledOnTheGroundItPlaysTheGroundHitAndStaysDown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EnemyAITest, AnAirStrikeKillsAsAKillingBlowDoesOnceEvenThroughInvulnerability) {
+    EnemyAI& ai = scene.add_enemy({1.0f, 0, 0});
+    int destroyed = 0;
+    kravok::EnemyActions::OnUnitDestroy.subscribe(this, [&](engine::Ref<engine::GameObject> g) {
+        destroyed += g.get() == &ai.game_object();
+    });
+    scene.run_frames(3);
+    auto* health = ai.get_component<kravok::HealthSystem>();
+    ASSERT_NE(health, nullptr);
+    health->invulnerable = true;  // mid-knockdown, say
+    ai.game_object().send_message("die_with_air_strike");
+    EXPECT_TRUE(ai.isDead);
+    EXPECT_EQ(health->CurrentHp, 0);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(scene.sounds("EnemyDeath"), 1);
+    ai.game_object().send_message("die_with_air_strike");
+    EXPECT_EQ(destroyed, 1);
+    kravok::EnemyActions::OnUnitDestroy.unsubscribe(this);
+}
+
+}  // namespace
