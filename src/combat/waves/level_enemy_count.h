@@ -4,7 +4,7 @@
 // level may bring both enemy sources, pre-placed waves and a spawner; each
 // adds the enemies it brings, so neither overwrites the other's.
 
-#include "level/game_manager.h"
+#include "level/state/game_manager.h"
 
 namespace kravok {
 

@@ -19,7 +19,7 @@
 #include "combat/waves/enemy_spawner.h"
 #include "combat/waves/enemy_wave_system.h"
 #include "content/scenes/arena_scene.h"
-#include "level/game_manager.h"
+#include "level/state/game_manager.h"
 #include "support/app_world.h"
 
 namespace {
