@@ -6,13 +6,6 @@ namespace {
 
 constexpr float kReachedDistance = 1e-5f;
 
-engine::Vec3 step_towards(engine::Vec3 from, engine::Vec3 to, float max_step) {
-    const engine::Vec3 way = to - from;
-    const float length = way.length();
-    if (length <= max_step || length == 0) return to;
-    return from + way * (max_step / length);
-}
-
 }  // namespace
 
 void hint_mover::register_messages(engine::MessageTable& t) {
@@ -31,7 +24,7 @@ void hint_mover::update() {
     }
     const float dt = world().time().delta_time();
     const engine::Vec3 goal = target->transform().position();
-    transform().set_position(step_towards(transform().position(), goal, speed * dt));
+    transform().set_position(engine::move_towards(transform().position(), goal, speed * dt));
     transform().rotate({kTumbleDegreesPerSecond * dt, 0, 0});
     if (engine::distance(transform().position(), goal) < kReachedDistance)
         world().destroy(&game_object());

@@ -2,17 +2,6 @@
 
 namespace kravok {
 
-namespace {
-
-engine::Vec3 step_towards(engine::Vec3 from, engine::Vec3 to, float max_step) {
-    const engine::Vec3 way = to - from;
-    const float length = way.length();
-    if (length <= max_step || length == 0) return to;
-    return from + way * (max_step / length);
-}
-
-}  // namespace
-
 void air_strike_movement::register_messages(engine::MessageTable& t) {
     t.on("make_runable", &air_strike_movement::make_runable);
 }
@@ -41,8 +30,8 @@ void air_strike_movement::make_runable() {
 
 void air_strike_movement::update() {
     if (!can_move || !player_trans.get()) return;
-    transform().set_position(step_towards(transform().position(), final_pos,
-                                          kSpeed * world().time().delta_time()));
+    transform().set_position(engine::move_towards(transform().position(), final_pos,
+                                                  kSpeed * world().time().delta_time()));
     if (call_destruction) return;
     call_destruction = true;
     std::vector<engine::Ref<engine::GameObject>> targets;

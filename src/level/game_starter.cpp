@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/advertisements.h"
+#include "level/shown.h"
 #include "platform/prefs/preferences_store.h"
 #include "progress/game_data.h"
 #include "progress/preference_keys.h"
@@ -12,10 +13,6 @@ namespace kravok {
 namespace {
 
 const engine::Template kNoTemplate;
-
-void set_shown(const engine::Ref<engine::GameObject>& ref, bool shown) {
-    if (engine::GameObject* o = ref.get()) o->set_active(shown);
-}
 
 }  // namespace
 

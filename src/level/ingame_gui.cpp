@@ -5,6 +5,7 @@
 
 #include "ads/ad_policy.h"
 #include "boot/preloadingscene.h"
+#include "level/shown.h"
 #include "level/state/game_manager.h"
 #include "platform/prefs/preferences_store.h"
 #include "progress/game_data.h"
@@ -12,14 +13,6 @@
 #include "progress/scene_names.h"
 
 namespace kravok {
-
-namespace {
-
-void set_shown(const engine::Ref<engine::GameObject>& ref, bool shown) {
-    if (engine::GameObject* o = ref.get()) o->set_active(shown);
-}
-
-}  // namespace
 
 std::string clock_text(float seconds) {
     const int whole = static_cast<int>(std::floor(std::max(seconds, 0.0f)));

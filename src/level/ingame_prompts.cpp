@@ -2,18 +2,11 @@
 // one at every second call of the run, the want-to-rate question, and the
 // rate and share buttons.
 #include "level/ingame_gui.h"
+#include "level/shown.h"
 #include "platform/prefs/preferences_store.h"
 #include "progress/preference_keys.h"
 
 namespace kravok {
-
-namespace {
-
-void set_shown(const engine::Ref<engine::GameObject>& ref, bool shown) {
-    if (engine::GameObject* o = ref.get()) o->set_active(shown);
-}
-
-}  // namespace
 
 void IngameGui::check_is_heyzap_avail() {
     rate_us_iterator = rate_us_iterator + 1;

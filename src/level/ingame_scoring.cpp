@@ -4,6 +4,7 @@
 
 #include "level/ingame_gui.h"
 #include "level/level_coins.h"
+#include "level/shown.h"
 #include "level/state/game_manager.h"
 #include "platform/prefs/preferences_store.h"
 #include "progress/game_data.h"
@@ -12,10 +13,6 @@
 namespace kravok {
 
 namespace {
-
-void set_shown(const engine::Ref<engine::GameObject>& ref, bool shown) {
-    if (engine::GameObject* o = ref.get()) o->set_active(shown);
-}
 
 void set_label(const engine::Ref<engine::Text>& ref, std::string text) {
     if (engine::Text* t = ref.get()) t->set_text(std::move(text));

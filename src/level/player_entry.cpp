@@ -1,24 +1,10 @@
 #include "level/player_entry.h"
 
 #include "level/class_of_trans.h"
+#include "level/shown.h"
 #include "level/state/entry_character.h"
 
 namespace kravok {
-
-namespace {
-
-void set_shown(const engine::Ref<engine::GameObject>& ref, bool shown) {
-    if (engine::GameObject* o = ref.get()) o->set_active(shown);
-}
-
-engine::Vec3 step_towards(engine::Vec3 from, engine::Vec3 to, float max_step) {
-    const engine::Vec3 way = to - from;
-    const float length = way.length();
-    if (length <= max_step || length == 0) return to;
-    return from + way * (max_step / length);
-}
-
-}  // namespace
 
 void player_entry::register_messages(engine::MessageTable& t) {
     t.on("make_true", &player_entry::make_true);
@@ -59,7 +45,7 @@ void player_entry::face(engine::Vec3 point) {
 void player_entry::update() {
     if (!is_moving) return;
     const float step = speed * world().time().delta_time();
-    transform().set_position(step_towards(transform().position(), current_target, step));
+    transform().set_position(engine::move_towards(transform().position(), current_target, step));
     face(current_target);
     if (++counter < kTestEveryFrames) return;
     counter = 0;

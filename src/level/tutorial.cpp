@@ -1,17 +1,10 @@
 #include "level/tutorial.h"
 
+#include "level/shown.h"
 #include "platform/prefs/preferences_store.h"
 #include "progress/preference_keys.h"
 
 namespace kravok {
-
-namespace {
-
-void set_shown(const engine::Ref<engine::GameObject>& ref, bool shown) {
-    if (engine::GameObject* o = ref.get()) o->set_active(shown);
-}
-
-}  // namespace
 
 void tutorial::register_messages(engine::MessageTable& t) {
     t.on("Zoom_tut", &tutorial::Zoom_tut);
