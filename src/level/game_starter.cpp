@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/advertisements.h"
+#include "ads/house/banner_manager.h"
 #include "level/shown.h"
 #include "platform/prefs/preferences_store.h"
 #include "progress/game_data.h"
@@ -82,9 +83,13 @@ void game_starter::start_the_game() {
     world().time().set_time_scale(1);
 }
 
-void game_starter::Show_Banner() {}
+void game_starter::Show_Banner() {
+    BannerManager::Instance(world()).Show_Banner();
+}
 
-void game_starter::Hide_Banner() {}
+void game_starter::Hide_Banner() {
+    BannerManager::Instance(world()).Hide_Banner();
+}
 
 void game_starter::Show_Custom_Interstitial() {
     Advertisements::Instance(world()).ShowCustomInterstitial();

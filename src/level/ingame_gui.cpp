@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ads/ad_policy.h"
+#include "ads/house/banner_manager.h"
 #include "boot/preloadingscene.h"
 #include "level/shown.h"
 #include "level/state/game_manager.h"
@@ -201,9 +202,13 @@ void IngameGui::ok_pressed_share_added_coins() {
 
 // ---- banners and interstitials ----
 
-void IngameGui::Show_Banner() {}
+void IngameGui::Show_Banner() {
+    BannerManager::Instance(world()).Show_Banner();
+}
 
-void IngameGui::Hide_Banner() {}
+void IngameGui::Hide_Banner() {
+    BannerManager::Instance(world()).Hide_Banner();
+}
 
 void IngameGui::show_ad_with_date_checker() {
     kravok::show_ad_with_date_checker(world(), preloadingscene::ignore_country);

@@ -2,8 +2,12 @@
 // one at every second call of the run, the want-to-rate question, and the
 // rate and share buttons.
 #include "level/ingame_gui.h"
+
+#include "ads/promo/links.h"
+#include "ads/share.h"
 #include "level/shown.h"
 #include "platform/prefs/preferences_store.h"
+#include "platform/services/platform_services.h"
 #include "progress/preference_keys.h"
 
 namespace kravok {
@@ -80,8 +84,17 @@ void IngameGui::share_close_btn() {
     set_shown(share_us_panel, false);
 }
 
-void IngameGui::open_rating_page() {}
+void IngameGui::open_rating_page() {
+    auto* phone = world().service<engine::PlatformServices>();
+    if (!phone || links::rate_us_link.empty()) {
+        engine::log_warning("no rating page to open");
+        return;
+    }
+    phone->open_url(links::rate_us_link);
+}
 
-void IngameGui::share_the_game() {}
+void IngameGui::share_the_game() {
+    if (auto* share = get_component<Share>()) share->share_game();
+}
 
 }  // namespace kravok

@@ -1,5 +1,6 @@
 #include "level/player_entry.h"
 
+#include "ads/house/banner_manager.h"
 #include "level/class_of_trans.h"
 #include "level/shown.h"
 #include "level/state/entry_character.h"
@@ -83,8 +84,12 @@ void player_entry::dis() {
     entry_character::is_entry = false;
 }
 
-void player_entry::Show_Banner() {}
+void player_entry::Show_Banner() {
+    BannerManager::Instance(world()).Show_Banner();
+}
 
-void player_entry::Hide_Banner() {}
+void player_entry::Hide_Banner() {
+    BannerManager::Instance(world()).Hide_Banner();
+}
 
 }  // namespace kravok

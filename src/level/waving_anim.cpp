@@ -1,5 +1,6 @@
 #include "level/waving_anim.h"
 
+#include "combat/camera/camera_follow.h"
 #include "combat/fighter/player_combat.h"
 #include "combat/fighter/player_movement.h"
 #include "combat/units/health_system.h"
@@ -23,6 +24,12 @@ void waving_anim::game_end() {
         bridge->SetAnimatorBool("win", true);
     win = true;
     face_camera_rig();
+    // The stage's camera limits may hold the view off to one side of a
+    // fighter who won by an end wall; the zoom wants it straight in front.
+    if (auto* follow = world().find_object_of_type<CameraFollow>()) {
+        follow->MinLeft = kUnlimited;
+        follow->MaxRight = -kUnlimited;
+    }
     if (auto* body = get_component<engine::Rigidbody>()) body->set_is_kinematic(true);
 }
 
@@ -41,8 +48,14 @@ void waving_anim::update() {
     if (!win) return;
     engine::Camera* camera = engine::Camera::main(world());
     if (!camera) return;
-    camera->field_of_view =
-        engine::lerp(camera->field_of_view, kZoomTowards, world().time().delta_time());
+    const float dt = world().time().delta_time();
+    camera->field_of_view = engine::lerp(camera->field_of_view, kZoomTowards, dt);
+    // The follow camera looks down past the fighter's feet; closing in, it
+    // tips up to the fighter.
+    engine::Transform& eye = camera->transform();
+    const engine::Vec3 chest = transform().position() + engine::Vec3{0, kAimHeight, 0};
+    const engine::Quat at_fighter = engine::Quat::look_rotation(chest - eye.position());
+    eye.set_rotation(engine::slerp(eye.rotation(), at_fighter, kAimRate * dt));
     // Easing toward 9 never lands on exactly 10; stop once it is that narrow.
     if (camera->field_of_view <= kZoomStopsAt) win = false;
 }

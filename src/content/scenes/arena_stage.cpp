@@ -12,7 +12,6 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::Transform;
 using engine::Vec3;
 using engine::World;
 
@@ -39,9 +38,8 @@ float stage_end(const ArenaLevelData& level) {
     return end;
 }
 
-GameObject& wall(World& world, Transform* parent, const char* name, Vec3 center, Vec3 size,
-                 bool visible) {
-    GameObject& o = world.create_object(name, parent);
+GameObject& wall(World& world, const char* name, Vec3 center, Vec3 size, bool visible) {
+    GameObject& o = world.create_object(name);
     o.set_layer(engine::layer::Environment);
     o.transform().set_position(center);
     o.add_component<engine::BoxCollider>().set_size(size);
@@ -57,12 +55,12 @@ GameObject& wall(World& world, Transform* parent, const char* name, Vec3 center,
 
 // One floor from the left end wall (+x) to the right one (end_x): a seam
 // between two floor boxes would trip walking capsules.
-WalledFloor build_walled_floor(World& world, const ArenaLevelData& level, Transform* parent) {
+WalledFloor build_walled_floor(World& world, const ArenaLevelData& level) {
     const float end_x = stage_end(level);
     const float left = kBehindStart;
     const float middle = (left + end_x) / 2;
     const float length = left - end_x + 2;
-    GameObject& floor = world.create_object("Floor", parent);
+    GameObject& floor = world.create_object("Floor");
     floor.set_layer(engine::layer::Environment);
     floor.transform().set_position({middle, -0.5f, 0});
     floor.add_component<engine::BoxCollider>().set_size({length, 1, 2 * kHalfDepth + 2});
@@ -74,12 +72,12 @@ WalledFloor build_walled_floor(World& world, const ArenaLevelData& level, Transf
     tiles.tile_size = 1.5f;
     tiles.tile_color = Color::hex(0xa88d66);
 
-    wall(world, parent, "Wall Left", {left + 0.5f, 1.5f, 0}, {1, 3, 2 * kHalfDepth + 2}, true);
-    wall(world, parent, "Wall Right", {end_x - 0.5f, 1.5f, 0}, {1, 3, 2 * kHalfDepth + 2}, true);
-    wall(world, parent, "Wall Back", {middle, 1.5f, -kHalfDepth - 0.5f}, {length, 3, 1}, true);
+    wall(world, "Wall Left", {left + 0.5f, 1.5f, 0}, {1, 3, 2 * kHalfDepth + 2}, true);
+    wall(world, "Wall Right", {end_x - 0.5f, 1.5f, 0}, {1, 3, 2 * kHalfDepth + 2}, true);
+    wall(world, "Wall Back", {middle, 1.5f, -kHalfDepth - 0.5f}, {length, 3, 1}, true);
     // The camera looks in from the front: a kerb to see, a taller wall to stop.
-    wall(world, parent, "Wall Front", {middle, 1.0f, kHalfDepth + 0.5f}, {length, 2, 1}, false);
-    GameObject& kerb = world.create_object("Kerb", parent);
+    wall(world, "Wall Front", {middle, 1.0f, kHalfDepth + 0.5f}, {length, 2, 1}, false);
+    GameObject& kerb = world.create_object("Kerb");
     kerb.transform().set_position({middle, 0.08f, kHalfDepth + 0.15f});
     auto& k = kerb.add_component<engine::BoxRenderer>();
     k.size = {length, 0.16f, 0.3f};

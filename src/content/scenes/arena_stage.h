@@ -9,9 +9,8 @@
 #include "content/tuning/arena_level_data.h"
 
 namespace engine {
-class Transform;
 class World;
-}  // namespace engine
+}
 
 namespace content {
 
@@ -22,8 +21,7 @@ struct WalledFloor {
     float cameraMaxX = 0;
 };
 
-// Builds the floor and walls for `level`, under `parent` when given.
-WalledFloor build_walled_floor(engine::World& world, const ArenaLevelData& level,
-                               engine::Transform* parent = nullptr);
+// Builds the floor and walls for `level`.
+WalledFloor build_walled_floor(engine::World& world, const ArenaLevelData& level);
 
 }  // namespace content

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "ads/promo/links.h"
+#include "ads/share.h"
 #include "combat/hud/ui_manager.h"
 #include "combat/stage/level_init.h"
 #include "content/items/air_strike.h"
@@ -101,7 +103,8 @@ void build_sound_objects(World& world) {
     GameObject& radio = world.create_object("interactive_sound");
     radio.set_tag("interactive_sound");
     radio.add_component<engine::AudioSource>();
-    radio.add_component<kravok::interactive_sound>().air_support = combat_clip(world, "air_support");
+    radio.add_component<kravok::interactive_sound>().air_support =
+        combat_clip(world, "air_support");
 }
 
 GameObject& build_entry_camera(World& world) {
@@ -158,6 +161,9 @@ void build_level_scene(World& world) {
     gui_object.set_tag("Ingamegui");
     gui_object.add_component<kravok::GameManager>();
     auto& gui = gui_object.add_component<kravok::IngameGui>();
+    // The rating page and the share sheet of the result's prompts.
+    gui_object.add_component<kravok::links>();
+    gui_object.add_component<kravok::Share>();
     world.create_object("LevelClock").add_component<kravok::time_controller>();
     gui_object.add_component<AdoptTouchControls>().gui = &gui;
     GameObject& consumables = world.create_object("Consumables");
@@ -177,7 +183,9 @@ void build_level_scene(World& world) {
     build_level_outcome_panels(world, root, gui);
     // Level starts, completions and failures reported as they happen.
     add_level_analytics(world, gui.level_success_panel.get(), gui.level_fail_panel.get());
-    // Answers the ad facade's house-ad event (every second level start).
+    // The house banner (shown with the pause menu) and the house-ad
+    // interstitial, which answers the facade's event (every second level start).
+    build_house_banner(world, root);
     build_house_interstitial(world);
     GameObject& loading = build_loading_panel(world, root, {hud.root});
 

@@ -64,17 +64,13 @@ ArenaLevelData variant_of(ArenaLevelData level, const LevelVariant& v,
     return level;
 }
 
+// The pieces stay at the top of the scene, each its own tree: the renderer
+// orders whole trees by their roots, and one tree from end wall to end wall
+// would be drawn over a fighter standing in front of it.
 GameObject& build_level(World& world, int number, const ArenaLevelData& layout) {
     GameObject& root = world.create_object(level_template_name(number));
-    const auto before = world.root_objects();
-    const WalledFloor floor = build_walled_floor(world, layout, &root.transform());
+    const WalledFloor floor = build_walled_floor(world, layout);
     build_arena_level(world, layout, floor.stage);
-    // The arena's pieces are made at the top of the scene; gathered under
-    // the level they make one tree.
-    for (GameObject* o : world.root_objects()) {
-        if (o != &root && std::find(before.begin(), before.end(), o) == before.end())
-            o->transform().set_parent(&root.transform(), true);
-    }
     auto& limits = root.add_component<StageCameraLimits>();
     limits.cameraMinX = floor.cameraMinX;
     limits.cameraMaxX = floor.cameraMaxX;

@@ -1,5 +1,7 @@
 #include "content/ui/level_outcome_panels.h"
 
+#include "ads/reward_video_interface.h"
+#include "content/ui/house_ads_ui.h"
 #include "content/ui/panel_kit.h"
 #include "level/ingame_gui.h"
 #include "platform/core/engine.h"
@@ -59,8 +61,17 @@ void build_success(World& world, Transform& canvas, kravok::IngameGui& gui, Game
         &figure_row(world, *c.at, "Time", 50, engine::IconGlyph::Play, Color::white());
     gui.game_end_enemies_killed =
         &figure_row(world, *c.at, "Enemies", -10, engine::IconGlyph::Star, Color::white());
-    Button& next = panel::button(world, *c.at, "NEXT", {0, -100}, {300, 84}, panel::kGo, to,
-                                 "next_btn_pressed", 36);
+    Button& next = panel::button(world, *c.at, "NEXT", {-140, -100}, {260, 84}, panel::kGo, to,
+                                 "next_btn_pressed", 34);
+    // Shown only while a rewarded video is ready; a video watched to the
+    // end pays the level's coins again.
+    Button& twice = engine::create_button(world, *c.at, "DOUBLE COINS", {0.5f, 0.5f}, {140, -100},
+                                          {260, 84}, panel::kGold.with_alpha(1) * 0.8f, 28);
+    auto& video = twice.game_object().add_component<kravok::reward_video_interface>();
+    video.is_double_coins = true;
+    twice.add_on_click([v = engine::Ref<kravok::reward_video_interface>(&video)] {
+        if (kravok::reward_video_interface* r = v.get()) r->double_coins_pressed();
+    });
     panel::button(world, *c.at, "RESTART", {-130, -200}, kWide, panel::kWarm, to,
                   "restart_btn_pressed");
     panel::button(world, *c.at, "HOME", {130, -200}, kWide, panel::kCalm, to, "home_btn_pressed");
@@ -72,8 +83,8 @@ void build_success(World& world, Transform& canvas, kravok::IngameGui& gui, Game
 void build_fail(World& world, Transform& canvas, kravok::IngameGui& gui, GameObject& to) {
     Card c = titled_card(world, canvas, "level_fail_panel", "KNOCKED OUT", {640, 380},
                          Color::hex(0xef5350), 0.7f);
-    panel::caption(world, *c.at, "The street got the better of you this time.", {0, 40},
-                   {580, 50}, 26);
+    panel::caption(world, *c.at, "The street got the better of you this time.", {0, 40}, {580, 50},
+                   26);
     Button& again = panel::button(world, *c.at, "RESTART", {0, -50}, {300, 84}, panel::kGo, to,
                                   "restart_btn_pressed", 34);
     panel::button(world, *c.at, "HOME", {0, -140}, kWide, panel::kCalm, to, "home_btn_pressed");
@@ -82,22 +93,20 @@ void build_fail(World& world, Transform& canvas, kravok::IngameGui& gui, GameObj
     gui.level_fail_panel = c.panel;
 }
 
-void build_pause_and_help(World& world, Transform& canvas, kravok::IngameGui& gui,
-                          GameObject& to) {
+void build_pause_and_help(World& world, Transform& canvas, kravok::IngameGui& gui, GameObject& to) {
     Card pause = titled_card(world, canvas, "pause_panel", "PAUSED", {560, 520}, Color::white());
     Button& resume = panel::button(world, *pause.at, "RESUME", {0, 90}, {320, 84}, panel::kGo, to,
                                    "resume_pressed", 34);
     panel::button(world, *pause.at, "HELP", {0, -5}, kWide, panel::kCalm, to, "open_help_panel");
     panel::button(world, *pause.at, "RESTART", {0, -95}, kWide, panel::kWarm, to,
                   "restart_btn_pressed");
-    panel::button(world, *pause.at, "HOME", {0, -185}, kWide, panel::kStop, to,
-                  "home_btn_pressed");
+    panel::button(world, *pause.at, "HOME", {0, -185}, kWide, panel::kStop, to, "home_btn_pressed");
     panel::keys(*pause.panel, &resume, &resume);
     panel::slide_in(world, pause.at->game_object(), {0, 520});
     gui.pause_panel = pause.panel;
 
-    Card help = titled_card(world, canvas, "help_panel", "CONTROLS", {900, 560}, Color::white(),
-                            0.75f);
+    Card help =
+        titled_card(world, canvas, "help_panel", "CONTROLS", {900, 560}, Color::white(), 0.75f);
     panel::caption(world, *help.at,
                    "Move: arrows, pad stick or the on-screen stick\n"
                    "Punch: Z, pad X or PUNCH      Kick: X, pad Y or KICK\n"
@@ -106,8 +115,8 @@ void build_pause_and_help(World& world, Transform& canvas, kravok::IngameGui& gu
                    "Air strike: A or pad LB      Medic pack: S or pad RB\n"
                    "Pause: Escape or pad Start",
                    {0, 20}, {840, 300}, 26);
-    Button& back = panel::button(world, *help.at, "BACK", {0, -215}, kWide, panel::kGo, to,
-                                 "resume_help");
+    Button& back =
+        panel::button(world, *help.at, "BACK", {0, -215}, kWide, panel::kGo, to, "resume_help");
     panel::keys(*help.panel, &back, &back);
     panel::pop_in(world, help.at->game_object(), 0.8f);
     gui.help_panel = help.panel;
@@ -122,7 +131,8 @@ void build_prompts(World& world, Transform& canvas, kravok::IngameGui& gui, Game
     Button& no = engine::create_button(world, *ask.at, "NO", {0.5f, 0.5f}, {120, -80}, kSmall,
                                        panel::kStop, 30);
     auto answer = [to = engine::Ref<GameObject>(&to)](int temp) {
-        if (GameObject* o = to.get()) o->send_message("yes_or_no", temp, engine::Receiver::Required);
+        if (GameObject* o = to.get())
+            o->send_message("yes_or_no", temp, engine::Receiver::Required);
     };
     yes.add_on_click([answer] { answer(1); });
     no.add_on_click([answer] { answer(0); });
@@ -131,8 +141,8 @@ void build_prompts(World& world, Transform& canvas, kravok::IngameGui& gui, Game
     gui.want_to_rate = ask.panel;
 
     Card rate = titled_card(world, canvas, "rate_us_panel", "RATE US", {640, 340});
-    panel::caption(world, *rate.at, "Five stars keep the street fights coming.", {0, 30},
-                   {580, 50}, 26);
+    panel::caption(world, *rate.at, "Five stars keep the street fights coming.", {0, 30}, {580, 50},
+                   26);
     Button& go_rate = panel::button(world, *rate.at, "RATE", {-120, -80}, kSmall, panel::kGo, to,
                                     "rate_us_pressed");
     Button& later = panel::button(world, *rate.at, "LATER", {120, -80}, kSmall, panel::kCalm, to,
@@ -144,8 +154,8 @@ void build_prompts(World& world, Transform& canvas, kravok::IngameGui& gui, Game
     Card share = titled_card(world, canvas, "share_us_panel", "SHARE", {640, 340});
     panel::caption(world, *share.at, "Share Kravok with a friend and get 100 coins.", {0, 30},
                    {580, 50}, 26);
-    Button& go_share = panel::button(world, *share.at, "SHARE", {-120, -80}, kSmall, panel::kGo,
-                                     to, "share_game");
+    Button& go_share =
+        panel::button(world, *share.at, "SHARE", {-120, -80}, kSmall, panel::kGo, to, "share_game");
     Button& close = panel::button(world, *share.at, "CLOSE", {120, -80}, kSmall, panel::kCalm, to,
                                   "share_close_btn");
     panel::keys(*share.panel, &go_share, &close);
@@ -170,15 +180,18 @@ GameObject& notice(World& world, Transform& canvas, const char* name, const char
 
 void build_level_outcome_panels(World& world, Transform& canvas, kravok::IngameGui& gui) {
     GameObject& to = gui.game_object();
-    // The advertisement panel: the house ads' native tile goes here.
-    engine::RectTransform& adv = engine::create_ui_element(world, "adv_panel", canvas);
-    adv.place({1, 0}, {-170, 110}, {300, 160});
-    adv.game_object().set_active(false);
-    gui.adv_panel = &adv.game_object();
-
     build_pause_and_help(world, canvas, gui, to);
     build_fail(world, canvas, gui, to);
     build_success(world, canvas, gui, to);
+
+    // The advertisement panel, beside the pause and result cards and over
+    // their dimming: the house ads' game tile.
+    engine::RectTransform& adv = engine::create_ui_element(world, "adv_panel", canvas);
+    adv.place({1, 0.5f}, {-150, 0}, {240, 300});
+    build_native_icon_tile(world, adv.transform(), {0.5f, 0.5f}, {0, 0});
+    adv.game_object().set_active(false);
+    gui.adv_panel = &adv.game_object();
+
     build_prompts(world, canvas, gui, to);
 
     engine::Text* doubled = nullptr;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/house/banner_manager.h"
 #include "progress/game_data.h"
 
 namespace kravok {
@@ -37,8 +38,12 @@ void entry_character::skip() {
     Show_Banner();
 }
 
-void entry_character::Show_Banner() {}
+void entry_character::Show_Banner() {
+    BannerManager::Instance(world()).Show_Banner();
+}
 
-void entry_character::Hide_Banner() {}
+void entry_character::Hide_Banner() {
+    BannerManager::Instance(world()).Hide_Banner();
+}
 
 }  // namespace kravok
