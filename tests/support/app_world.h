@@ -20,7 +20,9 @@ namespace testing_support {
 class AppWorld {
   public:
     // A small window keeps the software renderer quick.
-    explicit AppWorld(int width = 320, int height = 180, std::uint64_t seed = 5) : world_(seed) {
+    // Saved progress goes to a temporary folder, as --data-dir sends it.
+    explicit AppWorld(int width = 320, int height = 180, std::uint64_t seed = 5)
+        : world_(engine::WorldOptions{seed, {{}, folder_.path(), {}}}) {
         app::CommandLine options;
         options.headless = true;
         options.data_dir = folder_.path().string();

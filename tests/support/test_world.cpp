@@ -6,6 +6,8 @@ namespace testing_support {
 
 TestWorld::TestWorld(std::uint64_t seed) : engine::World(engine::WorldOptions{seed, {}}) {}
 
+TestWorld::TestWorld(engine::WorldOptions options) : engine::World(std::move(options)) {}
+
 void TestWorld::run_frames(int n, float dt) {
     for (int i = 0; i < n; ++i) step(dt);
 }

@@ -14,6 +14,7 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 class TestWorld : public engine::World {
   public:
     explicit TestWorld(std::uint64_t seed = 1);
+    explicit TestWorld(engine::WorldOptions options);
     void run_frames(int n, float dt = kFrame);
     // Runs frames until `seconds` of real time have passed.
     void run_seconds(float seconds, float dt = kFrame);
