@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "combat/units/health_system.h"
-#include "level/game_manager.h"
+#include "level/state/game_manager.h"
 #include "platform/core/run_report.h"
 #include "platform/core/world.h"
 #include "progress/game_data.h"
