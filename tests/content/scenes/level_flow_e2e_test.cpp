@@ -71,12 +71,12 @@ TEST_F(LevelFlowE2E, AFreshInstallWinsLevelOneIsPaidByTheRuleAndGoesOnToLevelTwo
     ASSERT_EQ(world().scenes().active_name(), kravok::scene::level);
     start_level();
 
-    // The fight: the bot's moves on the keyboard, an air strike (A) on the
-    // first crowd, a medic pack (S) once badly hurt.
+    // The fight: the bot's moves on the keyboard, an air strike (A) on each
+    // crowd while there are strikes, a medic pack (S) whenever badly hurt.
     app::BotHands hands;
     app::FightBrain brain;
-    bool struck = false;
-    bool healed = false;
+    int strikes_called = 0;
+    int last_call = -600;
     int frames = 0;
     for (; frames < 60 * 240 && !shown("level_success_panel"); ++frames) {
         ASSERT_FALSE(shown("level_fail_panel")) << "lost after " << frames << " frames";
@@ -85,13 +85,16 @@ TEST_F(LevelFlowE2E, AFreshInstallWinsLevelOneIsPaidByTheRuleAndGoesOnToLevelTwo
         hands.hold(move.hold);
         if (move.punch) hands.tap(engine::Key::Z);
         if (move.kick) hands.tap(engine::Key::X);
-        if (!struck && view.enemies.size() >= 2) {
-            hands.tap(engine::Key::A);
-            struck = true;
-        }
-        if (!healed && view.fighter && view.fighter->hp * 2 < view.fighter->max_hp) {
-            hands.tap(engine::Key::S);
-            healed = true;
+        // A second apart, so each call sees what the last one left.
+        if (frames - last_call > 60) {
+            if (view.enemies.size() >= 2 && strikes_called < strikes_before) {
+                hands.tap(engine::Key::A);
+                ++strikes_called;
+                last_call = frames;
+            } else if (view.fighter && view.fighter->hp * 2 < view.fighter->max_hp) {
+                hands.tap(engine::Key::S);
+                last_call = frames;
+            }
         }
         hands.send(app.script());
         world().run_frames(1);
@@ -99,9 +102,9 @@ TEST_F(LevelFlowE2E, AFreshInstallWinsLevelOneIsPaidByTheRuleAndGoesOnToLevelTwo
     hands.hold({});
     hands.send(app.script());
     ASSERT_TRUE(shown("level_success_panel")) << "not won in " << frames << " frames";
-    EXPECT_TRUE(struck);
-    EXPECT_EQ(prefs.get_int(pref::air_strike_count), strikes_before - 1);
-    EXPECT_EQ(prefs.get_int(pref::air_strikes_used), 1);
+    ASSERT_GT(strikes_called, 0);
+    EXPECT_EQ(prefs.get_int(pref::air_strike_count), strikes_before - strikes_called);
+    EXPECT_EQ(prefs.get_int(pref::air_strikes_used), strikes_called);
 
     // A first clear of level 1: 2 x 1 + 15 coins, and level 2 opens.
     auto* gui = world().find_object_of_type<kravok::IngameGui>();
