@@ -1,5 +1,7 @@
 #include "ads/advertisements.h"
 
+#include "platform/core/shared_state.h"
+
 #include "ads/ad_adapters.h"
 #include "ads/ad_mediation.h"
 #include "ads/ad_settings_file.h"
@@ -10,6 +12,15 @@
 #include "progress/preference_keys.h"
 
 namespace kravok {
+
+// Shared by every world of the run; back to a fresh start whenever a world
+// is torn down (see platform/core/shared_state.h).
+decltype(Advertisements::On_Show_Custom_Interstitial) Advertisements::On_Show_Custom_Interstitial;
+decltype(Advertisements::instance_) Advertisements::instance_;
+const engine::SharedStateReset Advertisements::shared_state_([] {
+    Advertisements::On_Show_Custom_Interstitial.clear();
+    Advertisements::instance_.reset();
+});
 
 Advertisements& Advertisements::Instance(engine::World& world) {
     if (Advertisements* a = instance_.get(); a && &a->world() == &world) return *a;

@@ -37,7 +37,7 @@ class Advertisements : public engine::Component {
     // Raised by an interstitial request that no network can serve while
     // the phone is online, and by ShowCustomInterstitial: the house ad shows.
     using Show_Custom_Interstitial = engine::Event<>;
-    static inline Show_Custom_Interstitial On_Show_Custom_Interstitial;
+    static Show_Custom_Interstitial On_Show_Custom_Interstitial;
 
     // Reads the settings "AdSettingsData" and starts the layer, once. Without
     // the settings it logs the configuration error and stays uninitialised,
@@ -148,7 +148,9 @@ class Advertisements : public engine::Component {
     // an adapter that fails without marking its banner used cannot make
     // the retries go round for ever.
     int banner_loads_left_ = 0;
-    static inline engine::Ref<Advertisements> instance_;
+    static engine::Ref<Advertisements> instance_;
+    // A member, so its reset may touch the private static above.
+    static const engine::SharedStateReset shared_state_;
 };
 
 // The settings file's address is fetched only from these schemes.

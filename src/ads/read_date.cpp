@@ -1,5 +1,7 @@
 #include "ads/read_date.h"
 
+#include "platform/core/shared_state.h"
+
 #include <ctime>
 #include <tuple>
 
@@ -9,6 +11,13 @@
 #include "progress/preference_keys.h"
 
 namespace kravok {
+
+// Shared by every world of the run; back to a fresh start whenever a world
+// is torn down (see platform/core/shared_state.h).
+decltype(read_date::dev_release) read_date::dev_release;
+static const engine::SharedStateReset read_date_shared_state([] {
+    read_date::dev_release = false;
+});
 
 engine::UtcDate release_gate_today(const engine::World& world) {
     if (auto* phone = world.service<engine::PlatformServices>()) return phone->utc_today();

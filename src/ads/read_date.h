@@ -29,7 +29,7 @@ class read_date : public engine::Component {
     int expected_year = 2016;
 
     // The app counts as released.
-    static inline bool dev_release = false;
+    static bool dev_release;
 
     void awake() override;
     void Check_For_Release();

@@ -1,5 +1,7 @@
 #include "boot/preloadingscene.h"
 
+#include "platform/core/shared_state.h"
+
 #include "ads/advertisements.h"
 #include "ads/read_date.h"
 #include "boot/first_run_defaults.h"
@@ -9,6 +11,13 @@
 #include "progress/scene_names.h"
 
 namespace kravok {
+
+// Shared by every world of the run; back to a fresh start whenever a world
+// is torn down (see platform/core/shared_state.h).
+decltype(preloadingscene::ignore_country) preloadingscene::ignore_country;
+static const engine::SharedStateReset preloadingscene_shared_state([] {
+    preloadingscene::ignore_country = false;
+});
 namespace {
 
 bool development_build(const engine::World& world) {

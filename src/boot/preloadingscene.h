@@ -22,7 +22,7 @@ class preloadingscene : public engine::Component {
     bool can_show_direct_rate_us = false;
     // Ads and the release gate ignore the stored country. Set at start from
     // can_ignour_country and kept for the run.
-    static inline bool ignore_country = false;
+    static bool ignore_country;
     // True in development builds, false in release builds.
     bool can_ignour_country = false;
     // Development builds only: first-run coins 20 instead of 999999.

@@ -10,7 +10,7 @@ namespace kravok {
 class infinite_object : public engine::Component {
   public:
     // The run's first such object exists.
-    static inline bool objCreated = false;
+    static bool objCreated;
 
     void awake() override;
 };

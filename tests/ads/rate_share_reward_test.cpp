@@ -23,17 +23,12 @@ using kravok::SupportedAdvertisers;
 using testing_support::ProgressWorld;
 namespace pref = kravok::pref;
 
-// The links table as a scene's links component leaves it.
-struct StorePages {
-    StorePages() {
-        kravok::links::rate_us_link = "market://details?id=com.kravok.game";
-        kravok::links::more_games_link = "market://search?q=pub:Kravok";
-    }
-    ~StorePages() {
-        kravok::links::rate_us_link.clear();
-        kravok::links::more_games_link.clear();
-    }
-};
+// The links table as a scene's links component leaves it. Set once the
+// world is made: the links are run-long statics a world's end resets.
+void set_store_pages() {
+    kravok::links::rate_us_link = "market://details?id=com.kravok.game";
+    kravok::links::more_games_link = "market://search?q=pub:Kravok";
+}
 
 TEST(RateUsCheck, TheStoredFlagChoosesTheLabelAndThePage) {
     const struct {
@@ -45,10 +40,10 @@ TEST(RateUsCheck, TheStoredFlagChoosesTheLabelAndThePage) {
         {1, "RATE US", "details?id="},
         {0, "MORE GAMES", "search?q="},
     };
-    StorePages pages;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         ProgressWorld pw;
+        set_store_pages();
         pw.prefs().set_int(pref::yes_no_rate_us, c.stored);
         auto& w = pw.world();
         engine::GameObject& holder = w.create_object("rate button");
@@ -69,8 +64,8 @@ TEST(RateUsCheck, TheStoredFlagChoosesTheLabelAndThePage) {
 
 // The click reads the flag again: an answer given since decides the page.
 TEST(RateUsCheck, AChangedFlagDecidesAtTheClick) {
-    StorePages pages;
     ProgressWorld pw;
+    set_store_pages();
     pw.prefs().set_int(pref::yes_no_rate_us, 0);
     auto& holder = pw.world().create_object("rate button");
     auto& check = holder.add_component<kravok::rate_us_check>();
@@ -82,8 +77,8 @@ TEST(RateUsCheck, AChangedFlagDecidesAtTheClick) {
 }
 
 TEST(Share, TheTextWithTheStorePageGoesToTheShareSheet) {
-    StorePages pages;
     ProgressWorld pw;
+    set_store_pages();
     auto& sheet = pw.world().add_service<engine::ShareSheet>();
     auto& share = pw.world().create_object("share").add_component<kravok::Share>();
     share.share_game();

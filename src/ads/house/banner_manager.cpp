@@ -1,8 +1,21 @@
 #include "ads/house/banner_manager.h"
 
+#include "platform/core/shared_state.h"
+
 #include "ads/advertisements.h"
 
 namespace kravok {
+
+// Shared by every world of the run; back to a fresh start whenever a world
+// is torn down (see platform/core/shared_state.h).
+decltype(BannerManager::On_Hide_Custom_Banner) BannerManager::On_Hide_Custom_Banner;
+decltype(BannerManager::On_Show_Custom_Banner) BannerManager::On_Show_Custom_Banner;
+decltype(BannerManager::instance_) BannerManager::instance_;
+const engine::SharedStateReset BannerManager::shared_state_([] {
+    BannerManager::On_Hide_Custom_Banner.clear();
+    BannerManager::On_Show_Custom_Banner.clear();
+    BannerManager::instance_.reset();
+});
 namespace {
 
 constexpr const char* kWatcher = "watch_for_network_banner";

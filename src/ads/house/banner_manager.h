@@ -19,8 +19,8 @@ class BannerManager : public engine::Component {
 
     // The house banner listens to these.
     using Hide_Custom_Banner = engine::Event<>;
-    static inline Hide_Custom_Banner On_Hide_Custom_Banner;
-    static inline Hide_Custom_Banner On_Show_Custom_Banner;
+    static Hide_Custom_Banner On_Hide_Custom_Banner;
+    static Hide_Custom_Banner On_Show_Custom_Banner;
 
     // Only while no network banner is on screen: the house banner starts,
     // the watcher starts, and the facade is asked for a network banner at
@@ -33,7 +33,9 @@ class BannerManager : public engine::Component {
 
   private:
     engine::Sequence watch_for_network_banner();
-    static inline engine::Ref<BannerManager> instance_;
+    static engine::Ref<BannerManager> instance_;
+    // A member, so its reset may touch the private static above.
+    static const engine::SharedStateReset shared_state_;
 };
 
 }  // namespace kravok

@@ -1,5 +1,7 @@
 #include "ads/house/custom_interstitial.h"
 
+#include "platform/core/shared_state.h"
+
 #include "ads/advertisements.h"
 #include "ads/house/banner_manager.h"
 #include "ads/house/house_ads.h"
@@ -9,6 +11,13 @@
 #include "platform/ui/raw_image.h"
 
 namespace kravok {
+
+// Shared by every world of the run; back to a fresh start whenever a world
+// is torn down (see platform/core/shared_state.h).
+decltype(Custom_Interstitial::custom_ins_started) Custom_Interstitial::custom_ins_started;
+static const engine::SharedStateReset custom_interstitial_shared_state([] {
+    Custom_Interstitial::custom_ins_started = false;
+});
 
 void Custom_Interstitial::awake() {
     custom_ins_started = false;

@@ -39,7 +39,7 @@ class Custom_Interstitial : public engine::Component {
     engine::Ref<engine::GameObject> ads_obj;
 
     // A house interstitial is on screen.
-    static inline bool custom_ins_started = false;
+    static bool custom_ins_started;
 
     void Show_Custom_Interstitial();
     // Opens the store link of the picture on show, then closes.

@@ -12,7 +12,7 @@ namespace kravok {
 class more_games : public engine::Component {
   public:
     std::vector<engine::Ref<engine::GameObject>> games_panels;
-    static inline int counter = 0;
+    static int counter;
 
     void on_enable() override { show_next(); }
     void start() override;

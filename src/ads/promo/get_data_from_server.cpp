@@ -1,5 +1,7 @@
 #include "ads/promo/get_data_from_server.h"
 
+#include "platform/core/shared_state.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -10,6 +12,19 @@
 #include "progress/preference_keys.h"
 
 namespace kravok {
+
+// Shared by every world of the run; back to a fresh start whenever a world
+// is torn down (see platform/core/shared_state.h).
+decltype(Get_Data_From_Server::inst_random_no) Get_Data_From_Server::inst_random_no;
+decltype(Get_Data_From_Server::inst_counter) Get_Data_From_Server::inst_counter;
+decltype(Get_Data_From_Server::native_random_no) Get_Data_From_Server::native_random_no;
+decltype(Get_Data_From_Server::native_counter) Get_Data_From_Server::native_counter;
+static const engine::SharedStateReset get_data_from_server_shared_state([] {
+    Get_Data_From_Server::inst_random_no = 0;
+    Get_Data_From_Server::inst_counter = 0;
+    Get_Data_From_Server::native_random_no = 0;
+    Get_Data_From_Server::native_counter = 0;
+});
 namespace {
 
 bool known_server(account_type kind) {

@@ -71,10 +71,10 @@ class Get_Data_From_Server : public engine::Component {
     // Number of the current picture; pictures received; the native entry
     // being fetched; native icons received. Reset when a client is created
     // (there is one a run).
-    static inline int inst_random_no = 0;
-    static inline int inst_counter = 0;
-    static inline int native_random_no = 0;
-    static inline int native_counter = 0;
+    static int inst_random_no;
+    static int inst_counter;
+    static int native_random_no;
+    static int native_counter;
 
     // ---- what other components ask ----
     // inst_links[temp], when in range and filled.

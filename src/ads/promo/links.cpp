@@ -1,8 +1,25 @@
 #include "ads/promo/links.h"
 
+#include "platform/core/shared_state.h"
+
 #include "ads/promo/promo_config.h"
 
 namespace kravok {
+
+// Shared by every world of the run; back to a fresh start whenever a world
+// is torn down (see platform/core/shared_state.h).
+decltype(links::rate_us_link) links::rate_us_link;
+decltype(links::more_games_link) links::more_games_link;
+decltype(links::more_games_link1) links::more_games_link1;
+decltype(links::privacy_link) links::privacy_link;
+decltype(links::fb_link) links::fb_link;
+static const engine::SharedStateReset links_shared_state([] {
+    links::rate_us_link.clear();
+    links::more_games_link.clear();
+    links::more_games_link1.clear();
+    links::privacy_link.clear();
+    links::fb_link.clear();
+});
 
 void links::adopt_defaults(const PromoConfig& config) {
     rate_us_link.clear();

@@ -25,11 +25,11 @@ class links : public engine::Component {
     std::string amazon_app_link;
     std::string amazon_more_games;
 
-    static inline std::string rate_us_link;
-    static inline std::string more_games_link;
-    static inline std::string more_games_link1;
-    static inline std::string privacy_link;
-    static inline std::string fb_link;
+    static std::string rate_us_link;
+    static std::string more_games_link;
+    static std::string more_games_link1;
+    static std::string privacy_link;
+    static std::string fb_link;
 
     // What the statics hold before any links component runs: the rate and
     // more-games links empty, the rest from the configuration. The game's

@@ -1,5 +1,7 @@
 #include "ads/promo/read_date_starter.h"
 
+#include "platform/core/shared_state.h"
+
 #include "ads/promo/get_data_from_server.h"
 #include "ads/read_date.h"
 #include "platform/core/world.h"
@@ -7,6 +9,13 @@
 #include "progress/preference_keys.h"
 
 namespace kravok {
+
+// Shared by every world of the run; back to a fresh start whenever a world
+// is torn down (see platform/core/shared_state.h).
+decltype(read_date_starter::dev_release) read_date_starter::dev_release;
+static const engine::SharedStateReset read_date_starter_shared_state([] {
+    read_date_starter::dev_release = false;
+});
 
 void read_date_starter::awake() {
     Check_For_Release();

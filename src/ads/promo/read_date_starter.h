@@ -22,7 +22,7 @@ class read_date_starter : public engine::Component {
     const bool* ignore_country = nullptr;
 
     // This class's own gate.
-    static inline bool dev_release = false;
+    static bool dev_release;
 
     void awake() override;
     void Check_For_Release();

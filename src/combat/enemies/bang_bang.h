@@ -10,7 +10,7 @@ namespace kravok {
 class BangBang : public engine::Component {
   public:
     // Read by EnemyActions::ShowHitEffectAtPosition.
-    static inline bool bang_effect = false;
+    static bool bang_effect;
 
     void on_enable() override;
     void on_disable() override;

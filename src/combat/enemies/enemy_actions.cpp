@@ -1,4 +1,6 @@
 #include "combat/enemies/enemy_actions.h"
+
+#include "platform/core/shared_state.h"
 #include "combat/units/hit_feel.h"
 
 #include <algorithm>
@@ -21,6 +23,13 @@
 #include "platform/render/camera.h"
 
 namespace kravok {
+
+// Shared by every world of the run; back to a fresh start whenever a world
+// is torn down (see platform/core/shared_state.h).
+decltype(EnemyActions::OnUnitDestroy) EnemyActions::OnUnitDestroy;
+static const engine::SharedStateReset enemyactions_shared_state([] {
+    EnemyActions::OnUnitDestroy.clear();
+});
 
 namespace {
 

@@ -124,7 +124,7 @@ class EnemyActions : public engine::Component, public IDamagable, public EnemyAc
     std::vector<UNITSTATE> defendableStates{UNITSTATE::IDLE, UNITSTATE::WALK, UNITSTATE::DEFEND};
     // Raised with the enemy's object when it is removed from play (the wave
     // system listens). Shared by all enemies.
-    static inline engine::Event<engine::Ref<engine::GameObject>> OnUnitDestroy;
+    static engine::Event<engine::Ref<engine::GameObject>> OnUnitDestroy;
 
     static void register_messages(engine::MessageTable& t);
 

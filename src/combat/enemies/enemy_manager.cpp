@@ -1,5 +1,7 @@
 #include "combat/enemies/enemy_manager.h"
 
+#include "platform/core/shared_state.h"
+
 #include <algorithm>
 
 #include "combat/enemies/enemy_ai.h"
@@ -7,6 +9,17 @@
 #include "platform/core/world.h"
 
 namespace kravok {
+
+// Shared by every world of the run; back to a fresh start whenever a world
+// is torn down (see platform/core/shared_state.h).
+decltype(EnemyManager::enemyList) EnemyManager::enemyList;
+decltype(EnemyManager::enemiesAttackingPlayer) EnemyManager::enemiesAttackingPlayer;
+decltype(EnemyManager::activeEnemies) EnemyManager::activeEnemies;
+static const engine::SharedStateReset enemymanager_shared_state([] {
+    EnemyManager::enemyList.clear();
+    EnemyManager::enemiesAttackingPlayer.clear();
+    EnemyManager::activeEnemies.clear();
+});
 
 namespace {
 

@@ -20,12 +20,12 @@ class EnemyManager {
     EnemyManager() = delete;
 
     // Every enemy that has started and not died, in order of start.
-    static inline std::vector<engine::Ref<engine::GameObject>> enemyList;
+    static std::vector<engine::Ref<engine::GameObject>> enemyList;
     // Kept for the fighter's side; nothing fills it.
-    static inline std::vector<engine::Ref<engine::GameObject>> enemiesAttackingPlayer;
+    static std::vector<engine::Ref<engine::GameObject>> enemiesAttackingPlayer;
     // The entries of enemyList that exist and are active, in the same
     // order; rebuilt by getActiveEnemies before every use.
-    static inline std::vector<engine::Ref<engine::GameObject>> activeEnemies;
+    static std::vector<engine::Ref<engine::GameObject>> activeEnemies;
 
     static void getActiveEnemies();
     // The first MaxEnemyAttacking() active enemies engage, the rest keep

@@ -1,8 +1,25 @@
 #include "combat/input/input_manager.h"
 
+#include "platform/core/shared_state.h"
+
 #include "combat/hud/ui_manager.h"
 
 namespace kravok {
+
+// Shared by every world of the run; back to a fresh start whenever a world
+// is torn down (see platform/core/shared_state.h).
+decltype(InputManager::onInputEvent) InputManager::onInputEvent;
+decltype(InputManager::onCombatInputEvent) InputManager::onCombatInputEvent;
+decltype(InputManager::defendKeyDown) InputManager::defendKeyDown;
+decltype(InputManager::TouchOnlyDevice) InputManager::TouchOnlyDevice;
+decltype(InputManager::touchDefendDown) InputManager::touchDefendDown;
+static const engine::SharedStateReset inputmanager_shared_state([] {
+    InputManager::onInputEvent.clear();
+    InputManager::onCombatInputEvent.clear();
+    InputManager::defendKeyDown = false;
+    InputManager::TouchOnlyDevice = InputManager::kTouchOnlyBuild;
+    InputManager::touchDefendDown = false;
+});
 
 namespace {
 constexpr const char* kTouchScreen = "TouchScreenControls";

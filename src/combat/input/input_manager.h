@@ -54,15 +54,15 @@ class InputManager : public engine::Component {
     int JoypadDefend = 1;
     int JoypadJump = 0;
 
-    static inline InputEventHandler onInputEvent;
-    static inline CombatInputEventHandler onCombatInputEvent;
+    static InputEventHandler onInputEvent;
+    static CombatInputEventHandler onCombatInputEvent;
 
     engine::Ref<UIManager> _UIManager;
     // The touch stick's direction, written by UIJoystick. The keyboard and
     // pad keep their own, so a finger's direction survives their use.
     engine::Vec2 dir;
     bool TouchScreenActive = false;
-    static inline bool defendKeyDown = false;
+    static bool defendKeyDown;
 
     // True on a phone build: touch only, as the game was made for phones.
     static constexpr bool kTouchOnlyBuild =
@@ -73,10 +73,10 @@ class InputManager : public engine::Component {
 #endif
     // Whether start switches keyboard and pad off. The build decides; tests
     // set it to try both (and reset it).
-    static inline bool TouchOnlyDevice = kTouchOnlyBuild;
+    static bool TouchOnlyDevice;
     // The hold-to-defend touch button's state on a desktop, where it is
     // merged with the keys instead of overwriting them.
-    static inline bool touchDefendDown = false;
+    static bool touchDefendDown;
 
     static void InputEvent(engine::Vec2 dir);
     static void CombatInputEvent(INPUTACTION action);

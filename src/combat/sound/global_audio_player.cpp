@@ -1,6 +1,15 @@
 #include "combat/sound/global_audio_player.h"
 
+#include "platform/core/shared_state.h"
+
 namespace kravok {
+
+// Shared by every world of the run; back to a fresh start whenever a world
+// is torn down (see platform/core/shared_state.h).
+decltype(GlobalAudioPlayer::audioPlayer) GlobalAudioPlayer::audioPlayer;
+static const engine::SharedStateReset globalaudioplayer_shared_state([] {
+    GlobalAudioPlayer::audioPlayer.reset();
+});
 
 void GlobalAudioPlayer::PlaySFX(std::string_view sfxName) {
     AudioPlayer* player = audioPlayer.get();

@@ -11,7 +11,7 @@ namespace kravok {
 
 class GlobalAudioPlayer {
   public:
-    static inline engine::Ref<AudioPlayer> audioPlayer;
+    static engine::Ref<AudioPlayer> audioPlayer;
 
     static void PlaySFX(std::string_view sfxName);
     static void PlaySFXAtPosition(std::string_view sfxName, engine::Vec3 position);

@@ -1,10 +1,19 @@
 #include "combat/units/health_system.h"
 
+#include "platform/core/shared_state.h"
+
 #include <algorithm>
 
 #include "progress/game_data.h"
 
 namespace kravok {
+
+// Shared by every world of the run; back to a fresh start whenever a world
+// is torn down (see platform/core/shared_state.h).
+decltype(HealthSystem::onHealthChange) HealthSystem::onHealthChange;
+static const engine::SharedStateReset healthsystem_shared_state([] {
+    HealthSystem::onHealthChange.clear();
+});
 
 int HealthSystem::EnemyHpForLevel(int level) {
     if (level < 5) return 10;

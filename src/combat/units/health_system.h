@@ -17,7 +17,7 @@ class HealthSystem : public engine::Component {
     int MaxHp = 20;
     int CurrentHp = 20;
     bool invulnerable = false;
-    static inline OnHealthChange onHealthChange;
+    static OnHealthChange onHealthChange;
     // The level being played, copied from game_data at start.
     int level_no = 0;
 

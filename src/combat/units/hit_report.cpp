@@ -1,10 +1,19 @@
 #include "combat/units/hit_report.h"
 
+#include "platform/core/shared_state.h"
+
 #include <algorithm>
 
 #include "combat/fighter/player_combat.h"
 
 namespace kravok {
+
+// Shared by every world of the run; back to a fresh start whenever a world
+// is torn down (see platform/core/shared_state.h).
+decltype(HitReport::onHit) HitReport::onHit;
+static const engine::SharedStateReset hitreport_shared_state([] {
+    HitReport::onHit.clear();
+});
 
 namespace {
 // Blows strike between the knees and the top of the head.

@@ -22,7 +22,7 @@ struct HitReport {
     // fighter's chain, or the one that empties the victim's health.
     bool heavy = false;
 
-    static inline engine::Event<const HitReport&> onHit;
+    static engine::Event<const HitReport&> onHit;
     static void Announce(const HitReport& report) {
         if (onHit.has_subscribers()) onHit.raise(report);
     }

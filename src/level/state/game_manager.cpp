@@ -1,6 +1,17 @@
 #include "level/state/game_manager.h"
 
+#include "platform/core/shared_state.h"
+
 namespace kravok {
+
+// Shared by every world of the run; back to a fresh start whenever a world
+// is torn down (see platform/core/shared_state.h).
+decltype(GameManager::waves_completed) GameManager::waves_completed;
+decltype(GameManager::is_game_ended) GameManager::is_game_ended;
+static const engine::SharedStateReset gamemanager_shared_state([] {
+    GameManager::waves_completed = false;
+    GameManager::is_game_ended = false;
+});
 
 void GameManager::register_messages(engine::MessageTable& t) {
     t.on("game_win_called", &GameManager::game_win_called);

@@ -11,9 +11,9 @@ namespace kravok {
 class GameManager : public engine::Component {
   public:
     // Set by the wave set-up when the level's last wave has been released.
-    static inline bool waves_completed = false;
+    static bool waves_completed;
     // The level has ended, won or lost; movement and controls stop.
-    static inline bool is_game_ended = false;
+    static bool is_game_ended;
 
     // Enemies of the level, written by the wave set-up; -1 until then.
     int total_enemies = -1;

@@ -14,5 +14,6 @@
 #include "platform/core/math/vec.h"
 #include "platform/core/ref.h"
 #include "platform/core/sequence.h"
+#include "platform/core/shared_state.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"

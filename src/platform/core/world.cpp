@@ -1,5 +1,7 @@
 #include "platform/core/world.h"
 
+#include "platform/core/shared_state.h"
+
 #include <algorithm>
 
 #include "platform/core/log.h"
@@ -15,6 +17,8 @@ World::~World() {
     destroy_everything();
     // Services go last-added first, after every component that used them.
     while (!services_.empty()) services_.pop_back();
+    // The game's statics outlive a world; the next one starts as the first.
+    reset_shared_state();
 }
 
 void World::destroy_everything() {
