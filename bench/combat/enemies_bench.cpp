@@ -98,7 +98,6 @@ void build_arena(engine::World& world) {
 
 void BM_FightFrame(benchmark::State& state) {
     engine::set_log_print_level(engine::LogLevel::Error);
-    kravok::EnemyManager::enemyList.clear();
     const int n = static_cast<int>(state.range(0));
     {
         engine::World world(engine::WorldOptions{42, {}});
@@ -135,11 +134,6 @@ void BM_FightFrame(benchmark::State& state) {
             static_cast<double>(n),
             benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     }
-    kravok::EnemyManager::enemyList.clear();
-    kravok::EnemyManager::activeEnemies.clear();
-    kravok::InputManager::onInputEvent.clear();
-    kravok::InputManager::onCombatInputEvent.clear();
-    kravok::HealthSystem::onHealthChange.clear();
 }
 BENCHMARK(BM_FightFrame)->Arg(5)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond);
 

@@ -44,17 +44,8 @@ class RoundOfPresses : public engine::Component {
     int frame_ = 0;
 };
 
-void reset_statics() {
-    InputManager::onInputEvent.clear();
-    InputManager::onCombatInputEvent.clear();
-    InputManager::defendKeyDown = false;
-    kravok::HealthSystem::onHealthChange.clear();
-    kravok::GameManager::is_game_ended = false;
-}
-
 void BM_ArenaFrameFighterAttacking(benchmark::State& state) {
     engine::set_log_print_level(engine::LogLevel::Error);
-    reset_statics();
     {
         engine::World world(engine::WorldOptions{42, {}});
         world.add_service<engine::Physics>();
@@ -73,7 +64,6 @@ void BM_ArenaFrameFighterAttacking(benchmark::State& state) {
         const double minutes = static_cast<double>(state.iterations()) / 3600.0;
         state.counters["dummy_hits_per_min"] = (dummy->hits - hits_before) / minutes;
     }
-    reset_statics();
 }
 BENCHMARK(BM_ArenaFrameFighterAttacking)->Unit(benchmark::kMicrosecond);
 

@@ -36,7 +36,6 @@ void BM_FrameWithBlows(benchmark::State& state) {
                                                          {static_cast<float>(i), 1, 0});
         world.step(1.0f / 60);
     }
-    kravok::GlobalAudioPlayer::audioPlayer.reset();
 }
 BENCHMARK(BM_FrameWithBlows)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
 

@@ -136,16 +136,10 @@ struct Samples {
     }
 };
 
-void clear_fight_statics() {
-    kravok::EnemyManager::enemyList.clear();
-    kravok::EnemyManager::activeEnemies.clear();
-}
-
 // Args: extra enemies, drawn (0 or 1).
 void BM_ArenaFight(benchmark::State& state) {
     const int extra = static_cast<int>(state.range(0));
     const bool drawn = state.range(1) != 0;
-    clear_fight_statics();
     Samples samples;
     {
         GameBenchWorld game(drawn);
@@ -165,7 +159,6 @@ void BM_ArenaFight(benchmark::State& state) {
         state.counters["enemies"] = static_cast<double>(kravok::EnemyManager::activeEnemies.size());
     }
     samples.report(state);
-    clear_fight_statics();
 }
 BENCHMARK(BM_ArenaFight)
     ->ArgNames({"extra_enemies", "drawn"})
@@ -203,7 +196,6 @@ void BM_LevelLoad(benchmark::State& state) {
     std::vector<double> hitch, hitch_allocations;
     for (auto _ : state) {
         state.PauseTiming();
-        clear_fight_statics();
         {
             GameBenchWorld game(true);
             engine::World& world = game.world();
@@ -229,7 +221,6 @@ void BM_LevelLoad(benchmark::State& state) {
             hitch.push_back(longest.total / 1000.0);
             hitch_allocations.push_back(static_cast<double>(longest.allocations));
         }
-        clear_fight_statics();
         state.ResumeTiming();
     }
     state.counters["hitch_ms_p50"] = bench_game::quantile(hitch, 0.5);

@@ -52,9 +52,6 @@ void BM_StartToFirstHouseAdPicture(benchmark::State& state) {
         options.headless = true;
         options.data_dir = (scratch / "data").string();
 
-        // The pictures received so far is a count of the run; this process
-        // starts the game again and again.
-        kravok::Get_Data_From_Server::inst_counter = 0;
         const auto start = Clock::now();
         engine::World world;
         app::install_services(world, options);

@@ -36,7 +36,6 @@ TEST(ReadDate, TheGateOpensOnTheReleaseDayAndStaysOpen) {
         EXPECT_EQ(read_date::dev_release, c.released);
         EXPECT_EQ(pw.prefs().get_int(pref::dev_rel, -1), c.dev_rel_after);
     }
-    read_date::dev_release = false;
 }
 
 TEST(ReadDate, RecordsTodaysDate) {
@@ -45,7 +44,6 @@ TEST(ReadDate, RecordsTodaysDate) {
     EXPECT_EQ(gate.year, 2024);
     EXPECT_EQ(gate.month, 2);
     EXPECT_EQ(gate.date, 29);
-    read_date::dev_release = false;
 }
 
 }  // namespace

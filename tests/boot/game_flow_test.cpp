@@ -48,10 +48,6 @@ bool shows_text(testing_support::TestWorld& w, const std::string& text) {
 
 class GameFlow : public ::testing::Test {
   protected:
-    void TearDown() override {
-        kravok::preloadingscene::ignore_country = false;
-        kravok::read_date::dev_release = false;
-    }
     void start(testing_support::ProgressWorld& pw) {
         content::register_game(pw.world());
         pw.world().scenes().load(content::start_scene_name());

@@ -26,11 +26,6 @@ namespace pref = kravok::pref;
 
 class Boot : public ::testing::Test {
   protected:
-    void TearDown() override {
-        // The statics the boot and the gate set live for a run.
-        preloadingscene::ignore_country = false;
-        read_date::dev_release = false;
-    }
     // Starts the boot and runs its first frame.
     void boot(ProgressWorld& pw, BootSetup setup = {}) {
         testing_support::start_boot(pw.world(), setup, scene);

@@ -55,17 +55,6 @@ inline const std::vector<std::string>& enemy_sounds() {
     return names;
 }
 
-// Resets everything static the enemies touch, before and after a test.
-inline void reset_enemy_statics() {
-    kravok::EnemyManager::enemyList.clear();
-    kravok::EnemyManager::activeEnemies.clear();
-    kravok::EnemyManager::enemiesAttackingPlayer.clear();
-    kravok::EnemyActions::OnUnitDestroy.clear();
-    kravok::HealthSystem::onHealthChange.clear();
-    kravok::BangBang::bang_effect = false;
-    kravok::GlobalAudioPlayer::audioPlayer.reset();
-}
-
 // A quick attack that reaches 0.8 in front of the enemy.
 inline kravok::DamageObjectPtr jab(std::string trigger = "Attack1", float duration = 0.5f) {
     auto d = std::make_shared<kravok::DamageObject>();
@@ -87,7 +76,6 @@ struct EnemyScene {
     kravok::AudioPlayer* audio = nullptr;
 
     EnemyScene() {
-        reset_enemy_statics();
         physics_scene::physics_of(world);
         auto& anim = world.add_service<engine::AnimationService>();
         kravok::register_state_machine_functions(anim.behaviours());
@@ -116,7 +104,6 @@ struct EnemyScene {
             });
         }
     }
-    ~EnemyScene() { reset_enemy_statics(); }
 
     // An enemy with its feet at `feet`, its AI on and the shipped brawler's
     // tuning, but no random factors and no blocks unless a test asks for

@@ -82,21 +82,6 @@ inline const std::vector<std::string>& fighter_sounds() {
     return names;
 }
 
-// Resets everything static the fighter touches, before and after a test.
-inline void reset_fighter_statics() {
-    kravok::InputManager::onInputEvent.clear();
-    kravok::InputManager::onCombatInputEvent.clear();
-    kravok::InputManager::defendKeyDown = false;
-    kravok::GameManager::is_game_ended = false;
-    kravok::GameManager::waves_completed = false;
-    kravok::entry_character::is_entry = false;
-    kravok::EnemyManager::enemyList.clear();
-    kravok::EnemyManager::activeEnemies.clear();
-    kravok::EnemyManager::enemiesAttackingPlayer.clear();
-    kravok::HealthSystem::onHealthChange.clear();
-    kravok::GlobalAudioPlayer::audioPlayer.reset();
-}
-
 // An attack record as the fighter templates write them.
 inline DamageObjectPtr attack(std::string trigger, float duration = 0.4f, int damage = 2) {
     auto d = std::make_shared<kravok::DamageObject>();
@@ -139,7 +124,6 @@ struct FighterScene {
     kravok::AudioPlayer* audio = nullptr;
 
     explicit FighterScene(Vec3 feet = {0, 0, 0}) {
-        reset_fighter_statics();
         physics_scene::physics_of(world);
         world.add_service<engine::AudioSystem>(engine::make_audio_backend(true));
         world.create_object("Listener").add_component<engine::AudioListener>();
@@ -194,7 +178,6 @@ struct FighterScene {
         bridge = &model.add_component<kravok::UnitAnimator>();
         fighter = &root;
     }
-    ~FighterScene() { reset_fighter_statics(); }
 
     // The fighter settles on the ground and turns to face `side` (-1:
     // Right, towards -x; +1: Left, towards +x), walking a little, then

@@ -1,9 +1,9 @@
 #pragma once
 // A small world for the fight's presentation side: the real input service
 // (driven through its script), the UI service and the recording sound
-// device. The game's statics (input events, the defend flag, the effects
-// player, the health event, the level-ended flag, the sound switch) are
-// reset before and after each test.
+// device. The game's statics start fresh with each world (a world's end
+// resets them); the menus' sound switches, not yet among them, are reset
+// here.
 
 #include <gtest/gtest.h>
 
@@ -22,16 +22,7 @@
 
 namespace presentation_test {
 
-inline void reset_statics() {
-    kravok::InputManager::onInputEvent.clear();
-    kravok::InputManager::onCombatInputEvent.clear();
-    kravok::InputManager::defendKeyDown = false;
-    kravok::InputManager::touchDefendDown = false;
-    kravok::InputManager::TouchOnlyDevice = kravok::InputManager::kTouchOnlyBuild;
-    kravok::HealthSystem::onHealthChange.clear();
-    kravok::GlobalAudioPlayer::audioPlayer.reset();
-    kravok::GameManager::is_game_ended = false;
-    kravok::GameManager::waves_completed = false;
+inline void reset_sound_switches() {
     kravok::GameManager1::isSoundMute = false;
     kravok::GameManager1::isMusicMute = false;
 }
@@ -39,7 +30,7 @@ inline void reset_statics() {
 class PresentationWorld : public ::testing::Test {
   protected:
     PresentationWorld() {
-        reset_statics();
+        reset_sound_switches();
         engine::SdlInputOptions in;
         in.read_pads = false;
         input = &world.add_service<engine::SdlInput>(in);
@@ -48,7 +39,7 @@ class PresentationWorld : public ::testing::Test {
         audio = &world.add_service<engine::AudioSystem>(engine::make_audio_backend(true));
         recorder = audio->recording();
     }
-    ~PresentationWorld() override { reset_statics(); }
+    ~PresentationWorld() override { reset_sound_switches(); }
 
   public:
     engine::ScriptedInput& script() { return input->script(); }

@@ -128,7 +128,6 @@ TEST(TextureNo, PassesThePictureNumberOn) {
 }
 
 TEST(InfiniteObject, ASecondOneAfterASceneLoadRemovesItself) {
-    kravok::infinite_object::objCreated = false;
     TestWorld world;
     world.scenes().register_scene(
         {"menu",
@@ -147,7 +146,6 @@ TEST(InfiniteObject, ASecondOneAfterASceneLoadRemovesItself) {
     for (engine::GameObject* o : world.root_objects()) musics += o->name() == "music";
     EXPECT_EQ(musics, 1u);
     EXPECT_EQ(world.find("music"), first);
-    kravok::infinite_object::objCreated = false;
 }
 
 }  // namespace

@@ -7,9 +7,7 @@ namespace kravok {
 // Shared by every world of the run; back to a fresh start whenever a world
 // is torn down (see platform/core/shared_state.h).
 decltype(more_games::counter) more_games::counter;
-static const engine::SharedStateReset more_games_shared_state([] {
-    more_games::counter = 0;
-});
+static const engine::SharedStateReset more_games_shared_state([] { more_games::counter = 0; });
 
 void more_games::start() {
     counter = 0;

@@ -7,9 +7,7 @@ namespace kravok {
 // Shared by every world of the run; back to a fresh start whenever a world
 // is torn down (see platform/core/shared_state.h).
 decltype(BangBang::bang_effect) BangBang::bang_effect;
-static const engine::SharedStateReset bangbang_shared_state([] {
-    BangBang::bang_effect = false;
-});
+static const engine::SharedStateReset bangbang_shared_state([] { BangBang::bang_effect = false; });
 
 void BangBang::on_enable() {
     bang_effect = true;

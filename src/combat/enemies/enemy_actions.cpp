@@ -1,7 +1,7 @@
 #include "combat/enemies/enemy_actions.h"
 
-#include "platform/core/shared_state.h"
 #include "combat/units/hit_feel.h"
+#include "platform/core/shared_state.h"
 
 #include <algorithm>
 #include <array>

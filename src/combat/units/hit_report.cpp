@@ -11,9 +11,7 @@ namespace kravok {
 // Shared by every world of the run; back to a fresh start whenever a world
 // is torn down (see platform/core/shared_state.h).
 decltype(HitReport::onHit) HitReport::onHit;
-static const engine::SharedStateReset hitreport_shared_state([] {
-    HitReport::onHit.clear();
-});
+static const engine::SharedStateReset hitreport_shared_state([] { HitReport::onHit.clear(); });
 
 namespace {
 // Blows strike between the knees and the top of the head.

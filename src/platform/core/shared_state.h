@@ -18,8 +18,13 @@
 // statics in that .cpp, not inline in the header, is what makes it sure:
 // code that uses a static links the file, and with it the reset.
 //
-// Statics that are Refs need no reset of their own (a Ref turns null when
-// its object goes with the world), but are reset all the same.
+// A class whose statics are private holds its reset as a private static
+// member instead (`static const engine::SharedStateReset shared_state_;`),
+// so that the reset may touch them.
+//
+// Statics that are Refs would turn null with their objects anyway, but are
+// reset all the same. Singleton<T>'s instance (a Ref in a template) is the
+// one static left to that.
 
 namespace engine {
 

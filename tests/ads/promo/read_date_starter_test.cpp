@@ -32,7 +32,6 @@ TEST(ReadDateStarter, AReleasedAppInPakistanStaysClosedUnlessTheCountryIsIgnored
                      std::to_string(c.today.day));
         testing_support::ProgressWorld pw({.today = c.today});
         pw.prefs().set_string(pref::which_country, c.country);
-        read_date_starter::dev_release = false;
         bool ignore = c.ignore;
         auto& object = pw.world().create_object("starter");
         object.set_active(false);
@@ -41,17 +40,14 @@ TEST(ReadDateStarter, AReleasedAppInPakistanStaysClosedUnlessTheCountryIsIgnored
         EXPECT_EQ(read_date_starter::dev_release, c.released);
         EXPECT_EQ(pw.prefs().get_int(pref::dev_rel, -1), c.dev_rel);
     }
-    read_date_starter::dev_release = false;
 }
 
 TEST(ReadDateStarter, AStoredReleaseOpensAtOnce) {
     testing_support::ProgressWorld pw({.today = {2001, 1, 1}});
     pw.prefs().set_int(pref::dev_rel, 1);
     pw.prefs().set_string(pref::which_country, "Pakistan");
-    read_date_starter::dev_release = false;
     pw.world().create_object("starter").add_component<read_date_starter>();
     EXPECT_TRUE(read_date_starter::dev_release);
-    read_date_starter::dev_release = false;
 }
 
 }  // namespace

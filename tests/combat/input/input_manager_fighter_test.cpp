@@ -62,7 +62,6 @@ class DesktopFighter : public ::testing::Test {
         jump.game_object().add_component<kravok::UIButton>().actionDown = kravok::INPUTACTION::JUMP;
         s.world.run_frames(10);  // settled on the ground
     }
-    ~DesktopFighter() override { InputManager::TouchOnlyDevice = InputManager::kTouchOnlyBuild; }
 
     engine::ScriptedInput& script() { return input->script(); }
     float x() const { return s.fighter->transform().position().x; }

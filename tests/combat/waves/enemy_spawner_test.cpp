@@ -25,8 +25,6 @@ struct LevelScene {
 
     // Tables for levels 0..2; the scene plays level 2.
     LevelScene(std::vector<int> waves, std::vector<int> initial) {
-        GameManager::waves_completed = false;
-        GameManager::is_game_ended = false;
         kravok::game_data::Instance(world).level_no = 2;
 
         engine::GameObject& gui = world.create_object("gui");
@@ -56,7 +54,6 @@ struct LevelScene {
         spawner->number_of_waves = std::move(waves);
         spawner->intial_enmies = std::move(initial);
     }
-    ~LevelScene() { GameManager::waves_completed = false; }
 
     int enemies() const { return static_cast<int>(world.find_all_with_tag("Enemy").size()); }
     void clear_enemies() {

@@ -21,13 +21,6 @@ namespace {
 using engine::GameObject;
 using kravok::EnemyWaveSystem;
 
-void clear_statics() {
-    kravok::EnemyActions::OnUnitDestroy.clear();
-    kravok::EnemyManager::enemyList.clear();
-    kravok::EnemyManager::activeEnemies.clear();
-    kravok::GameManager::waves_completed = false;
-}
-
 // Two areas along x with their enemies: wave 0 fought near x = 0, its gate
 // (the area that turns into the trigger) at x = 5; wave 1 further on.
 struct WaveScene {
@@ -42,7 +35,6 @@ struct WaveScene {
     // `before_wake` edits the waves before the wave system wakes.
     explicit WaveScene(std::vector<int> per_wave,
                        const std::function<void(EnemyWaveSystem&)>& before_wake = {}) {
-        clear_statics();
         item_fixtures::physics_of(world);
         GameObject& gui = world.create_object("gui");
         gui.set_tag("Ingamegui");
@@ -75,7 +67,6 @@ struct WaveScene {
         }
         if (before_wake) before_wake(*waves);
     }
-    ~WaveScene() { clear_statics(); }
 
     void die(GameObject* enemy) { kravok::EnemyActions::OnUnitDestroy.raise(enemy); }
 };
@@ -187,7 +178,6 @@ TEST(EnemyWaveSystem, MakeGameWinEndsTheLevelAsWon) {
     s.waves->make_game_win();
     EXPECT_TRUE(s.manager->is_game_status);
     EXPECT_TRUE(kravok::GameManager::is_game_ended);
-    kravok::GameManager::is_game_ended = false;
 }
 
 }  // namespace

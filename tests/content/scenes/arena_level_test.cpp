@@ -25,7 +25,6 @@ struct ArenaLevelScene {
     kravok::EnemyWaveSystem* waves = nullptr;
 
     ArenaLevelScene() {
-        kravok::EnemyActions::OnUnitDestroy.clear();
         content::register_enemy_content(s.world);
         content::register_item_content(s.world, data);
         {
@@ -35,7 +34,6 @@ struct ArenaLevelScene {
         waves = level.waves->get_component<kravok::EnemyWaveSystem>();
         s.world.run_frames(1);
     }
-    ~ArenaLevelScene() { kravok::EnemyActions::OnUnitDestroy.clear(); }
 
     int active_enemies() const {
         return static_cast<int>(s.world.find_all_with_tag("Enemy").size());

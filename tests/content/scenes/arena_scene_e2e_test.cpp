@@ -28,16 +28,6 @@ using engine::GameObject;
 using engine::Key;
 using engine::Vec3;
 
-void reset_arena_e2e_statics() {
-    kravok::InputManager::onInputEvent.clear();
-    kravok::InputManager::onCombatInputEvent.clear();
-    kravok::InputManager::defendKeyDown = false;
-    kravok::GameManager::is_game_ended = false;
-    kravok::GameManager::waves_completed = false;
-    kravok::HealthSystem::onHealthChange.clear();
-    kravok::EnemyActions::OnUnitDestroy.clear();
-}
-
 // The player: holds the arrow keys that lead to the nearest standing enemy
 // (or on to the right of the screen, where the level lies, when none is
 // awake), then faces it and punches.
@@ -120,7 +110,6 @@ class KeyboardPlayer {
 };
 
 TEST(ArenaEndToEnd, BothGatedWavesAndTheSpawnersWavesAreFoughtByKeysAndTheLevelIsWon) {
-    reset_arena_e2e_statics();
     testing_support::AppWorld app;
     app.load(content::kArenaScene);
     app.world().run_frames(5);
@@ -189,7 +178,6 @@ TEST(ArenaEndToEnd, BothGatedWavesAndTheSpawnersWavesAreFoughtByKeysAndTheLevelI
         EXPECT_LT(a.spotted - a.appeared, 1.0f) << "a spawned enemy waited to see the fighter";
         EXPECT_LT(a.closest, 2.0f) << "a spawned enemy never came to the fight";
     }
-    reset_arena_e2e_statics();
 }
 
 }  // namespace

@@ -39,18 +39,9 @@ namespace {
 using engine::GameObject;
 using engine::Key;
 
-void reset_statics() {
-    kravok::InputManager::onInputEvent.clear();
-    kravok::InputManager::onCombatInputEvent.clear();
-    kravok::InputManager::defendKeyDown = false;
-    kravok::GameManager::is_game_ended = false;
-    kravok::HealthSystem::onHealthChange.clear();
-}
-
 class Arena : public ::testing::Test {
   protected:
     Arena() {
-        reset_statics();
         engine::SdlInputOptions in;
         in.read_pads = false;
         input = &world.add_service<engine::SdlInput>(in);
@@ -61,7 +52,6 @@ class Arena : public ::testing::Test {
         world.add_service<engine::AudioSystem>(engine::make_audio_backend(true));
         content::register_game(world);
     }
-    ~Arena() override { reset_statics(); }
     void load() {
         world.scenes().load(content::kArenaScene);
         world.run_frames(10);
@@ -281,7 +271,6 @@ TEST(ArenaAssets, AChangedNumberInTheFilesReachesTheFight) {
         << R"({"enemies": [{"name": "EnemyBrawler", "KnockdownTimeout": 2.75},
                            {"name": "EnemyKicker"}, {"name": "EnemyHeavy"}]})";
 
-    reset_statics();
     testing_support::TestWorld world{21};
     world.resources().set_asset_root(dir);
     engine::SdlInputOptions in;
@@ -311,7 +300,6 @@ TEST(ArenaAssets, AChangedNumberInTheFilesReachesTheFight) {
     auto* ai = brawler->get_component<kravok::EnemyAI>();
     ai->randomizeValues = false;
     EXPECT_FLOAT_EQ(ai->KnockdownTimeout, 2.75f);
-    reset_statics();
     fs::remove_all(dir);
 }
 

@@ -30,7 +30,6 @@ namespace {
 class CombatResources : public ::testing::Test {
   protected:
     CombatResources() {
-        reset();
         engine::SdlInputOptions in;
         in.read_pads = false;
         input = &world.add_service<engine::SdlInput>(in);
@@ -38,15 +37,6 @@ class CombatResources : public ::testing::Test {
         world.add_service<engine::UiSystem>();
         audio = &world.add_service<engine::AudioSystem>(engine::make_audio_backend(true));
         content::register_combat_resources(world);
-    }
-    ~CombatResources() override { reset(); }
-    static void reset() {
-        kravok::InputManager::onInputEvent.clear();
-        kravok::InputManager::onCombatInputEvent.clear();
-        kravok::InputManager::defendKeyDown = false;
-        kravok::InputManager::touchDefendDown = false;
-        kravok::InputManager::TouchOnlyDevice = kravok::InputManager::kTouchOnlyBuild;
-        kravok::GlobalAudioPlayer::audioPlayer.reset();
     }
     engine::GameObject& make(const char* name) {
         engine::GameObject* o = world.instantiate(name, {}, engine::Quat::identity());

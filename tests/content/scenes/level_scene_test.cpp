@@ -23,20 +23,8 @@ namespace {
 
 using testing_support::AppWorld;
 
-void reset_level_scene_statics() {
-    kravok::InputManager::onInputEvent.clear();
-    kravok::InputManager::onCombatInputEvent.clear();
-    kravok::InputManager::defendKeyDown = false;
-    kravok::GameManager::is_game_ended = false;
-    kravok::GameManager::waves_completed = false;
-    kravok::HealthSystem::onHealthChange.clear();
-}
-
 class LevelScene : public ::testing::Test {
   protected:
-    LevelScene() { reset_level_scene_statics(); }
-    ~LevelScene() override { reset_level_scene_statics(); }
-
     testing_support::TestWorld& world() { return app.world(); }
     // A level is entered past its walk-in (Return presses SKIP), up to
     // its start panel, where the fight's screens are up.

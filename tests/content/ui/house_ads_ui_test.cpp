@@ -33,10 +33,6 @@ class HouseAdsInTheMenu : public ::testing::Test {
             << error;
         p_.server.serve_folder(tree_.path());
     }
-    void TearDown() override {
-        kravok::preloadingscene::ignore_country = false;
-        kravok::read_date::dev_release = false;
-    }
     // Boots the game with its servers pointed at the sample server and
     // waits for the menu and the start-up downloads.
     void boot(int first_picture) {

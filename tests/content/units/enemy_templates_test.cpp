@@ -53,8 +53,6 @@ struct EnemyTemplatesTest : ::testing::Test {
     FighterStandIn* fighter_hits = nullptr;
 
     void SetUp() override {
-        EnemyManager::enemyList.clear();
-        kravok::EnemyActions::OnUnitDestroy.clear();
         world.add_service<engine::Physics>();
         world.add_service<engine::AnimationService>();
         content::register_unit_animation(world);
@@ -74,12 +72,6 @@ struct EnemyTemplatesTest : ::testing::Test {
         capsule.set_height(1.8f);
         capsule.set_center({0, 0.9f, 0});
         fighter_hits = &fighter->add_component<FighterStandIn>();
-    }
-    void TearDown() override {
-        EnemyManager::enemyList.clear();
-        EnemyManager::activeEnemies.clear();
-        kravok::EnemyActions::OnUnitDestroy.clear();
-        kravok::HealthSystem::onHealthChange.clear();
     }
 
     EnemyAI& spawn(std::string_view name, Vec3 at) {
