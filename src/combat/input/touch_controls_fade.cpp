@@ -31,8 +31,14 @@ void TouchControlsFade::update() {
 }
 
 void TouchControlsFade::apply() {
+    // A graphic added under the controls since (a button shown later) must
+    // still get the opacity, so a change of the world's structure counts.
+    const std::uint64_t structure = world().structure_version();
+    if (alpha_ == applied_alpha_ && structure == applied_structure_) return;
     for (engine::Graphic* g : get_components_in_children<engine::Graphic>(true))
         g->alpha_scale = alpha_;
+    applied_alpha_ = alpha_;
+    applied_structure_ = structure;
 }
 
 }  // namespace kravok

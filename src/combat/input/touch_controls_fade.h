@@ -8,6 +8,8 @@
 // input, the controls always show. The kick that hides the controls for a
 // moment changes nothing while they are faded out.
 
+#include <cstdint>
+
 #include "combat/input/input_type.h"
 #include "platform/core/engine.h"
 
@@ -33,6 +35,10 @@ class TouchControlsFade : public engine::Component {
 
     engine::Ref<InputManager> input_;
     float alpha_ = 1;
+    // What apply() last gave the graphics: a steady frame (the controls
+    // fully shown or hidden) walks nothing and allocates nothing.
+    float applied_alpha_ = -1;
+    std::uint64_t applied_structure_ = 0;
 };
 
 }  // namespace kravok

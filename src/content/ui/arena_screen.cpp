@@ -71,22 +71,32 @@ void ArenaScreen::start() {
 void ArenaScreen::update() {
     engine::Text* t = status.get();
     if (!t) return;
-    std::string line;
-    if (engine::GameObject* player = world().find_with_tag("Player")) {
-        if (auto* health = player->get_component<kravok::HealthSystem>()) {
-            line = "HP " + std::to_string(health->CurrentHp) + "/" + std::to_string(health->MaxHp);
-        }
+    if (!player_health_) {
+        if (engine::GameObject* player = world().find_with_tag("Player"))
+            player_health_ = player->get_component<kravok::HealthSystem>();
+    }
+    StatusFigures now;
+    if (kravok::HealthSystem* health = player_health_.get()) {
+        now.has_player = true;
+        now.hp = health->CurrentHp;
+        now.max_hp = health->MaxHp;
     }
     if (PracticeDummy* d = dummy.get()) {
-        line += "   Dummy: " + std::to_string(d->hits) + " hits, " +
-                std::to_string(d->damage_taken) + " damage, " + std::to_string(d->knockdowns) +
-                " knockdowns";
+        now.has_dummy = true;
+        now.hits = d->hits;
+        now.damage = d->damage_taken;
+        now.knockdowns = d->knockdowns;
     }
     // Labels re-render on change; most frames nothing changes.
-    if (line != shown_status_) {
-        shown_status_ = line;
-        t->set_text(line);
+    if (shown_status_ == now) return;
+    shown_status_ = now;
+    std::string line;
+    if (now.has_player) line = "HP " + std::to_string(now.hp) + "/" + std::to_string(now.max_hp);
+    if (now.has_dummy) {
+        line += "   Dummy: " + std::to_string(now.hits) + " hits, " + std::to_string(now.damage) +
+                " damage, " + std::to_string(now.knockdowns) + " knockdowns";
     }
+    t->set_text(line);
 }
 
 }  // namespace content

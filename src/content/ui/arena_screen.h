@@ -8,12 +8,16 @@
 // it went and the arena starts again a moment later. It also keeps the
 // training line (hit points, the dummy's counts) up to date.
 
+#include <optional>
 #include <string>
 
 #include "platform/core/engine.h"
 
 namespace engine {
 class Text;
+}
+namespace kravok {
+class HealthSystem;
 }
 
 namespace content {
@@ -48,7 +52,15 @@ class ArenaScreen : public engine::Component {
   private:
     void show_controls(bool shown);
     engine::Sequence restart();
-    std::string shown_status_;
+    // The figures the status line shows; the line is written again only
+    // when one of them changes (building it allocates).
+    struct StatusFigures {
+        int hp = 0, max_hp = 0, hits = 0, damage = 0, knockdowns = 0;
+        bool has_player = false, has_dummy = false;
+        bool operator==(const StatusFigures&) const = default;
+    };
+    engine::Ref<kravok::HealthSystem> player_health_;
+    std::optional<StatusFigures> shown_status_;
 };
 
 }  // namespace content

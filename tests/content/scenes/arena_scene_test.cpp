@@ -31,6 +31,7 @@
 #include "platform/input/sdl_input.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/image.h"
+#include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_system.h"
 #include "support/test_world.h"
 
@@ -155,6 +156,12 @@ TEST_F(Arena, TheTouchControlsFadeWhileKeysOrAPadAreUsedAndReturnOnATouch) {
     input->script().press_pad_button(2);
     world.run_seconds(0.5f);
     EXPECT_EQ(stick_opacity(), 0) << "and away again for the pad";
+
+    // A control added while they are faded out stays out with them.
+    engine::Image& late = engine::create_image(world, controls_layer()->transform(), "Late", {0, 0},
+                                               {100, 100}, {50, 50}, engine::Color::white());
+    world.run_frames(1);
+    EXPECT_EQ(late.drawn_color().a, 0);
 }
 
 TEST_F(Arena, TheDummyIsShovedAwayFromItsAttackerAndSlidesBack) {

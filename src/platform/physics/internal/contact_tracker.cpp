@@ -92,9 +92,12 @@ void Physics::ContactTracker::update(btCollisionDispatcher& dispatcher) {
     scratch_.clear();
     gather(dispatcher, scratch_);
 
-    std::vector<Pair> next;
-    std::vector<Pair> entered, left;
-    next.reserve(scratch_.size());
+    std::vector<Pair>& next = next_;
+    std::vector<Pair>& entered = entered_;
+    std::vector<Pair>& left = left_;
+    next.clear();
+    entered.clear();
+    left.clear();
     auto was = active_.begin();
     auto now = scratch_.begin();
     while (was != active_.end() || now != scratch_.end()) {
@@ -112,10 +115,14 @@ void Physics::ContactTracker::update(btCollisionDispatcher& dispatcher) {
             ++now;
         }
     }
-    active_ = std::move(next);
+    active_.swap(next);
 
     for (const Pair& p : left) deliver_exit(p);
     for (const Pair& p : entered) deliver_enter(p);
+    // No Refs held past the step.
+    next.clear();
+    entered.clear();
+    left.clear();
 }
 
 void Physics::ContactTracker::deliver_enter(const Pair& pair) {

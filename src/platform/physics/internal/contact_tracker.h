@@ -39,7 +39,8 @@ class Physics::ContactTracker {
     static void deliver_exit(const Pair& pair);
 
     std::vector<Pair> active_;  // sorted
-    std::vector<Pair> scratch_;
+    // Kept between steps, so a steady step allocates nothing.
+    std::vector<Pair> scratch_, next_, entered_, left_;
 };
 
 }  // namespace engine
