@@ -212,6 +212,37 @@ TEST_F(RenderWorld, LimbsReadAsTubesWithADarkOutline) {
     EXPECT_GT(frame().pixel(320, 180 + half / 2).r, 0.97f) << "a flash turns it white";
 }
 
+// Round shapes small on screen are drawn with fewer triangles (each costs
+// the software renderer as much as many pixels) and still look round.
+TEST_F(RenderWorld, FartherRoundShapesTakeFewerTrianglesAndStayRound) {
+    camera();
+    auto& o = world.create_object("Figure");
+    auto& head = o.add_component<engine::SphereRenderer>();
+    head.radius = 0.3f;
+    head.color = Color(0, 1, 1);
+    head.outline = Color(0, 0, 0);
+    auto& arm = world.create_object("Arm", &o.transform()).add_component<engine::LimbRenderer>();
+    arm.start = {0.4f, -0.6f, 0};
+    arm.end = {1.4f, -0.6f, 0};
+    arm.radius = 0.1f;
+    arm.color = Color(1, 1, 0);
+    arm.outline = Color(0, 0, 0);
+    frame();
+    const int near_triangles = display->scene_stats().triangles;
+    o.transform().set_position({0, 0, -10});
+    const engine::Picture& far = frame();
+    EXPECT_LT(display->scene_stats().triangles, near_triangles * 3 / 4);
+    // Three times farther: the head as wide as it should be, and dark just
+    // outside it.
+    EXPECT_GT(far.pixel(320, 180).b, 0.3f);
+    int left = 320, right = 320;
+    while (far.pixel(left - 1, 180).b > 0.3f) --left;
+    while (far.pixel(right + 1, 180).b > 0.3f) ++right;
+    // 0.3 units at 15 from a 60-degree camera 360 pixels high: 12 across.
+    EXPECT_NEAR(right - left + 1, 12, 1.5);
+    EXPECT_LT(far.pixel(left - 1, 180).b, 0.2f) << "the outline round it";
+}
+
 TEST(Screenshot, WrittenAtTheAskedFrameAsAPng) {
     fs::path file =
         fs::temp_directory_path() / ("kravok_shot_" + std::to_string(::getpid()) + ".png");

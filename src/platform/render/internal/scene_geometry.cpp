@@ -10,9 +10,24 @@ namespace {
 // Points outside this many half-screens are clipped away before they reach
 // the rasteriser, whose fixed-point maths does not like huge coordinates.
 constexpr float kGuardBand = 2.0f;
+// Round shapes at their finest; smaller ones on screen take fewer steps,
+// as few as keep every facet's edge within kMaxFacetPixels of the true
+// curve (each triangle costs the software renderer as much as dozens of
+// pixels, and a distant stickman is mostly triangles).
 constexpr int kSlices = 12;
 constexpr int kStacks = 8;  // from pole to pole
+constexpr int kMinSlices = 6;
 constexpr int kLimbArcSteps = 6;
+constexpr int kMinLimbArcSteps = 2;
+constexpr float kMaxFacetPixels = 0.5f;
+
+// How many equal steps an arc of `radians` of a circle `radius_px` wide on
+// screen needs so that no chord strays further than kMaxFacetPixels.
+int arc_steps(float radians, float radius_px, int fewest, int most) {
+    if (!(radius_px > kMaxFacetPixels)) return fewest;
+    const float step = 2 * std::acos(1 - kMaxFacetPixels / radius_px);
+    return std::clamp(static_cast<int>(std::ceil(radians / step)), fewest, most);
+}
 
 Vec4 to_clip(const Mat4& m, Vec3 p) {
     return m * Vec4{p.x, p.y, p.z, 1};
@@ -51,28 +66,33 @@ void clip_against(std::vector<Vec4>& poly, std::vector<Vec4>& out, Distance dist
 // A capsule (or with half_cylinder 0, a sphere) around the origin, upright
 // along y: rings of points from the bottom pole to the top, each face a
 // quad, with each point's outward normal for smooth shading.
-void capsule_mesh(float radius, float half_cylinder, std::vector<Vec3>& vertices,
-                  std::vector<Vec3>& normals, std::vector<int>& faces) {
+// `slices` round the axis, `stacks` (even) from pole to pole.
+void capsule_mesh(float radius, float half_cylinder, int slices, int stacks,
+                  std::vector<Vec3>& vertices, std::vector<Vec3>& normals,
+                  std::vector<int>& faces) {
     vertices.clear();
     normals.clear();
     faces.clear();
-    std::vector<std::pair<float, float>> rings;  // (y, ring radius)
-    for (int k = 0; k <= kStacks; ++k) {
-        float phi = -kPi / 2 + kPi * k / kStacks;
+    std::array<std::pair<float, float>, kStacks + 2> ring_list;  // (y, ring radius)
+    std::size_t ring_count = 0;
+    for (int k = 0; k <= stacks; ++k) {
+        float phi = -kPi / 2 + kPi * k / stacks;
         float y = std::sin(phi) * radius, r = std::cos(phi) * radius;
         if (std::fabs(phi) < 1e-4f && half_cylinder > 0) {
-            rings.push_back({-half_cylinder, r});
-            rings.push_back({half_cylinder, r});
+            ring_list[ring_count++] = {-half_cylinder, r};
+            ring_list[ring_count++] = {half_cylinder, r};
         } else {
-            rings.push_back({y + (phi < 0 ? -half_cylinder : half_cylinder), std::max(r, 0.0f)});
+            ring_list[ring_count++] = {y + (phi < 0 ? -half_cylinder : half_cylinder),
+                                       std::max(r, 0.0f)};
         }
     }
+    const std::span<const std::pair<float, float>> rings(ring_list.data(), ring_count);
     for (auto [y, r] : rings) {
         // The point of the axis segment nearest to the ring: the normal
         // points away from it.
         const float axis_y = std::clamp(y, -half_cylinder, half_cylinder);
-        for (int s = 0; s < kSlices; ++s) {
-            float a = 2 * kPi * s / kSlices;
+        for (int s = 0; s < slices; ++s) {
+            float a = 2 * kPi * s / slices;
             const Vec3 v{std::cos(a) * r, y, std::sin(a) * r};
             vertices.push_back(v);
             const Vec3 n = (v - Vec3{0, axis_y, 0}).normalized();
@@ -81,10 +101,10 @@ void capsule_mesh(float radius, float half_cylinder, std::vector<Vec3>& vertices
     }
     for (std::size_t k = 0; k + 1 < rings.size(); ++k) {
         bool bottom_pole = rings[k].second < 1e-5f, top_pole = rings[k + 1].second < 1e-5f;
-        for (int s = 0; s < kSlices; ++s) {
-            int a = static_cast<int>(k) * kSlices + s,
-                b = static_cast<int>(k) * kSlices + (s + 1) % kSlices;
-            int c = b + kSlices, d = a + kSlices;
+        for (int s = 0; s < slices; ++s) {
+            int a = static_cast<int>(k) * slices + s,
+                b = static_cast<int>(k) * slices + (s + 1) % slices;
+            int c = b + slices, d = a + slices;
             if (bottom_pole) {
                 faces.insert(faces.end(), {3, a, c, d});
             } else if (top_pole) {
@@ -274,7 +294,19 @@ void SceneGeometry::add_capsule(const Mat4& model, Vec3 center, float radius, fl
     std::vector<Vec3>& normals = mesh_normals_;
     std::vector<int>& faces = mesh_faces_;
     radius = std::max(radius, 0.0f);
-    capsule_mesh(radius, std::max(0.0f, height * 0.5f - radius), vertices, normals, faces);
+    // Detail by the size on screen; full detail when the centre is behind
+    // the near plane (a part of it may still fill the view).
+    int slices = kSlices;
+    const float depth = view_.view.transform_point(model.transform_point(center)).z;
+    if (depth > view_.near_plane) {
+        const float radius_px =
+            model.transform_direction({radius, 0, 0}).length() * view_.focal_pixels / depth;
+        slices = arc_steps(2 * kPi, radius_px, kMinSlices, kSlices);
+    }
+    // Stacks in proportion, even so that the middle ring exists.
+    const int stacks = std::max(4, (slices * kStacks / kSlices + 1) / 2 * 2);
+    capsule_mesh(radius, std::max(0.0f, height * 0.5f - radius), slices, stacks, vertices, normals,
+                 faces);
     for (Vec3& v : vertices) v += center;
     add_convex_mesh(model, center, vertices, normals, faces, color);
 }
@@ -288,12 +320,16 @@ void SceneGeometry::add_sphere(const Mat4& model, Vec3 center, float radius, Col
         if (c.z > view_.near_plane && c.z < view_.far_plane) {
             const Vec2 p = project(c);
             const float rp = r * view_.focal_pixels / c.z + view_.outline_pixels;
-            std::array<Vec2, 16> disc;
-            for (std::size_t i = 0; i < disc.size(); ++i) {
-                const float t = 2 * kPi * static_cast<float>(i) / disc.size();
+            constexpr int kMostDiscPoints = 16;
+            std::array<Vec2, kMostDiscPoints> disc;
+            const auto points =
+                static_cast<std::size_t>(arc_steps(2 * kPi, rp, kMinSlices, kMostDiscPoints));
+            for (std::size_t i = 0; i < points; ++i) {
+                const float t = 2 * kPi * static_cast<float>(i) / static_cast<float>(points);
                 disc[i] = p + Vec2{std::cos(t), std::sin(t)} * rp;
             }
-            emit_screen_polygon(disc, {&style_.outline, 1}, c.z, SceneLayer::Solid, true);
+            emit_screen_polygon({disc.data(), points}, {&style_.outline, 1}, c.z, SceneLayer::Solid,
+                                true);
         }
     }
     add_capsule(model, center, radius, 0, color);
@@ -350,6 +386,9 @@ void SceneGeometry::add_limb(Vec3 start, Vec3 end, float radius, Color color) {
     for (Vec2 p : {pa, pb})
         if (std::fabs(p.x) > view_.screen.x * 4 || std::fabs(p.y) > view_.screen.y * 4) return;
     const float depth = (a.z + b.z) * 0.5f;
+    // Half a circle at each end, in as few steps as look round at this size.
+    const int steps =
+        arc_steps(kPi, std::max(ra, rb) + view_.outline_pixels, kMinLimbArcSteps, kLimbArcSteps);
 
     // Lit as a tube seen from the camera: the middle faces the camera (the
     // part of the view direction square to the limb), the two edges face
@@ -367,8 +406,11 @@ void SceneGeometry::add_limb(Vec3 start, Vec3 end, float radius, Color color) {
     if (len < 0.5f) {
         // End on: a round dot.
         const float r = std::max(ra, rb);
-        std::array<Vec2, 2 * (kLimbArcSteps + 1)> dot_rim;
-        std::array<Color, 2 * (kLimbArcSteps + 1)> dot_colors;
+        std::array<Vec2, 2 * (kLimbArcSteps + 1)> dot_rim_points;
+        std::array<Color, 2 * (kLimbArcSteps + 1)> dot_color_points;
+        const std::size_t dot_points = 2 * static_cast<std::size_t>(steps + 1);
+        const std::span<Vec2> dot_rim(dot_rim_points.data(), dot_points);
+        const std::span<Color> dot_colors(dot_color_points.data(), dot_points);
         for (std::size_t i = 0; i < dot_rim.size(); ++i) {
             const float t = 2 * kPi * static_cast<float>(i) / (dot_rim.size() - 1);
             dot_rim[i] = pa + Vec2{std::cos(t), std::sin(t)} * r;
@@ -377,10 +419,11 @@ void SceneGeometry::add_limb(Vec3 start, Vec3 end, float radius, Color color) {
         }
         if (style_.outline.a > 0) {
             std::array<Vec2, 2 * (kLimbArcSteps + 1)> ring;
-            for (std::size_t i = 0; i < ring.size(); ++i)
+            for (std::size_t i = 0; i < dot_rim.size(); ++i)
                 ring[i] =
                     pa + (dot_rim[i] - pa) * ((r + view_.outline_pixels) / std::max(r, 1e-3f));
-            emit_screen_polygon(ring, {&style_.outline, 1}, depth, SceneLayer::Solid, true);
+            emit_screen_polygon({ring.data(), dot_rim.size()}, {&style_.outline, 1}, depth,
+                                SceneLayer::Solid, true);
         }
         emit_fan(pa, middle, dot_rim, dot_colors, depth);
         return;
@@ -398,13 +441,14 @@ void SceneGeometry::add_limb(Vec3 start, Vec3 end, float radius, Color color) {
     if (style_.outline.a > 0) {
         const float w = view_.outline_pixels;
         std::array<Vec2, 2 * (kLimbArcSteps + 1)> ring;
-        for (int i = 0; i <= kLimbArcSteps; ++i) {
-            float t = kPi / 2 + kPi * i / kLimbArcSteps;
+        for (int i = 0; i <= steps; ++i) {
+            float t = kPi / 2 + kPi * i / steps;
             ring[i] = pa + (u * std::cos(t) + v * std::sin(t)) * (ra + w);
-            float s = -kPi / 2 + kPi * i / kLimbArcSteps;
-            ring[kLimbArcSteps + 1 + i] = pb + (u * std::cos(s) + v * std::sin(s)) * (rb + w);
+            float s = -kPi / 2 + kPi * i / steps;
+            ring[steps + 1 + i] = pb + (u * std::cos(s) + v * std::sin(s)) * (rb + w);
         }
-        emit_screen_polygon(ring, {&style_.outline, 1}, depth, SceneLayer::Solid, true);
+        emit_screen_polygon({ring.data(), 2 * static_cast<std::size_t>(steps + 1)},
+                            {&style_.outline, 1}, depth, SceneLayer::Solid, true);
     }
 
     // The straight part: three lines (the +v edge, the middle, the -v edge).
@@ -426,14 +470,15 @@ void SceneGeometry::add_limb(Vec3 start, Vec3 end, float radius, Color color) {
         const Vec2 p = end_index == 0 ? pa : pb;
         const float r = end_index == 0 ? ra : rb;
         const float tip = end_index == 0 ? -1.0f : 1.0f;
-        for (int i = 0; i <= kLimbArcSteps; ++i) {
+        for (int i = 0; i <= steps; ++i) {
             // From the +v edge round the tip to the -v edge.
-            const float t = kPi * static_cast<float>(i) / kLimbArcSteps;
+            const float t = kPi * static_cast<float>(i) / steps;
             const float across = std::cos(t), along = std::sin(t) * tip;
             cap[i] = p + (v * across + u * along) * r;
             cap_colors[i] = shade(color, rim_normal(along, across));
         }
-        emit_fan(p, middle, cap, cap_colors, depth);
+        const std::size_t cap_points = static_cast<std::size_t>(steps + 1);
+        emit_fan(p, middle, {cap.data(), cap_points}, {cap_colors.data(), cap_points}, depth);
     }
 }
 
