@@ -4,6 +4,7 @@
 #include "platform/anim/clip_json.h"
 #include "platform/anim/controller_json.h"
 #include "platform/core/log.h"
+#include "platform/core/tunables.h"
 #include "platform/core/world.h"
 
 namespace engine {
@@ -30,7 +31,17 @@ std::shared_ptr<const T> cached(World& world, const std::string& key, std::strin
             } else {
                 loaded->value = parse(*text, file, &loaded->error);
             }
-            if (!loaded->value) log_error(loaded->error);
+            // A shipped file has its compiled-in copy to stand in: the
+            // models keep moving rather than freeze in their rest pose.
+            if (!loaded->value) {
+                if (std::optional<std::string_view> built_in = builtin_data(file)) {
+                    std::string built_in_error;
+                    loaded->value =
+                        parse(std::string(*built_in), file + " (built in)", &built_in_error);
+                    if (loaded->value) loaded->error += "; the built-in copy is used";
+                }
+                log_error(loaded->error);
+            }
             return std::shared_ptr<const Loaded<T>>(std::move(loaded));
         });
     }

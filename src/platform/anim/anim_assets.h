@@ -1,8 +1,9 @@
 #pragma once
 // Clip files and controllers from the asset folder, read once per world and
 // shared by every model that uses them. A file that cannot be read or is
-// malformed is logged once, with the file, the field and what was wrong,
-// and yields nullptr (the model then stands in its rest pose).
+// malformed is logged once, with the file, the field and what was wrong;
+// a shipped file is then replaced by its compiled-in copy, any other yields
+// nullptr (the model then stands in its rest pose).
 
 #include <memory>
 #include <string>
@@ -16,7 +17,7 @@ namespace engine {
 class World;
 
 // `file` is relative to the asset folder ("anim/stickman_clips.json").
-// `error`, when given, receives the reason for a nullptr.
+// `error`, when given, receives what was wrong with the folder's file.
 std::shared_ptr<const ClipLibrary> clip_library_asset(World& world, std::string_view file,
                                                       std::string* error = nullptr);
 // The controller's clip files are read through clip_library_asset; its

@@ -30,7 +30,7 @@
 //    the shipped file gives every field. A field marked kOptional may be left out of
 //    the file (it is then false, empty or 0: "none", never a hidden number).
 //
-// 3. The shipped data files (assets/*.json, assets/levels/*.json) are
+// 3. The shipped data files (assets/*.json, assets/levels/*.json, assets/anim/*.json) are
 //    compiled into the program by a build step (cmake/embed_data_files.cmake).
 //    builtin_data() gives that copy, and it is the only built-in fallback: a
 //    missing or broken file stands in for exactly the numbers that shipped.

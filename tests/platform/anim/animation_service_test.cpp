@@ -89,4 +89,36 @@ TEST(AnimAssets, ABrokenOrMissingFileIsOneLoggedErrorAndNoController) {
               nullptr);  // never leaves the folder
 }
 
+// A shipped animation file that is broken in the asset folder is one line
+// (the file, the field, the range) and its compiled-in copy: the fighters
+// keep their moves instead of standing in their rest pose.
+TEST(AnimAssets, ABrokenShippedFileIsLoggedAndItsBuiltInCopyStandsIn) {
+    AssetFolder folder;
+    folder.write(
+        "anim/stickman_clips.json",
+        R"({"clips": [{"name": "idle", "length": 1, "tracks": [{"keys": [[0, 0, 3.5e38, 0]]}]}]})");
+    folder.write("anim/fighter.controller.json",
+                 R"({"clips": ["anim/stickman_clips.json"],
+                     "states": [{"name": "idle", "clip": "idle", "speed": 2147483648}]})");
+    engine::World world(engine::WorldOptions{1, {folder.root, {}, {}}});
+    world.add_service<engine::AnimationService>();
+    engine::LogCapture capture;
+    std::string error;
+    auto controller = engine::controller_asset(world, "anim/fighter.controller.json", &error);
+    ASSERT_TRUE(controller) << error;
+    EXPECT_GT(controller->states.size(), 1u);  // the shipped controller, not the file's one state
+    EXPECT_EQ(capture.count(engine::LogLevel::Error,
+                            "anim/fighter.controller.json: states[0].speed: expected a number "
+                            "from 0 to 100; the built-in copy is used"),
+              1);
+    EXPECT_EQ(capture.count(engine::LogLevel::Error,
+                            "anim/stickman_clips.json: clips[0].tracks[0].keys[0]: value 3.5e+38"),
+              1);
+    EXPECT_EQ(capture.count(engine::LogLevel::Error, "the built-in copy is used"), 2);
+    auto clips = engine::clip_library_asset(world, "anim/stickman_clips.json");
+    ASSERT_TRUE(clips);
+    EXPECT_TRUE(clips->find("idle"));
+    EXPECT_GT(clips->clips().size(), 1u);
+}
+
 }  // namespace
