@@ -12,27 +12,35 @@
 namespace app {
 namespace {
 
-// What the bot presses when it sees it, most wanted first: on through the
+// What the bot presses when it sees it, most wanted first: questions and
+// notices answered the quick way (no rating, no share), then on through the
 // menus and the level's panels (the walk-in's SKIP, the first-level
-// information and tutorial, the start panel that is one screen-wide button).
-constexpr std::array<std::string_view, 7> kMenuButtons = {
-    "NEXT", "PLAY", "RESTART", "OK", "GOT IT", "SKIP", "level_start_panel"};
+// information and tutorial, the start panel that is one screen-wide button,
+// the outcome's NEXT or RESTART).
+constexpr std::array<std::string_view, 10> kMenuButtons = {
+    "NO", "LATER", "CLOSE", "OK", "GOT IT", "SKIP", "NEXT", "RESTART", "PLAY", "level_start_panel"};
 // Frames a menu gets to answer a press before the bot presses again.
 constexpr int kMenuPatience = 30;
 
 }  // namespace
 
-bool AutoplayBot::press_menu_button(engine::World& world) {
-    if (frame_ < next_menu_press_ || hands_.touching()) return false;
+std::optional<SeenButton> AutoplayBot::wanted_button(engine::World& world) const {
     const auto buttons = visible_buttons(world);
-    for (std::string_view label : kMenuButtons) {
-        if (auto button = find_button(buttons, label)) {
-            hands_.tap_at(button->point);
-            next_menu_press_ = frame_ + kMenuPatience;
-            return true;
-        }
+    for (std::string_view label : kMenuButtons)
+        if (auto button = find_button(buttons, label)) return button;
+    return std::nullopt;
+}
+
+bool AutoplayBot::menu_button_in_sight(engine::World& world) const {
+    return wanted_button(world).has_value();
+}
+
+void AutoplayBot::press_menu_button(engine::World& world) {
+    if (frame_ < next_menu_press_ || hands_.touching()) return;
+    if (auto button = wanted_button(world)) {
+        hands_.tap_at(button->point);
+        next_menu_press_ = frame_ + kMenuPatience;
     }
-    return false;
 }
 
 void AutoplayBot::fight(engine::World& world) {
@@ -40,18 +48,21 @@ void AutoplayBot::fight(engine::World& world) {
     hands_.hold(move.hold);
     if (move.punch) hands_.tap(engine::Key::Z);
     if (move.kick) hands_.tap(engine::Key::X);
+    if (move.air_strike) hands_.tap(engine::Key::A);
+    if (move.medic_pack) hands_.tap(engine::Key::S);
 }
 
 void AutoplayBot::tick(engine::World& world) {
     ++frame_;
     auto* input = world.service<engine::Input>();
     if (!input) return;
-    // Behind the start panel the fighter stands frozen: panels first.
-    if (world.find_with_tag("Player") && world.time().time_scale() > 0) {
-        fight(world);
-    } else {
+    // A panel over the fight (start, tutorial, outcome) comes first; behind
+    // the start panel the fighter stands frozen.
+    if (menu_button_in_sight(world)) {
         hands_.hold({});
         press_menu_button(world);
+    } else if (world.find_with_tag("Player") && world.time().time_scale() > 0) {
+        fight(world);
     }
     hands_.send(input->script());
 }

@@ -4,6 +4,9 @@
 // only through synthesised keys and touches (BotHands) on the real buttons
 // and controls, never by calling the game.
 
+#include <optional>
+
+#include "app/autoplay/bot_eyes.h"
 #include "app/autoplay/bot_hands.h"
 #include "app/autoplay/fight_brain.h"
 #include "app/autoplay/level_log.h"
@@ -24,7 +27,9 @@ class AutoplayBot {
     const LevelLog& levels() const { return levels_; }
 
   private:
-    bool press_menu_button(engine::World& world);
+    std::optional<SeenButton> wanted_button(engine::World& world) const;
+    bool menu_button_in_sight(engine::World& world) const;
+    void press_menu_button(engine::World& world);
     void fight(engine::World& world);
 
     BotHands hands_;

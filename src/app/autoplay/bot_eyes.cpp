@@ -9,10 +9,12 @@
 #include "combat/items/weapon_pickup.h"
 #include "combat/units/health_system.h"
 #include "platform/core/world.h"
+#include "platform/prefs/preferences_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
+#include "progress/preference_keys.h"
 
 namespace app {
 namespace {
@@ -88,6 +90,10 @@ FightView look_at_fight(engine::World& world) {
         view.items.push_back({pack->transform().position(), true});
     for (auto* weapon : world.find_objects_of_type<kravok::WeaponPickup>())
         view.items.push_back({weapon->transform().position(), false});
+    if (const auto* prefs = world.service<engine::PreferencesStore>()) {
+        view.air_strikes = prefs->get_int(kravok::pref::air_strike_count);
+        view.medic_packs = prefs->get_int(kravok::pref::medic_pack_count);
+    }
     return view;
 }
 

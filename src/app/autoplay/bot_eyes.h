@@ -51,6 +51,8 @@ struct FightView {
     bool armed = false;             // the fighter carries a weapon
     std::vector<SeenUnit> enemies;  // the ones still standing
     std::vector<SeenItem> items;    // weapons and health packs lying about
+    int air_strikes = 0;            // the counts on the level's two item buttons
+    int medic_packs = 0;
 };
 
 FightView look_at_fight(engine::World& world);

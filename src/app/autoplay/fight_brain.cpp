@@ -24,7 +24,7 @@ constexpr int kBlowsPerChain = 4;
 // An enemy this close along x and in depth that starts a blow is blocked.
 constexpr float kDangerX = 1.7f;
 constexpr float kDangerZ = 0.7f;
-constexpr int kBlockFrames = 20;
+constexpr int kBlockFrames = 35;
 // After a block the bot strikes back for this long before it blocks again.
 constexpr int kBlockCooldownFrames = 45;
 // A weapon is fetched when it lies this close and no enemy is this close.
@@ -33,6 +33,19 @@ constexpr float kEnemyTooClose = 2.5f;
 // Hurt: a health pack is fetched below this share of full health.
 constexpr float kHurtShare = 0.5f;
 constexpr float kItemReach = 0.5f;
+// An air strike is called on this many enemies standing this close; a
+// medic pack taken below this share of full health. Between two items a
+// second passes, so each sees what the last one left.
+constexpr std::size_t kCrowd = 2;
+constexpr float kCrowdDistance = 5.0f;
+constexpr float kBadlyHurtShare = 0.35f;
+constexpr int kFramesBetweenItems = 60;
+// Walking that gets less far than this in this many frames is blocked (a
+// crate, another unit): the bot strikes at what is in the way and steps
+// round it along the fight line for a while.
+constexpr float kStuckDistance = 0.1f;
+constexpr int kStuckFrames = 40;
+constexpr int kDetourFrames = 50;
 
 float flat_distance(const Vec3& a, const Vec3& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -86,7 +99,54 @@ FightMove FightBrain::strike(const SeenUnit& me, const SeenUnit& target) {
     return move;
 }
 
+void FightBrain::use_items(const FightView& view, FightMove& move) {
+    if (frame_ - last_item_frame_ < kFramesBetweenItems) return;
+    const SeenUnit& me = *view.fighter;
+    std::size_t close = 0;
+    for (const SeenUnit& enemy : view.enemies)
+        if (flat_distance(me.position, enemy.position) < kCrowdDistance) ++close;
+    if (view.air_strikes > 0 && close >= kCrowd)
+        move.air_strike = true;
+    else if (view.medic_packs > 0 && me.max_hp > 0 && me.hp < me.max_hp * kBadlyHurtShare)
+        move.medic_pack = true;
+    if (move.air_strike || move.medic_pack) last_item_frame_ = frame_;
+}
+
 FightMove FightBrain::think(const FightView& view) {
+    FightMove move = next_move(view);
+    if (!view.fighter) return move;
+    go_round_obstacles(view.fighter->position, move);
+    use_items(view, move);
+    return move;
+}
+
+void FightBrain::go_round_obstacles(const Vec3& position, FightMove& move) {
+    if (detour_frames_ > 0) {
+        --detour_frames_;
+        move = {};
+        move.hold.insert(detour_key_);
+        move.punch = frame_ % kFramesPerBlow == 0;
+        return;
+    }
+    if (move.hold.empty() || move.hold.count(Key::C)) {
+        walk_start_frame_ = frame_;
+        walk_start_ = position;
+        return;
+    }
+    if (frame_ - walk_start_frame_ < kStuckFrames) return;
+    if (flat_distance(position, walk_start_) < kStuckDistance && wandering_) {
+        // The stage's end: the next wave waits the other way.
+        onwards_key_ = onwards_key_ == Key::Right ? Key::Left : Key::Right;
+    } else if (flat_distance(position, walk_start_) < kStuckDistance) {
+        // Round the obstacle the other way from the last detour.
+        detour_key_ = detour_key_ == Key::Left ? Key::Right : Key::Left;
+        detour_frames_ = kDetourFrames;
+    }
+    walk_start_frame_ = frame_;
+    walk_start_ = position;
+}
+
+FightMove FightBrain::next_move(const FightView& view) {
     ++frame_;
     if (!view.fighter) return {};
     const SeenUnit& me = *view.fighter;
@@ -126,9 +186,10 @@ FightMove FightBrain::think(const FightView& view) {
         return pick;
     }
 
+    wandering_ = !nearest;
     if (nearest) return strike(me, *nearest);
     FightMove onwards;
-    onwards.hold.insert(Key::Right);
+    onwards.hold.insert(onwards_key_);
     return onwards;
 }
 

@@ -107,10 +107,64 @@ TEST(FightBrain, FetchesAWeaponWhenFreeAndAHealthPackWhenHurt) {
     EXPECT_EQ(brain.think(hurt).hold, std::set<Key>{Key::Right});  // the pack at -x first
 }
 
-TEST(FightBrain, WalksOnWhenNobodyIsLeft) {
+TEST(FightBrain, WalksOnWhenNobodyIsLeftAndTurnsBackAtTheStagesEnd) {
     FightBrain brain;
     EXPECT_EQ(brain.think(fight(unit(0, 0), {})).hold, std::set<Key>{Key::Right});
     EXPECT_TRUE(brain.think(FightView{}).hold.empty());  // no fighter: hands off
+
+    // Held against the end wall: the same spot frame after frame.
+    FightMove m;
+    for (int i = 0; i < 100; ++i) m = brain.think(fight(unit(-40, 0), {}));
+    EXPECT_EQ(m.hold, std::set<Key>{Key::Left});
+}
+
+TEST(FightBrain, StepsRoundWhatBlocksItsWayAndStrikesAtIt) {
+    FightBrain brain;
+    // The enemy is behind a crate: walking up gets nowhere.
+    const FightView blocked = fight(unit(0, 0), {unit(0.8f, -3)});
+    FightMove m;
+    int frames = 0;
+    for (; frames < 120; ++frames) {
+        m = brain.think(blocked);
+        if (!m.hold.count(Key::Up)) break;
+    }
+    ASSERT_LT(frames, 120) << "never stopped walking into the obstacle";
+    EXPECT_TRUE(m.hold == std::set<Key>{Key::Left} || m.hold == std::set<Key>{Key::Right});
+    EXPECT_TRUE(strikes_within(brain, blocked, 10));
+}
+
+TEST(FightBrain, CallsAnAirStrikeOnACrowdAndAMedicPackWhenBadlyHurt) {
+    struct Case {
+        const char* what;
+        int hp;
+        int enemies_close;
+        int strikes, packs;
+        bool strike, medic;
+    };
+    const Case cases[] = {
+        {"one enemy, healthy", 20, 1, 2, 2, false, false},
+        {"a crowd", 20, 3, 2, 2, true, false},
+        {"a crowd, no strikes left", 20, 3, 0, 2, false, false},
+        {"badly hurt", 5, 1, 2, 2, false, true},
+        {"badly hurt, no packs", 5, 1, 2, 0, false, false},
+        {"hurt, not badly", 12, 1, 2, 2, false, false},
+    };
+    for (const Case& c : cases) {
+        FightBrain brain;
+        std::vector<SeenUnit> enemies;
+        for (int i = 0; i < c.enemies_close; ++i) enemies.push_back(unit(1.0f + i, 0));
+        FightView view = fight(unit(0, 0, DIRECTION::Left, UNITSTATE::IDLE, c.hp), enemies);
+        view.air_strikes = c.strikes;
+        view.medic_packs = c.packs;
+        const FightMove m = brain.think(view);
+        EXPECT_EQ(m.air_strike, c.strike) << c.what;
+        EXPECT_EQ(m.medic_pack, c.medic) << c.what;
+        // One item, then a second for the game to answer before the next.
+        if (c.strike || c.medic) {
+            const FightMove next = brain.think(view);
+            EXPECT_FALSE(next.air_strike || next.medic_pack) << c.what;
+        }
+    }
 }
 
 }  // namespace

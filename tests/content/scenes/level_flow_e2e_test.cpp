@@ -76,7 +76,6 @@ TEST_F(LevelFlowE2E, AFreshInstallWinsLevelOneIsPaidByTheRuleAndGoesOnToLevelTwo
     app::BotHands hands;
     app::FightBrain brain;
     int strikes_called = 0;
-    int last_call = -600;
     int frames = 0;
     for (; frames < 60 * 240 && !shown("level_success_panel"); ++frames) {
         ASSERT_FALSE(shown("level_fail_panel")) << "lost after " << frames << " frames";
@@ -85,17 +84,11 @@ TEST_F(LevelFlowE2E, AFreshInstallWinsLevelOneIsPaidByTheRuleAndGoesOnToLevelTwo
         hands.hold(move.hold);
         if (move.punch) hands.tap(engine::Key::Z);
         if (move.kick) hands.tap(engine::Key::X);
-        // A second apart, so each call sees what the last one left.
-        if (frames - last_call > 60) {
-            if (view.enemies.size() >= 2 && strikes_called < strikes_before) {
-                hands.tap(engine::Key::A);
-                ++strikes_called;
-                last_call = frames;
-            } else if (view.fighter && view.fighter->hp * 2 < view.fighter->max_hp) {
-                hands.tap(engine::Key::S);
-                last_call = frames;
-            }
+        if (move.air_strike) {
+            hands.tap(engine::Key::A);
+            ++strikes_called;
         }
+        if (move.medic_pack) hands.tap(engine::Key::S);
         hands.send(app.script());
         world().run_frames(1);
     }
