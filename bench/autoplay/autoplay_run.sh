@@ -19,8 +19,8 @@ summary=$(taskset -c 0 "$game" --headless --offline --autoplay --seed "$seed" --
     --promo-root http://127.0.0.1:9/ --geo-url http://127.0.0.1:9/geo 2>"$work/log" | tail -1)
 end=$(date +%s.%N)
 
-echo "level  won  seconds  hp_lost"
-tail -n +2 "$work/levels.csv" | awk -F, '{ printf "%5s  %3s  %7.1f  %7s\n", $1, $2, $3, $4 }'
+echo "level  won  seconds  hp_lost  coins"
+tail -n +2 "$work/levels.csv" | awk -F, '{ printf "%5s  %3s  %7.1f  %7s  %5s\n", $1, $2, $3, $4, $5 }'
 game_seconds=$(sed -n 's/.*"seconds":\([0-9.]*\).*/\1/p' <<<"$summary")
 awk -v g="$game_seconds" -v s="$start" -v e="$end" 'BEGIN {
     w = e - s; printf "played %.0f s of game in %.1f s: %.0fx real time\n", g, w, g / w }'

@@ -13,8 +13,8 @@ using kravok::UNITSTATE;
 
 // Where the bot stands to strike: this far beside the enemy along the fight
 // line, at its depth, within the tolerance.
-constexpr float kStrikeDistance = 0.8f;
-constexpr float kPositionTolerance = 0.2f;
+constexpr float kStrikeDistance = 1.1f;
+constexpr float kPositionTolerance = 0.5f;
 // A stick direction below this share of an axis does not press that arrow,
 // so the arrows give eight directions.
 constexpr float kArrowThreshold = 0.38f;

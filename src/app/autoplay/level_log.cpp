@@ -6,7 +6,9 @@
 #include "level/state/game_manager.h"
 #include "platform/core/run_report.h"
 #include "platform/core/world.h"
+#include "platform/prefs/preferences_store.h"
 #include "progress/game_data.h"
+#include "progress/preference_keys.h"
 #include "progress/scene_names.h"
 
 namespace app {
@@ -20,6 +22,11 @@ void LevelLog::watch(engine::World& world) {
     }
     last_load_time_ = since_load;
     if (world.scenes().active_name() != kravok::scene::level) return;
+    const auto* prefs = world.service<engine::PreferencesStore>();
+    const int coins = prefs ? prefs->get_int(kravok::pref::total_coins) : 0;
+    // The outcome's pay (and a doubling) comes after the end, while the
+    // result panel shows.
+    if (ended_ && !results_.empty()) results_.back().coins_paid = coins - coins_at_start_;
 
     engine::GameObject* fighter = world.find_with_tag("Player");
     auto* health = fighter ? fighter->get_component<kravok::HealthSystem>() : nullptr;
@@ -29,6 +36,7 @@ void LevelLog::watch(engine::World& world) {
         current_.level = kravok::game_data::Instance(world).level_no;
         started_at_ = world.time().time();
         last_hp_ = health->CurrentHp;
+        coins_at_start_ = coins;
     }
     if (!playing_) return;
     if (health) {
@@ -51,11 +59,11 @@ int LevelLog::levels_won() const {
 }
 
 std::string LevelLog::csv() const {
-    std::string text = "level,won,seconds,hp_lost\n";
+    std::string text = "level,won,seconds,hp_lost,coins_paid\n";
     for (const LevelResult& r : results_) {
         char row[96];
-        std::snprintf(row, sizeof row, "%d,%d,%.2f,%d\n", r.level, r.won ? 1 : 0, r.seconds,
-                      r.hp_lost);
+        std::snprintf(row, sizeof row, "%d,%d,%.2f,%d,%d\n", r.level, r.won ? 1 : 0, r.seconds,
+                      r.hp_lost, r.coins_paid);
         text += row;
     }
     return text;
@@ -70,6 +78,7 @@ void LevelLog::report(engine::RunReport& report) const {
         row.set("won", r.won);
         row.set("seconds", r.seconds);
         row.set("hp_lost", r.hp_lost);
+        row.set("coins_paid", r.coins_paid);
         levels.push_back(std::move(row));
     }
     report.set("levels", levels);
