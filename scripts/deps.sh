@@ -9,6 +9,9 @@ packages=(
     libbullet-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core python3
+    # making and checking the Debian package (scripts/package.sh and the
+    # package test): cpack's dependency lookup, its validators, lintian
+    dpkg-dev file desktop-file-utils appstream lintian
 )
 
 missing=()

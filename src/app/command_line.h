@@ -1,6 +1,7 @@
 #pragma once
 // The program's flags. Parsing never exits: main() decides what a usage
-// error or --help does.
+// error or --help does. Every flag is one entry of a table (command_line.cpp)
+// that both the parser and --help read, grouped by what the flag is for.
 
 #include <cstdint>
 #include <optional>
@@ -11,6 +12,11 @@
 #include "platform/core/paths.h"
 
 namespace app {
+
+// The longest run --frames and --at-frame accept: four hours at the game's
+// 60 frames a second. Anything longer is a typo, not a test.
+inline constexpr int kMaxRunHours = 4;
+inline constexpr int kMaxRunFrames = kMaxRunHours * 60 * 60 * 60;
 
 struct CommandLine {
     bool headless = false;
@@ -30,7 +36,7 @@ struct CommandLine {
     bool autoplay = false;        // the bot plays
     std::string autoplay_report;  // empty: no CSV of the bot's levels
     std::string record_input;     // empty: nothing recorded
-    int screenshot_frame = -1;    // -1: the last frame
+    int screenshot_frame = -1;    // --at-frame; -1: the last frame
     std::string promo_root;       // empty: the servers of assets/promo.json
     std::string geo_url;          // empty: the country lookup of assets/promo.json
     int window_width = 1280;
@@ -48,7 +54,11 @@ struct ParseResult {
 
 ParseResult parse_command_line(std::span<const std::string_view> args);
 
-// The text --help prints.
+// The frame after which the run ends by itself; -1: when the player quits.
+// --frames says so; a headless run without it stops at --at-frame.
+int run_frame_limit(const CommandLine& options);
+
+// The text --help prints, the flags grouped by purpose.
 std::string usage_text();
 
 // The folders the flags name (empty where none is given).

@@ -1,17 +1,18 @@
 #include "app/game_loop.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "app/autoplay/autoplay_bot.h"
 #include "app/frame_clock.h"
 #include "app/input_recorder.h"
 #include "app/input_script.h"
+#include "app/output_folder.h"
 #include "app/platform_services.h"
 #include "app/termination.h"
 #include "app/state_hash.h"
@@ -101,8 +102,24 @@ int run_game(const CommandLine& flags) {
         }
     }
     const CommandLine options = script ? replay_options(flags, script->start) : flags;
+    // The files the run writes get their folders now, not after the run.
+    for (const auto& [file, flag] : {std::pair{options.screenshot, "--screenshot"},
+                                     std::pair{options.record_input, "--record-input"},
+                                     std::pair{options.autoplay_report, "--autoplay-report"}}) {
+        if (file.empty()) continue;
+        if (std::string why = make_output_folder(file, flag); !why.empty()) {
+            std::fprintf(stderr, "kravok: %s\n", why.c_str());
+            return 73;
+        }
+    }
 
     const engine::Paths folders = engine::resolve_paths(chosen_folders(options));
+    // Opened before anything logs, so the file has the whole run.
+    engine::LogFile log_file(folders.data);
+    const engine::BuildInfo& build = engine::build_info();
+    engine::log_info("kravok " + build.version +
+                     (build.commit.empty() ? std::string() : " (commit " + build.commit + ")") +
+                     ", seed " + std::to_string(options.seed));
     engine::World world(engine::WorldOptions{options.seed, folders});
     engine::log_info("assets from " + folders.assets.string() + ", saved progress in " +
                      (folders.data.empty() ? std::string("memory only") : folders.data.string()) +
@@ -119,7 +136,11 @@ int run_game(const CommandLine& flags) {
 
     std::string start = options.scene.empty() ? content::start_scene_name() : options.scene;
     if (!world.scenes().has_scene(start)) {
-        std::fprintf(stderr, "kravok: there is no scene named '%s'\n", start.c_str());
+        std::string names;
+        for (const std::string& name : world.scenes().names())
+            names += (names.empty() ? "" : ", ") + name;
+        std::fprintf(stderr, "kravok: there is no scene named '%s'; the scenes are: %s\n",
+                     start.c_str(), names.c_str());
         return 64;
     }
     std::optional<AutoplayBot> bot;
@@ -137,22 +158,12 @@ int run_game(const CommandLine& flags) {
         recorder->begin(options.seed, options.window_width, options.window_height,
                         engine::PreferencesStore::of(world));
     }
-    // A screenshot asked for in a folder of its own needs no folder made first.
-    if (!options.screenshot.empty()) {
-        const auto folder = std::filesystem::path(options.screenshot).parent_path();
-        std::error_code ignored;
-        if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
-    }
     world.scenes().load(start);
 
     std::unique_ptr<FrameClock> clock = make_clock(options, script ? &*script : nullptr);
     engine::Input* input = world.service<engine::Input>();
     int frames = 0;
-    // A headless run for a screenshot ends with the frame it was taken of.
-    int frame_limit = options.frames;
-    if (options.headless && frame_limit < 0 && !options.screenshot.empty() &&
-        options.screenshot_frame >= 1)
-        frame_limit = options.screenshot_frame;
+    const int frame_limit = run_frame_limit(options);
     while (!world.quit_requested() && termination_signal() == 0 &&
            (frame_limit < 0 || frames < frame_limit)) {
         float dt = clock->next_frame(options.headless ? -1 : world.time().target_frame_rate());

@@ -1,7 +1,10 @@
 #pragma once
-// The device log. Lines go to standard error; a test can capture them to
-// assert on what the game wrote.
+// The device log. Lines go to standard error and, while a LogFile is open,
+// to the log file a player attaches to a bug report; a test can capture
+// them to assert on what the game wrote.
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,5 +60,35 @@ class LogCapture {
 };
 
 const char* to_string(LogLevel level);
+
+// kravok.log in a folder (the data folder): every line of this run from
+// info up, whatever the terminal shows. Opening it moves the last run's log
+// to kravok.previous.log, so the two latest runs are kept and no more. A
+// folder that cannot take the file costs one warning; the log then goes to
+// the terminal only. One file is open at a time; the newest wins.
+class LogFile {
+  public:
+    static constexpr const char* kName = "kravok.log";
+    static constexpr const char* kPreviousName = "kravok.previous.log";
+    // Past this a run writes no more to its file, so a runaway loop of
+    // warnings cannot fill the player's disk.
+    static constexpr long kMaxBytes = 8L << 20;
+
+    explicit LogFile(const std::filesystem::path& folder);
+    ~LogFile();
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+
+    bool is_open() const { return file_ != nullptr; }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    friend void log(LogLevel, std::string_view);
+    void write(LogLevel level, std::string_view text);
+
+    std::filesystem::path path_;
+    std::FILE* file_ = nullptr;
+    long written_ = 0;
+};
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -33,6 +35,16 @@ std::filesystem::path xdg_folder(const EnvLookup& env, const char* xdg_variable,
     return home.empty() ? home : home / fallback / "kravok";
 }
 
+// Whether `path` lies in `folder` (both absolute, links resolved).
+bool inside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    if (folder.empty() || !folder.is_absolute()) return false;
+    auto [in_folder, in_path] =
+        std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    // A trailing separator leaves an empty last element.
+    return in_folder == folder.end() ||
+           (std::next(in_folder) == folder.end() && in_folder->empty());
+}
+
 }  // namespace
 
 std::optional<std::string> process_env(const char* name) {
@@ -48,24 +60,32 @@ PathSources PathSources::of_this_process() {
     if (!ec) sources.program = exe;
 #ifdef KRAVOK_SOURCE_ASSETS
     sources.source_assets = KRAVOK_SOURCE_ASSETS;
+    // The program's path has its links resolved; so must the build tree's.
+    sources.build_tree = std::filesystem::weakly_canonical(KRAVOK_BUILD_TREE, ec);
 #endif
     return sources;
 }
 
 std::filesystem::path default_asset_folder(const PathSources& sources) {
     if (auto env = sources.env("KRAVOK_ASSETS"); env && !env->empty()) return *env;
-    if (!sources.program.empty()) {
-        const std::filesystem::path bin = sources.program.parent_path();
-        const std::filesystem::path share = bin.parent_path() / "share";
-        for (const auto& candidate : {bin / "assets", bin.parent_path() / "assets",
-                                      share / "kravok" / "assets", share / "games" / "kravok"}) {
-            std::error_code ec;
-            if (std::filesystem::is_directory(candidate, ec)) return candidate;
-        }
+    if (sources.program.empty()) {
+        // Where nothing else is known, the relative name at least says in
+        // the log what was looked for.
+        return sources.source_assets.empty() ? std::filesystem::path("assets")
+                                             : sources.source_assets;
     }
-    // Where nothing else is found, the relative name at least says in the
-    // log what was looked for.
-    return sources.source_assets.empty() ? std::filesystem::path("assets") : sources.source_assets;
+    const std::filesystem::path bin = sources.program.parent_path();
+    const std::filesystem::path share = bin.parent_path() / "share";
+    const std::filesystem::path installed =
+        bin.filename() == "games" ? share / "games" / "kravok" : share / "kravok" / "assets";
+    for (const auto& candidate : {bin / "assets", bin.parent_path() / "assets",
+                                  share / "kravok" / "assets", share / "games" / "kravok"}) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(candidate, ec)) return candidate;
+    }
+    if (!sources.source_assets.empty() && inside(sources.program, sources.build_tree))
+        return sources.source_assets;
+    return installed;
 }
 
 std::filesystem::path default_data_folder(const EnvLookup& env) {

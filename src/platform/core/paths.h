@@ -8,8 +8,11 @@
 // its own folders. Without one:
 //   assets  $KRAVOK_ASSETS, else next to the program (assets/ beside it or
 //           one folder up; ../share/kravok/assets or, from a games folder,
-//           ../share/games/kravok, as an install lays it out), else the
-//           source tree's assets/ (a build that was never installed)
+//           ../share/games/kravok, as an install lays it out), else, for
+//           a program still in the build tree it was built in, the source
+//           tree's assets/. An installed program never reads a source
+//           tree: without its data it names the install's folder, and the
+//           log says what is missing there.
 //   data    $XDG_DATA_HOME/kravok, else ~/.local/share/kravok
 //   config  $XDG_CONFIG_HOME/kravok, else ~/.config/kravok
 // XDG variables count only when they hold an absolute path, as the XDG
@@ -37,8 +40,10 @@ struct PathSources {
     EnvLookup env = process_env;
     // The running program's file (links resolved); empty when unknown.
     std::filesystem::path program;
-    // The assets of the source tree the program was built from.
+    // The assets of the source tree the program was built from, and the
+    // build tree it was built in: the first serves programs in the second.
     std::filesystem::path source_assets;
+    std::filesystem::path build_tree;
 
     // This process: its environment, its program file, its build's source tree.
     static PathSources of_this_process();

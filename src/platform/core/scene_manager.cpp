@@ -21,6 +21,12 @@ void SceneManager::register_scene(SceneDefinition scene) {
     }
 }
 
+std::vector<std::string> SceneManager::names() const {
+    std::vector<std::string> all;
+    for (const SceneDefinition& s : scenes_) all.push_back(s.name);
+    return all;
+}
+
 const SceneDefinition* SceneManager::find(std::string_view name) const {
     for (const SceneDefinition& s : scenes_) {
         if (s.name == name) return &s;

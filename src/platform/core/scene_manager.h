@@ -55,6 +55,8 @@ class SceneManager {
     void register_scene(SceneDefinition scene);
     bool has_scene(std::string_view name) const { return find(name) != nullptr; }
     const SceneDefinition* find(std::string_view name) const;
+    // Every registered scene's name, in the order of registration.
+    std::vector<std::string> names() const;
 
     // Replaces the active scene in the next scene slot.
     void load(std::string_view name);

@@ -86,10 +86,12 @@ TEST(Paths, AssetsAreFoundFromTheFlagTheEnvironmentOrTheProgramsPlace) {
     sources.env = env_of({{"KRAVOK_ASSETS", ""}});
     EXPECT_EQ(engine::default_asset_folder(sources), beside);
 
-    // A program of unknown place, or with nothing beside it: the source tree.
+    // A program of unknown place, or one still in its build tree with
+    // nothing beside it: the source tree.
     sources.program.clear();
     EXPECT_EQ(engine::default_asset_folder(sources), source);
-    sources.program = root.path() / "elsewhere" / "kravok";
+    sources.build_tree = root.path() / "build";
+    sources.program = root.path() / "build" / "src" / "app" / "kravok";
     EXPECT_EQ(engine::default_asset_folder(sources), source);
 
     // Debian's games layout: /usr/games/kravok reads /usr/share/games/kravok.
@@ -99,6 +101,39 @@ TEST(Paths, AssetsAreFoundFromTheFlagTheEnvironmentOrTheProgramsPlace) {
     fs::create_directories(games_prefix / "games");
     sources.program = games_prefix / "games" / "kravok";
     EXPECT_EQ(engine::default_asset_folder(sources), games_data);
+}
+
+// An installed program whose data went missing must not quietly read the
+// checkout it was built from (a developer's machine has one): it names the
+// folder its install should have, which the log then reports as missing.
+TEST(Paths, AnInstalledProgramNeverFallsBackToTheSourceTree) {
+    testing_support::TempFolder root;
+    const fs::path source = root.path() / "source" / "assets";
+    fs::create_directories(source);
+    engine::PathSources sources;
+    sources.env = env_of({});
+    sources.source_assets = source;
+    sources.build_tree = root.path() / "source" / "build";
+
+    struct Case {
+        fs::path program;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"/usr/games/kravok", "/usr/share/games/kravok"},
+        {"/opt/kravok/bin/kravok", "/opt/kravok/share/kravok/assets"},
+        // A sibling folder whose name starts like the build tree's is not in it.
+        {root.path() / "source" / "build-old" / "app" / "kravok",
+         root.path() / "source" / "build-old" / "share" / "kravok" / "assets"},
+    };
+    for (const Case& c : cases) {
+        sources.program = c.program;
+        EXPECT_EQ(engine::default_asset_folder(sources), c.expected) << c.program;
+    }
+    // The build tree named with a trailing separator still holds its programs.
+    sources.build_tree = root.path() / "source" / "build" / "";
+    sources.program = root.path() / "source" / "build" / "kravok";
+    EXPECT_EQ(engine::default_asset_folder(sources), source);
 }
 
 TEST(Paths, FlagsWinAndTheRestIsFilledIn) {
