@@ -8,6 +8,9 @@
 #    Bullet's bridge, the SQLite database, the painter and text cache, the
 #    SDL key table, the mixer backend, the SDL owners) are the platform's
 #    own business: the game may not include them.
+# 3. Only the engine layer branches on the system it is built for
+#    (`#if defined(__ANDROID__)` and the like): the game is the same code
+#    on every system, and the platform answers what differs.
 #
 # The engine layer is src/platform, its tests under tests/platform, and the
 # benchmarks and fuzz targets of its areas: bench/<area> and fuzz/<area>
@@ -23,6 +26,7 @@ get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 set(third_party_pattern
     "^(SDL[^/]*|SDL2/.*|bullet/.*|btBullet.*|Bullet(Collision|Dynamics|SoftBody)/.*|LinearMath/.*|sqlite3.*|curl/.*|nlohmann/.*)$")
 set(private_pattern "^platform/(.+/)?internal/")
+set(system_branch_pattern "^[ \t]*#[ \t]*(if|ifdef|ifndef|elif).*(__ANDROID__|__linux__|_WIN32|__APPLE__)")
 
 file(GLOB platform_areas LIST_DIRECTORIES true RELATIVE "${ROOT}/src/platform" "${ROOT}/src/platform/*")
 
@@ -48,6 +52,12 @@ foreach(top src tests bench fuzz)
         if(engine)
             continue()
         endif()
+        file(STRINGS "${ROOT}/${relative}" branches REGEX "${system_branch_pattern}")
+        foreach(line ${branches})
+            string(STRIP "${line}" line)
+            message("boundary: ${relative} branches on the system (${line}): only src/platform may")
+            math(EXPR violations "${violations} + 1")
+        endforeach()
         file(STRINGS "${ROOT}/${relative}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
         foreach(line ${includes})
             if(NOT line MATCHES "#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
@@ -68,6 +78,6 @@ foreach(top src tests bench fuzz)
 endforeach()
 
 if(violations GREATER 0)
-    message(FATAL_ERROR "boundary: ${violations} include(s) cross the engine boundary")
+    message(FATAL_ERROR "boundary: ${violations} include(s) or system branch(es) cross the engine boundary")
 endif()
-message("boundary: no include crosses the engine boundary")
+message("boundary: no include or system branch crosses the engine boundary")

@@ -20,6 +20,7 @@ put(src/platform/physics/internal/bridge.h "#include <btBulletDynamicsCommon.h>"
 put(tests/platform/render/picture_test.cpp "#include <SDL_image.h>\n#include \"platform/render/internal/painter.h\"")
 put(fuzz/render/picture_fuzz.cpp "#include <SDL.h>")
 put(bench/physics/physics_bench.cpp "#include \"platform/physics/internal/bridge.h\"")
+put(src/platform/input/device_kind.h "#if defined(__ANDROID__)\n#endif")
 put(src/combat/fine.cpp "#include <vector>\n#include \"platform/render/display.h\"\n#include \"combat/internal/own.h\"\n// #include <SDL.h> in a comment is no include")
 
 # Forbidden, one each.
@@ -31,6 +32,7 @@ put(tests/combat/json_test.cpp "#include <nlohmann/json.hpp>")
 put(bench/combat/bullet_bench.cpp "#include <LinearMath/btVector3.h>")
 put(fuzz/combat/painter_fuzz.cpp "#include \"platform/render/internal/painter.h\"")
 put(src/app/owners.cpp "#include \"platform/internal/sdl_owned.h\"")
+put(src/combat/input/phone.h "#pragma once\n#if defined(__ANDROID__)\n#endif\n// __ANDROID__ in a comment is no branch")
 
 execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${WORK} -P ${CHECK}
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -48,5 +50,9 @@ set(expected
     tests/combat/json_test.cpp)
 if(NOT named STREQUAL expected)
     message(FATAL_ERROR "the check named\n  ${named}\ninstead of\n  ${expected}\n${all}")
+endif()
+string(REGEX MATCHALL "boundary: [^ ]+ branches on the system" branching "${all}")
+if(NOT branching STREQUAL "boundary: src/combat/input/phone.h branches on the system")
+    message(FATAL_ERROR "the check named the system branches\n  ${branching}\n${all}")
 endif()
 message("the boundary check names exactly the forbidden includes")

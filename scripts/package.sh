@@ -20,7 +20,9 @@ CFLAGS=$(dpkg-buildflags --get CFLAGS)
 CXXFLAGS=$(dpkg-buildflags --get CXXFLAGS)
 LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 CPPFLAGS=$(dpkg-buildflags --get CPPFLAGS)
-export CFLAGS="$CFLAGS $CPPFLAGS" CXXFLAGS="$CXXFLAGS $CPPFLAGS" LDFLAGS
+# GCC 12 warns falsely of overlapping copies in string concatenations at
+# -O2 (its bug 105651); the warning says nothing about this code.
+export CFLAGS="$CFLAGS $CPPFLAGS" CXXFLAGS="$CXXFLAGS $CPPFLAGS -Wno-restrict" LDFLAGS
 
 # A fresh configuration: nothing cached from an earlier build decides what
 # goes into the package.

@@ -25,6 +25,7 @@
 #include "combat/input/input_action.h"
 #include "combat/input/input_type.h"
 #include "platform/core/engine.h"
+#include "platform/input/device_kind.h"
 #include "platform/input/input.h"
 
 namespace kravok {
@@ -65,12 +66,8 @@ class InputManager : public engine::Component {
     static bool defendKeyDown;
 
     // True on a phone build: touch only, as the game was made for phones.
-    static constexpr bool kTouchOnlyBuild =
-#if defined(__ANDROID__)
-        true;
-#else
-        false;
-#endif
+    // The platform decides.
+    static constexpr bool kTouchOnlyBuild = engine::kTouchOnlyDevice;
     // Whether start switches keyboard and pad off. The build decides; tests
     // set it to try both (and reset it).
     static bool TouchOnlyDevice;

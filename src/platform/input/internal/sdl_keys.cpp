@@ -21,6 +21,8 @@ Key key_from_sdl(std::int32_t code) {
         case SDLK_KP_ENTER:
             return Key::Return;
         case SDLK_ESCAPE:
+        // A phone's back button: the menus answer it as they answer Escape.
+        case SDLK_AC_BACK:
             return Key::Escape;
         case SDLK_BACKSPACE:
             return Key::Backspace;
