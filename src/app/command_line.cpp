@@ -195,9 +195,16 @@ Refusal check_together(const CommandLine& o) {
     return {};
 }
 
+std::string flag_and_value(const Flag& f) {
+    return f.value ? std::string(f.name) + " " + f.value : std::string(f.name);
+}
+
 }  // namespace
 
 std::string usage_text() {
+    // The help texts line up in one column, just right of the longest flag.
+    std::size_t width = 0;
+    for (const Flag& f : flags()) width = std::max(width, flag_and_value(f).size());
     std::string text = "usage: kravok [options]\n";
     const char* group = nullptr;
     for (const Flag& f : flags()) {
@@ -205,10 +212,9 @@ std::string usage_text() {
             group = f.group;
             text += std::string("\n") + group + ":\n";
         }
-        std::string left = std::string("  ") + f.name;
-        if (f.value) left += std::string(" ") + f.value;
-        left.resize(std::max<std::size_t>(left.size() + 1, 23), ' ');
-        text += left + f.help + "\n";
+        std::string left = flag_and_value(f);
+        left.resize(width + 2, ' ');
+        text += "  " + left + f.help + "\n";
     }
     return text;
 }

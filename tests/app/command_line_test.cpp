@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 namespace {
@@ -153,6 +154,14 @@ TEST(CommandLine, HelpGroupsEveryFlagItKnows) {
          at = help.find("\n  --", at + 1))
         ++shown;
     EXPECT_EQ(shown, std::size(flags)) << help;
+    // Every help text starts in the same column, the longest flag included.
+    std::set<std::size_t> columns;
+    for (std::size_t at = help.find("\n  --"); at != std::string::npos;
+         at = help.find("\n  --", at + 1)) {
+        const std::size_t gap = help.find("  ", at + 3);
+        columns.insert(help.find_first_not_of(' ', gap) - at);
+    }
+    EXPECT_EQ(columns.size(), 1u) << help;
     for (const Flag& f : flags) {
         EXPECT_NE(help.find("\n  " + std::string(f.name) + " "), std::string::npos) << f.name;
         auto r = parse(f.args);
