@@ -27,7 +27,7 @@ void HealthSystem::start() {
     level_no = game_data::Instance(world()).level_no;
     // Enemies scale with the level; the fighter keeps what his template says.
     if (!is_player) {
-        MaxHp = EnemyHpForLevel(level_no);
+        MaxHp = levelMaxHp > 0 ? levelMaxHp : EnemyHpForLevel(level_no);
         CurrentHp = MaxHp;
     }
 }

@@ -20,6 +20,9 @@ class HealthSystem : public engine::Component {
     static OnHealthChange onHealthChange;
     // The level being played, copied from game_data at start.
     int level_no = 0;
+    // An enemy's hit points when his level gives them (a boss); 0: the
+    // level number's value below.
+    int levelMaxHp = 0;
 
     // Enemy hit points by level: 10 below level 5, 13 to level 8, 16 to
     // level 10, 22 to level 15, 30 from level 16 on.

@@ -80,6 +80,13 @@ GameObject* place(World& world, const std::string& name, Vec3 at) {
     return world.instantiate(t, at, engine::Quat::identity());
 }
 
+engine::Template enemy_template(World& world, const Placement& p,
+                                const EnemyTemplateFor& enemy_for) {
+    engine::Template t = enemy_for ? enemy_for(p) : world.resources().find_template(p.what);
+    if (!t) engine::log_error("arena level: no enemy template named '" + p.what + "'; left out");
+    return t;
+}
+
 GameObject& build_gate(World& world, int index, float x) {
     GameObject& gate = world.create_object("Area " + std::to_string(index));
     gate.transform().set_position({x, 1, 0});
@@ -107,7 +114,8 @@ kravok::HandPointer& build_hand_pointer(World& world) {
     return pointer;
 }
 
-GameObject& build_spawner_phase(World& world, const ArenaLevelData& level, StageExtent stage) {
+GameObject& build_spawner_phase(World& world, const ArenaLevelData& level, StageExtent stage,
+                                const EnemyTemplateFor& enemy_for) {
     GameObject& holder = world.create_object("Spawner Phase");
     holder.set_tag("level");
     auto& around = holder.add_component<SpawnPointsAroundFighter>();
@@ -119,8 +127,7 @@ GameObject& build_spawner_phase(World& world, const ArenaLevelData& level, Stage
         GameObject& point = world.create_object("Spawn Point", &holder.transform());
         point.transform().set_position({p.x, 0, p.z});
         around.points.push_back({&point, p.x, p.z});
-        engine::Template t = world.resources().find_template(p.what);
-        if (!t) engine::log_error("arena level: no enemy template named '" + p.what + "'");
+        engine::Template t = enemy_template(world, p, enemy_for);
         starts.enemy_start_pos.emplace_back(&point);
         starts.enemy.push_back(t);
         spawner.enemy_soldier_prefab.push_back(t);
@@ -148,7 +155,8 @@ GameObject& build_level_floor(World& world, float from, float to) {
     return floor;
 }
 
-ArenaLevel build_arena_level(World& world, const ArenaLevelData& level, StageExtent stage) {
+ArenaLevel build_arena_level(World& world, const ArenaLevelData& level, StageExtent stage,
+                             const EnemyTemplateFor& enemy_for) {
     ArenaLevel built;
     // Items first: crates and weapons lie there from the start.
     for (const Placement& p : level.crates) place(world, "Crate", {p.x, 0, p.z});
@@ -167,7 +175,8 @@ ArenaLevel build_arena_level(World& world, const ArenaLevelData& level, StageExt
         wave.AreaCollider = build_gate(world, static_cast<int>(i + 1), layout.gateX)
                                 .get_component<engine::BoxCollider>();
         for (const Placement& p : layout.enemies) {
-            if (GameObject* enemy = place(world, p.what, {p.x, 0, p.z}))
+            engine::Template t = enemy_template(world, p, enemy_for);
+            if (GameObject* enemy = world.instantiate(t, {p.x, 0, p.z}, engine::Quat::identity()))
                 wave.EnemyList.emplace_back(enemy);
         }
         waves.push_back(std::move(wave));
@@ -179,7 +188,7 @@ ArenaLevel build_arena_level(World& world, const ArenaLevelData& level, StageExt
     system.MaxAttackers = level.maxAttackers;
     built.waves = &waves_object;
 
-    GameObject& spawner = build_spawner_phase(world, level, stage);
+    GameObject& spawner = build_spawner_phase(world, level, stage, enemy_for);
     built.spawner = &spawner;
     auto& phase = waves_object.add_component<SpawnerPhase>();
     phase.waves = &system;

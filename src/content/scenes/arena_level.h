@@ -16,7 +16,10 @@
 // of the last wave lay beyond the enemies' sight of a fighter still where
 // that wave was fought, so its enemies stood waiting on an empty stage.
 
+#include <functional>
+
 #include "content/tuning/arena_level_data.h"
+#include "platform/core/template.h"
 
 namespace engine {
 class World;
@@ -44,7 +47,13 @@ struct StageExtent {
 // after the fighter, tagged "Player", and the level controller on the
 // object tagged "Ingamegui"). Enemy templates are found by name; a missing
 // one is logged and left out.
-ArenaLevel build_arena_level(engine::World& world, const ArenaLevelData& level, StageExtent stage);
+// The template an enemy placement makes; a level gives its own (its
+// enemies' aggression, its boss). Empty: the template of the placement's
+// name.
+using EnemyTemplateFor = std::function<engine::Template(const Placement&)>;
+
+ArenaLevel build_arena_level(engine::World& world, const ArenaLevelData& level, StageExtent stage,
+                             const EnemyTemplateFor& enemy_for = {});
 
 // Floor along the level's length, its top at y = 0, from x `from` to `to`.
 engine::GameObject& build_level_floor(engine::World& world, float from, float to);

@@ -1,13 +1,15 @@
 #include "content/scenes/level_templates.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "combat/camera/camera_follow.h"
+#include "combat/units/health_system.h"
+#include "content/scenery/scenery_themes.h"
 #include "content/scenes/arena_level.h"
 #include "content/scenes/arena_stage.h"
+#include "content/sound/combat_sounds.h"
 #include "content/tuning/arena_level_data.h"
 #include "content/tuning/enemy_tuning.h"
+#include "content/units/enemy_templates.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 
 namespace content {
@@ -16,20 +18,6 @@ namespace {
 
 using engine::GameObject;
 using engine::World;
-
-// How each level reworks the arena's layout.
-struct LevelVariant {
-    // Each enemy becomes the one this many kinds further along the file.
-    int enemy_kind_shift = 0;
-    int extra_spawner_waves = 0;
-    int extra_initial_enemies = 0;
-};
-
-constexpr LevelVariant kLevelVariants[kLevelTemplateCount] = {
-    {0, 0, 0},
-    {1, 1, 0},
-    {2, 1, 1},
-};
 
 // Narrows the fighting camera to the stage once it comes on.
 class StageCameraLimits : public engine::Component {
@@ -46,31 +34,73 @@ class StageCameraLimits : public engine::Component {
     }
 };
 
-void shift_kind(std::string& what, const std::vector<std::string>& kinds, int shift) {
-    auto found = std::find(kinds.begin(), kinds.end(), what);
-    if (found == kinds.end() || shift == 0) return;
-    const auto n = static_cast<std::ptrdiff_t>(kinds.size());
-    what = kinds[static_cast<std::size_t>(((found - kinds.begin()) + shift) % n)];
+// The level's pieces with the items' own numbers (arena_level.json).
+ArenaLevelData level_layout(World& world, const LevelData& level) {
+    ArenaLevelData layout = load_arena_level(world);
+    layout.waves = level.waves;
+    layout.maxAttackers = level.maxAttackers;
+    layout.spawnerWaves = level.spawner.waves;
+    layout.spawnerInitialEnemies = level.spawner.initialEnemies;
+    layout.spawnPoints = level.spawner.points;
+    layout.crates = level.crates;
+    layout.weaponPickups = level.weaponPickups;
+    layout.healthPickups = level.healthPickups;
+    return layout;
 }
 
-ArenaLevelData variant_of(ArenaLevelData level, const LevelVariant& v,
-                          const std::vector<std::string>& kinds) {
-    for (WaveLayout& wave : level.waves) {
-        for (Placement& p : wave.enemies) shift_kind(p.what, kinds, v.enemy_kind_shift);
+// The enemy of `p` as this level fields him.
+engine::Template level_enemy(World& world, const LevelData& level, const Placement& p) {
+    for (const EnemyTuning& base : *load_enemy_tuning(world)) {
+        if (base.name != p.what) continue;
+        EnemyTuning tuning = base;
+        tuning.actions.attackInterval /= level.aggression;
+        int hit_points = 0;
+        if (p.boss) {
+            tuning.color = level.boss.color;
+            tuning.scale = level.boss.scale;
+            hit_points = level.boss.hitPoints;
+        }
+        return engine::Template(tuning.name, [tuning, hit_points](World& w) -> GameObject& {
+            GameObject& enemy = build_enemy(w, tuning);
+            enemy.get_component<kravok::HealthSystem>()->levelMaxHp = hit_points;
+            return enemy;
+        });
     }
-    for (Placement& p : level.spawnPoints) shift_kind(p.what, kinds, v.enemy_kind_shift);
-    level.spawnerWaves += v.extra_spawner_waves;
-    level.spawnerInitialEnemies += v.extra_initial_enemies;
-    return level;
+    return {};
+}
+
+void play_level_music(World& world, const std::string& track) {
+    GameObject* music = world.find_with_tag("ingamemusic");
+    auto* source = music ? music->get_component<engine::AudioSource>() : nullptr;
+    std::shared_ptr<const engine::AudioClip> clip = combat_clip(world, track);
+    if (!source || !clip || source->clip == clip) return;
+    source->clip = clip;
+    source->play();
 }
 
 // The pieces stay at the top of the scene, each its own tree: the renderer
 // orders whole trees by their roots, and one tree from end wall to end wall
 // would be drawn over a fighter standing in front of it.
-GameObject& build_level(World& world, int number, const ArenaLevelData& layout) {
+GameObject& build_level(World& world, int number) {
+    const std::shared_ptr<const LevelData> level = load_level(world, number);
+    // The reader took only known themes.
+    const SceneryTheme& theme = *find_scenery_theme(level->theme);
+    const SceneryLook& look = theme.look;
     GameObject& root = world.create_object(level_template_name(number));
-    const WalledFloor floor = build_walled_floor(world, layout);
-    build_arena_level(world, layout, floor.stage);
+    // The level scene's plain ground, there for the walk-in, gives way to
+    // the level's floor and scenery.
+    if (GameObject* plain = world.find("Backdrop")) plain->set_active(false);
+
+    const ArenaLevelData layout = level_layout(world, *level);
+    const WalledFloor floor = build_walled_floor(
+        world, layout, {look.floor, look.floorTile, look.tileSize, look.wall, look.backWallShown},
+        level->stageLength);
+    build_scenery(world, theme, {floor.stage.rightEnd, floor.stage.leftEnd, floor.halfDepth},
+                  static_cast<unsigned>(number));
+    build_arena_level(world, layout, floor.stage, [&world, level](const Placement& p) {
+        return level_enemy(world, *level, p);
+    });
+    play_level_music(world, level->music);
     auto& limits = root.add_component<StageCameraLimits>();
     limits.cameraMinX = floor.cameraMinX;
     limits.cameraMaxX = floor.cameraMaxX;
@@ -85,13 +115,8 @@ std::string level_template_name(int level) {
 
 void register_level_templates(World& world) {
     for (int n = 1; n <= kLevelTemplateCount; ++n) {
-        world.resources().add_template(level_template_name(n), [n](World& w) -> GameObject& {
-            std::vector<std::string> kinds;
-            for (const EnemyTuning& t : *load_enemy_tuning(w)) kinds.push_back(t.name);
-            const ArenaLevelData layout = variant_of(
-                load_arena_level(w), kLevelVariants[static_cast<std::size_t>(n - 1)], kinds);
-            return build_level(w, n, layout);
-        });
+        world.resources().add_template(level_template_name(n),
+                                       [n](World& w) -> GameObject& { return build_level(w, n); });
     }
 }
 

@@ -1,16 +1,17 @@
 #pragma once
-// The level templates the level starter creates by level number: "Level1"
-// is the arena's fight, "Level2" and "Level3" the same stage and pieces with
-// other waves (every enemy of the arena's layout taken one and two kinds
-// further along the enemies file, and the spawner phase longer). Each makes
-// the walled floor, the items, the waves behind their gates, the spawner
-// phase and the kill box, and a root named after the level that sets the
-// camera's limits for its stage.
-//
-// Until levels come from data files of their own these three stand in for
-// all; the level starter plays the highest one for any level beyond them.
+// The level templates the level starter creates by level number, "Level1"
+// to "Level21", each from its data file (assets/levels/NN.json, see
+// content/tuning/level_data.h): the walled floor in its scenery theme's
+// look, the theme's backdrop, props and living scenery, the items, the
+// waves behind their gates with the level's enemies (their attack rate
+// scaled by the level's aggression, the boss in his own size and colour
+// with his own hit points), the spawner phase, the kill box, the level's
+// music, and a root named after the level that sets the camera's limits
+// for its stage.
 
 #include <string>
+
+#include "content/tuning/level_data.h"
 
 namespace engine {
 class World;
@@ -18,7 +19,7 @@ class World;
 
 namespace content {
 
-inline constexpr int kLevelTemplateCount = 3;
+inline constexpr int kLevelTemplateCount = kLevelCount;
 
 std::string level_template_name(int level);
 

@@ -37,6 +37,8 @@ struct Placement {
     std::string what;  // a template or weapon name; empty where none is needed
     float x = 0;
     float z = 0;
+    // An enemy that is his level's boss (content/tuning/level_data.h).
+    bool boss = false;
 };
 
 struct WaveLayout {

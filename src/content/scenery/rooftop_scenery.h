@@ -1,0 +1,10 @@
+#pragma once
+// The "rooftop" scenery theme (see scenery_themes.h).
+
+#include "content/scenery/scenery_themes.h"
+
+namespace content {
+
+extern const SceneryTheme kRooftopTheme;
+
+}  // namespace content
