@@ -302,6 +302,32 @@ TEST(NewerFile, IsReadButNeverWritten) {
     EXPECT_TRUE(set_aside_files(folder).empty());
 }
 
+// Found by fuzzing: a header whose write version says a newer SQLite wrote
+// the file. SQLite opens and reads it and refuses every write; the store
+// took it as writable and failed at the first save. It is a read-only file.
+TEST(NewerFile, ASQLiteWriteVersionAboveOursIsReadButNeverWritten) {
+    TempFolder folder;
+    const std::filesystem::path file = folder / "preferences.sqlite";
+    {
+        PreferencesStore store(PreferencesOptions{folder.path()});
+        store.set_int("total_coins", 500);
+    }
+    std::string bytes = read_file(file);
+    bytes[18] = '\x42';  // the header's write version (1 or 2 today)
+    write_file(file, bytes);
+
+    engine::LogCapture log;
+    PreferencesStore store(PreferencesOptions{folder.path()});
+    EXPECT_FALSE(store.persistent());
+    EXPECT_EQ(log.count(LogLevel::Error, "1 saved values are in use"), 1);
+    ASSERT_EQ(store.notices().size(), 1u);
+    EXPECT_EQ(store.notices()[0].rfind("Your progress cannot be saved: ", 0), 0u);
+    EXPECT_EQ(store.get_int("total_coins"), 500);
+    store.set_int("total_coins", 1);
+    EXPECT_TRUE(read_file(file) == bytes) << "the file was changed";
+    EXPECT_TRUE(set_aside_files(folder).empty());
+}
+
 TEST(EmptyFile, IsAFreshStoreNotADamagedOne) {
     TempFolder folder;
     write_file(folder / "preferences.sqlite", "");

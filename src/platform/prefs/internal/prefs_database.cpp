@@ -271,6 +271,15 @@ PrefsDatabase::Opened PrefsDatabase::try_open(const std::filesystem::path& file,
         out.reason = "it was written by a newer version of the game (format " + version_text + ")";
         return out;
     }
+    // Whether the file takes writes is only known once SQLite writes a page:
+    // a header that says a newer SQLite wrote it opens, reads, even takes the
+    // write lock, and then refuses every write. Tried now (and undone), such
+    // a file is read and kept as a read-only one, instead of the store
+    // finding out at its first save.
+    const std::string probe = "PRAGMA user_version = " + std::to_string(version);
+    if ((rc = run(db.get(), "BEGIN IMMEDIATE")) != SQLITE_OK) return fail(rc, db.get(), "");
+    if ((rc = run(db.get(), probe.c_str())) != SQLITE_OK) return fail(rc, db.get(), "");
+    if ((rc = run(db.get(), "ROLLBACK")) != SQLITE_OK) return fail(rc, db.get(), "");
     std::string tables;
     std::string others;
     if ((rc = run(db.get(), "SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'", &tables)) !=
