@@ -1,8 +1,5 @@
 #include "app/autoplay/autoplay_bot.h"
 
-#include <array>
-#include <string_view>
-
 #include "app/autoplay/bot_eyes.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
@@ -12,35 +9,23 @@
 namespace app {
 namespace {
 
-// What the bot presses when it sees it, most wanted first: questions and
-// notices answered the quick way (no rating, no share), then on through the
-// menus and the level's panels (the walk-in's SKIP, the first-level
-// information and tutorial, the start panel that is one screen-wide button,
-// the outcome's NEXT or RESTART).
-constexpr std::array<std::string_view, 10> kMenuButtons = {
-    "NO", "LATER", "CLOSE", "OK", "GOT IT", "SKIP", "NEXT", "RESTART", "PLAY", "level_start_panel"};
-// Frames a menu gets to answer a press before the bot presses again.
+// Frames a screen gets to answer a press before the bot looks again.
 constexpr int kMenuPatience = 30;
 
 }  // namespace
 
-std::optional<SeenButton> AutoplayBot::wanted_button(engine::World& world) const {
-    const auto buttons = visible_buttons(world);
-    for (std::string_view label : kMenuButtons)
-        if (auto button = find_button(buttons, label)) return button;
-    return std::nullopt;
-}
-
-bool AutoplayBot::menu_button_in_sight(engine::World& world) const {
-    return wanted_button(world).has_value();
-}
-
-void AutoplayBot::press_menu_button(engine::World& world) {
-    if (frame_ < next_menu_press_ || hands_.touching()) return;
-    if (auto button = wanted_button(world)) {
-        hands_.tap_at(button->point);
-        next_menu_press_ = frame_ + kMenuPatience;
-    }
+bool AutoplayBot::press_menu_button(engine::World& world) {
+    MenuView view;
+    view.scene = world.scenes().active_name();
+    view.buttons = visible_buttons(world);
+    if (const auto* prefs = world.service<engine::PreferencesStore>())
+        view.coins = prefs->get_int(kravok::pref::total_coins);
+    const auto button = menu_.choose(view);
+    if (!button) return false;
+    hands_.hold({});
+    hands_.tap_at(button->point);
+    next_menu_press_ = frame_ + kMenuPatience;
+    return true;
 }
 
 void AutoplayBot::fight(engine::World& world) {
@@ -56,14 +41,15 @@ void AutoplayBot::tick(engine::World& world) {
     ++frame_;
     auto* input = world.service<engine::Input>();
     if (!input) return;
-    // A panel over the fight (start, tutorial, outcome) comes first; behind
-    // the start panel the fighter stands frozen.
-    if (menu_button_in_sight(world)) {
+    // A screen over the fight (start, tutorial, outcome) comes first, and
+    // gets its time to answer; behind the start panel the fighter stands
+    // frozen.
+    const bool waiting = frame_ < next_menu_press_ || hands_.touching();
+    const bool fighting = world.find_with_tag("Player") && world.time().time_scale() > 0;
+    if (waiting || (!press_menu_button(world) && !fighting))
         hands_.hold({});
-        press_menu_button(world);
-    } else if (world.find_with_tag("Player") && world.time().time_scale() > 0) {
+    else if (fighting && frame_ >= next_menu_press_)
         fight(world);
-    }
     hands_.send(input->script());
 }
 

@@ -4,12 +4,10 @@
 // only through synthesised keys and touches (BotHands) on the real buttons
 // and controls, never by calling the game.
 
-#include <optional>
-
-#include "app/autoplay/bot_eyes.h"
 #include "app/autoplay/bot_hands.h"
 #include "app/autoplay/fight_brain.h"
 #include "app/autoplay/level_log.h"
+#include "app/autoplay/menu_brain.h"
 
 namespace engine {
 class World;
@@ -27,13 +25,13 @@ class AutoplayBot {
     const LevelLog& levels() const { return levels_; }
 
   private:
-    std::optional<SeenButton> wanted_button(engine::World& world) const;
-    bool menu_button_in_sight(engine::World& world) const;
-    void press_menu_button(engine::World& world);
+    // True when a screen's button was pressed this frame.
+    bool press_menu_button(engine::World& world);
     void fight(engine::World& world);
 
     BotHands hands_;
     FightBrain brain_;
+    MenuBrain menu_;
     LevelLog levels_;
     int frame_ = 0;
     int next_menu_press_ = 0;  // a frame: menus get time to react to a press

@@ -1,0 +1,85 @@
+#include "app/autoplay/menu_brain.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+
+#include "progress/scene_names.h"
+
+namespace app {
+namespace {
+
+// Questions and notices, answered the quick way.
+constexpr std::array<std::string_view, 6> kDismiss = {"NO", "LATER",  "CLOSE",
+                                                      "OK", "GOT IT", "SKIP"};
+
+// A caption that is a plain number (a level's button, an upgrade's price).
+std::optional<int> number_on(const SeenButton& b) {
+    if (b.caption.empty() || b.caption.size() > 6 ||
+        !std::all_of(b.caption.begin(), b.caption.end(),
+                     [](unsigned char c) { return std::isdigit(c); }))
+        return std::nullopt;
+    return std::stoi(b.caption);
+}
+
+}  // namespace
+
+std::optional<SeenButton> MenuBrain::in_fighter_selection(const MenuView& view) {
+    const auto& buttons = view.buttons;
+    if (!upgraded_) {
+        std::optional<SeenButton> cheapest;
+        for (const SeenButton& b : buttons) {
+            const auto price = number_on(b);
+            if (price && *price <= view.coins && (!cheapest || *price < *number_on(*cheapest)))
+                cheapest = b;
+        }
+        if (cheapest) {
+            upgraded_ = true;
+            return cheapest;
+        }
+    }
+    if (auto buy = find_button(buttons, "BUY")) {
+        if (!tried_to_buy_) {
+            tried_to_buy_ = true;
+            return buy;
+        }
+        return find_button(buttons, "Previous Button");  // back to one it owns
+    }
+    if (!browsed_) {
+        browsed_ = true;
+        if (auto next = find_button(buttons, "Next Button")) return next;
+    }
+    if (auto play = find_button(buttons, "PLAY")) {
+        upgraded_ = browsed_ = tried_to_buy_ = false;
+        return play;
+    }
+    return std::nullopt;
+}
+
+std::optional<SeenButton> MenuBrain::choose(const MenuView& view) {
+    const auto& buttons = view.buttons;
+    for (std::string_view label : kDismiss)
+        if (auto b = find_button(buttons, label)) return b;
+
+    if (view.scene == kravok::scene::level) {
+        // Won: home to shop, on to the next level from there.
+        if (auto next = find_button(buttons, "NEXT")) {
+            if (auto home = find_button(buttons, "HOME")) return home;
+            return next;
+        }
+        if (auto restart = find_button(buttons, "RESTART")) return restart;
+        return find_button(buttons, "level_start_panel");
+    }
+    if (view.scene != kravok::scene::main_menu) return std::nullopt;
+
+    if (find_button(buttons, "Next Button")) return in_fighter_selection(view);
+    // Level selection: the highest open level.
+    std::optional<SeenButton> highest;
+    for (const SeenButton& b : buttons)
+        if (auto n = number_on(b); n && (!highest || *n > *number_on(*highest))) highest = b;
+    if (highest) return highest;
+    return find_button(buttons, "PLAY");
+}
+
+}  // namespace app

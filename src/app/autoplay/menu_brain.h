@@ -1,0 +1,38 @@
+#pragma once
+// How the bot goes through the screens between fights, as a player who
+// wants to get on would: questions answered the quick way (no rating, no
+// share), notices closed, the start panel tapped. After each won level it
+// goes home to shop: play, the highest open level, and in fighter
+// selection one upgrade it can pay for, a look at the next fighter with a
+// try to buy it (the game says when the coins are short), then back to a
+// fighter it owns and into the level. A lost level is restarted.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/autoplay/bot_eyes.h"
+
+namespace app {
+
+struct MenuView {
+    std::string scene;
+    std::vector<SeenButton> buttons;  // what a tap would press now
+    int coins = 0;                    // the balance the header shows
+};
+
+class MenuBrain {
+  public:
+    // The button to press now, if any.
+    std::optional<SeenButton> choose(const MenuView& view);
+
+  private:
+    std::optional<SeenButton> in_fighter_selection(const MenuView& view);
+
+    // This visit of fighter selection.
+    bool upgraded_ = false;
+    bool browsed_ = false;
+    bool tried_to_buy_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,87 @@
+// The bot's choices between fights, on screens made up in the test.
+
+#include "app/autoplay/menu_brain.h"
+
+#include <gtest/gtest.h>
+
+#include "progress/scene_names.h"
+
+namespace {
+
+using app::MenuBrain;
+using app::MenuView;
+using app::SeenButton;
+
+SeenButton button(std::string caption, std::string name = "button") {
+    return {std::move(name), std::move(caption), {0, 0}};
+}
+
+MenuView screen(std::string_view scene, std::vector<SeenButton> buttons, int coins = 0) {
+    return {std::string(scene), std::move(buttons), coins};
+}
+
+std::string pressed(MenuBrain& brain, const MenuView& view) {
+    const auto b = brain.choose(view);
+    if (!b) return "nothing";
+    return b->caption.empty() ? b->name : b->caption;
+}
+
+TEST(MenuBrain, AnswersQuestionsTheQuickWayAndGoesOnThroughTheLevel) {
+    struct Case {
+        const char* what;
+        std::vector<SeenButton> buttons;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"rating question", {button("YES"), button("NO")}, "NO"},
+        {"rate page", {button("RATE"), button("LATER")}, "LATER"},
+        {"share offer", {button("SHARE"), button("CLOSE")}, "CLOSE"},
+        {"walk-in", {button("SKIP")}, "SKIP"},
+        {"start panel", {button("", "level_start_panel")}, "level_start_panel"},
+        {"won: home to shop", {button("NEXT"), button("RESTART"), button("HOME")}, "HOME"},
+        {"lost", {button("RESTART"), button("HOME")}, "RESTART"},
+        {"the fight's own buttons", {button("", "pause"), button("2", "air_strike")}, "nothing"},
+    };
+    for (const Case& c : cases) {
+        MenuBrain brain;
+        EXPECT_EQ(pressed(brain, screen(kravok::scene::level, c.buttons)), c.expected) << c.what;
+    }
+}
+
+TEST(MenuBrain, PlaysTheHighestOpenLevel) {
+    MenuBrain brain;
+    EXPECT_EQ(pressed(brain, screen(kravok::scene::main_menu, {button("PLAY"), button("ITEMS")})),
+              "PLAY");
+    EXPECT_EQ(pressed(brain, screen(kravok::scene::main_menu,
+                                    {button("1"), button("3"), button("2"), button("BACK")})),
+              "3");
+}
+
+TEST(MenuBrain, ShopsInFighterSelectionThenPlaysAFighterItOwns) {
+    MenuBrain brain;
+    const SeenButton browse = button("", "Next Button");
+    const SeenButton back = button("", "Previous Button");
+    // An owned fighter with two upgrade rows: the cheapest it can pay for.
+    EXPECT_EQ(
+        pressed(brain, screen(kravok::scene::main_menu,
+                              {browse, back, button("60"), button("40"), button("PLAY")}, 50)),
+        "40");
+    // One upgrade a visit; then a look at the next fighter.
+    EXPECT_EQ(pressed(brain, screen(kravok::scene::main_menu,
+                                    {browse, back, button("60"), button("PLAY")}, 50)),
+              "Next Button");
+    // Locked: one try to buy it (the game tells when the coins are short),
+    // then back to one it owns, and into the level.
+    const MenuView locked = screen(kravok::scene::main_menu, {browse, back, button("BUY")}, 10);
+    EXPECT_EQ(pressed(brain, locked), "BUY");
+    EXPECT_EQ(pressed(brain, screen(kravok::scene::main_menu, {button("OK")})), "OK");
+    EXPECT_EQ(pressed(brain, locked), "Previous Button");
+    EXPECT_EQ(pressed(brain, screen(kravok::scene::main_menu, {browse, back, button("PLAY")}, 10)),
+              "PLAY");
+    // The next visit shops again.
+    EXPECT_EQ(pressed(brain, screen(kravok::scene::main_menu,
+                                    {browse, back, button("40"), button("PLAY")}, 50)),
+              "40");
+}
+
+}  // namespace
