@@ -41,8 +41,9 @@ constexpr float kCrowdDistance = 5.0f;
 constexpr float kBadlyHurtShare = 0.35f;
 constexpr int kFramesBetweenItems = 60;
 // Walking that gets less far than this in this many frames is blocked (a
-// crate, another unit): the bot strikes at what is in the way and steps
-// round it along the fight line for a while.
+// crate, another unit, the edge of the street): the bot steps along the
+// fight line for a while and tries again from there. No blows on the way:
+// a blow roots the fighter to the spot, and it would never get round.
 constexpr float kStuckDistance = 0.1f;
 constexpr int kStuckFrames = 40;
 constexpr int kDetourFrames = 50;
@@ -125,7 +126,6 @@ void FightBrain::go_round_obstacles(const Vec3& position, FightMove& move) {
         --detour_frames_;
         move = {};
         move.hold.insert(detour_key_);
-        move.punch = frame_ % kFramesPerBlow == 0;
         return;
     }
     if (move.hold.empty() || move.hold.count(Key::C)) {

@@ -7,7 +7,7 @@
 // when badly hurt, while it has them. With nobody left in sight it walks
 // on, to the right of the screen, where the next wave waits, and back from
 // the stage's end. Walking that gets nowhere (a crate, another unit in the
-// way) becomes a detour along the fight line with blows at what blocks it.
+// way) becomes a detour along the fight line.
 
 #include <set>
 

@@ -118,7 +118,7 @@ TEST(FightBrain, WalksOnWhenNobodyIsLeftAndTurnsBackAtTheStagesEnd) {
     EXPECT_EQ(m.hold, std::set<Key>{Key::Left});
 }
 
-TEST(FightBrain, StepsRoundWhatBlocksItsWayAndStrikesAtIt) {
+TEST(FightBrain, StepsRoundWhatBlocksItsWay) {
     FightBrain brain;
     // The enemy is behind a crate: walking up gets nowhere.
     const FightView blocked = fight(unit(0, 0), {unit(0.8f, -3)});
@@ -130,7 +130,7 @@ TEST(FightBrain, StepsRoundWhatBlocksItsWayAndStrikesAtIt) {
     }
     ASSERT_LT(frames, 120) << "never stopped walking into the obstacle";
     EXPECT_TRUE(m.hold == std::set<Key>{Key::Left} || m.hold == std::set<Key>{Key::Right});
-    EXPECT_TRUE(strikes_within(brain, blocked, 10));
+    EXPECT_FALSE(m.punch || m.kick);  // a blow would root it to the spot
 }
 
 TEST(FightBrain, CallsAnAirStrikeOnACrowdAndAMedicPackWhenBadlyHurt) {
