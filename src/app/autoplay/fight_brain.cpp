@@ -1,6 +1,7 @@
 #include "app/autoplay/fight_brain.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace app {
@@ -41,8 +42,8 @@ constexpr float kCrowdDistance = 5.0f;
 constexpr float kBadlyHurtShare = 0.35f;
 constexpr int kFramesBetweenItems = 60;
 // Walking that gets less far than this in this many frames is blocked (a
-// crate, another unit, the edge of the street): the bot steps along the
-// fight line for a while and tries again from there. No blows on the way:
+// crate, another unit, the edge of the street): the bot steps aside for a
+// while and tries again from there. No blows on the way:
 // a blow roots the fighter to the spot, and it would never get round.
 constexpr float kStuckDistance = 0.1f;
 constexpr int kStuckFrames = 40;
@@ -138,8 +139,10 @@ void FightBrain::go_round_obstacles(const Vec3& position, FightMove& move) {
         // The stage's end: the next wave waits the other way.
         onwards_key_ = onwards_key_ == Key::Right ? Key::Left : Key::Right;
     } else if (flat_distance(position, walk_start_) < kStuckDistance) {
-        // Round the obstacle the other way from the last detour.
-        detour_key_ = detour_key_ == Key::Left ? Key::Right : Key::Left;
+        // Each detour another way: along the line, then off the wall it
+        // may be pressed against.
+        static constexpr Key kDetours[] = {Key::Left, Key::Down, Key::Right, Key::Up};
+        detour_key_ = kDetours[detours_++ % std::size(kDetours)];
         detour_frames_ = kDetourFrames;
     }
     walk_start_frame_ = frame_;

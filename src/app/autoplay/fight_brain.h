@@ -7,7 +7,7 @@
 // when badly hurt, while it has them. With nobody left in sight it walks
 // on, to the right of the screen, where the next wave waits, and back from
 // the stage's end. Walking that gets nowhere (a crate, another unit in the
-// way) becomes a detour along the fight line.
+// way) becomes a detour, each time another way.
 
 #include <set>
 
@@ -43,6 +43,7 @@ class FightBrain {
     int walk_start_frame_ = 0;
     int detour_frames_ = 0;
     engine::Key detour_key_ = engine::Key::Left;
+    unsigned detours_ = 0;
     bool wandering_ = false;  // nobody in sight: walking to find the next wave
     engine::Key onwards_key_ = engine::Key::Right;
     int blows_ = 0;  // blows of the running chain
