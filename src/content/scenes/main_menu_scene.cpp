@@ -4,7 +4,7 @@
 
 #include "content/ui/house_ads_ui.h"
 #include "content/ui/loading_panel.h"
-#include "menus/show_values.h"
+#include "menus/store/show_values.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/icons.h"

@@ -1,0 +1,25 @@
+#include "menus/audio/music_sound_on_off.h"
+
+#include "menus/audio/audio_switches.h"
+#include "platform/audio/audio_source.h"
+
+namespace kravok {
+
+void music_sound_on_off::register_messages(engine::MessageTable& t) {
+    t.on("stop_ingame_play_vic", &music_sound_on_off::stop_ingame_play_vic);
+}
+
+void music_sound_on_off::apply() {
+    engine::AudioSource* source = get_component<engine::AudioSource>();
+    if (!source) return;
+    const engine::PreferencesStore& prefs = engine::PreferencesStore::of(world());
+    source->mute = isMusic ? music_muted(prefs) : sound_muted(prefs);
+}
+
+void music_sound_on_off::stop_ingame_play_vic() {
+    if (!isMusic) return;
+    if (engine::AudioSource* source = get_component<engine::AudioSource>(); source && victory_sound)
+        source->play_one_shot(victory_sound);
+}
+
+}  // namespace kravok
