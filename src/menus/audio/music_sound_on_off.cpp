@@ -2,6 +2,7 @@
 
 #include "menus/audio/audio_switches.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/game_object.h"
 
 namespace kravok {
 

@@ -1,6 +1,7 @@
 #include "menus/audio/sprite_switch.h"
 
 #include "menus/audio/audio_switches.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/image.h"
 
 namespace kravok {
