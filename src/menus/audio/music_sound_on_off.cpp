@@ -3,6 +3,7 @@
 #include "menus/audio/audio_switches.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
+#include "platform/core/world.h"
 
 namespace kravok {
 
@@ -12,9 +13,10 @@ void music_sound_on_off::register_messages(engine::MessageTable& t) {
 
 void music_sound_on_off::apply() {
     engine::AudioSource* source = get_component<engine::AudioSource>();
-    if (!source) return;
-    const engine::PreferencesStore& prefs = engine::PreferencesStore::of(world());
-    source->mute = isMusic ? music_muted(prefs) : sound_muted(prefs);
+    // Without a store (a bare test of the fight) nothing is switched off.
+    const auto* prefs = world().service<engine::PreferencesStore>();
+    if (!source || !prefs) return;
+    source->mute = isMusic ? music_muted(*prefs) : sound_muted(*prefs);
 }
 
 void music_sound_on_off::stop_ingame_play_vic() {
