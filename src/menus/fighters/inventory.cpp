@@ -24,7 +24,8 @@ void inventory::set_player_prefs() {
 
 void inventory::fill_bar() {
     const int level = engine::PreferencesStore::of(world()).get_int(weapon_name);
-    if (engine::Image* bar = bar_image.get()) bar->set_fill_amount(static_cast<float>(level) * kBarStep);
+    if (engine::Image* bar = bar_image.get())
+        bar->set_fill_amount(static_cast<float>(level) * kBarStep);
     if (engine::Text* t = effect_text.get()) t->set_text(effect.text(level, initial_value));
     const bool priced = level + 1 < static_cast<int>(upgrade_prices.size());
     if (level < final_value && !priced)

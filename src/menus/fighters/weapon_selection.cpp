@@ -36,12 +36,14 @@ characer_selection_env* weapon_selection::stage() {
 
 void weapon_selection::show_entry(int n, bool shown) {
     if (n < 1 || n >= static_cast<int>(guns.size())) return;
-    if (engine::GameObject* panel = guns[static_cast<std::size_t>(n)].get()) panel->set_active(shown);
+    if (engine::GameObject* panel = guns[static_cast<std::size_t>(n)].get())
+        panel->set_active(shown);
 }
 
 void weapon_selection::show_total_coins() {
     if (engine::Text* t = total_coins_text.get())
-        t->set_text(std::to_string(engine::PreferencesStore::of(world()).get_int(pref::total_coins)));
+        t->set_text(
+            std::to_string(engine::PreferencesStore::of(world()).get_int(pref::total_coins)));
 }
 
 void weapon_selection::activate_weapon() {

@@ -3,19 +3,11 @@
 #include "ads/ad_policy.h"
 #include "menus/audio/click.h"
 #include "menus/hub/outside_links.h"
+#include "menus/hub/panel_refs.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 
 namespace kravok {
-namespace {
-
-bool active_in_hierarchy(const engine::Ref<engine::GameObject>& o) {
-    engine::GameObject* g = o.get();
-    return g && g->active_in_hierarchy();
-}
-
-}  // namespace
-
 void header_panel::register_messages(engine::MessageTable& t) {
     t.on("setting_btn_pressed", &header_panel::setting_btn_pressed);
     t.on("back_of_settings_pressed", &header_panel::back_of_settings_pressed);
@@ -30,16 +22,14 @@ void header_panel::start() {
 void header_panel::setting_btn_pressed() {
     show_ad_with_date_checker();
     if (engine::GameObject* s = setting_menu_panel.get()) s->set_active(true);
-    if (active_in_hierarchy(Weapon_Selection))
-        Weapon_Selection->send_message("make_character_disable");
+    if (panel_is_up(Weapon_Selection)) Weapon_Selection->send_message("make_character_disable");
     send_click(world());
 }
 
 void header_panel::back_of_settings_pressed() {
     if (engine::GameObject* s = setting_menu_panel.get()) s->set_active(false);
-    if (active_in_hierarchy(Weapon_Selection))
-        Weapon_Selection->send_message("make_character_enable");
-    if (active_in_hierarchy(main_menu_panel)) {
+    if (panel_is_up(Weapon_Selection)) Weapon_Selection->send_message("make_character_enable");
+    if (panel_is_up(main_menu_panel)) {
         if (engine::GameObject* a = adv_panel.get()) a->set_active(true);
     }
     send_click(world());

@@ -4,29 +4,17 @@
 #include "menus/audio/audio_switches.h"
 #include "menus/audio/click.h"
 #include "menus/hub/outside_links.h"
+#include "menus/hub/panel_refs.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/services/platform_services.h"
 #include "progress/game_data.h"
 
 namespace kravok {
-namespace {
-
-void set_active(const engine::Ref<engine::GameObject>& o, bool active) {
-    if (engine::GameObject* g = o.get()) g->set_active(active);
-}
-
-bool active_in_hierarchy(const engine::Ref<engine::GameObject>& o) {
-    engine::GameObject* g = o.get();
-    return g && g->active_in_hierarchy();
-}
-
-}  // namespace
-
 void main_menu_1::register_messages(engine::MessageTable& t) {
     t.on("play_btn_presssed", &main_menu_1::play_btn_presssed);
     t.on("setting_btn_pressed", &main_menu_1::setting_btn_pressed);
-    t.on("back_of_settings_pressed", &main_menu_1::back_of_settings_pressed);
+    t.on("settings_closing", &main_menu_1::settings_closing);
     t.on("exit", &main_menu_1::exit);
     t.on("show_pop_up", &main_menu_1::show_pop_up);
     t.on("close_exit_panel", &main_menu_1::close_exit_panel);
@@ -61,74 +49,68 @@ void main_menu_1::start() {
         phone->keep_screen_awake(true);
         phone->lock_landscape();
     }
-    set_active(main_menu_panel, true);
+    set_panel_active(main_menu_panel, true);
     total_coins = prefs.get_int(pref::total_coins);
     if (engine::Text* t = coins_text.get()) t->set_text(std::to_string(total_coins));
-    set_active(adv_panel, true);
+    set_panel_active(adv_panel, true);
     Show_Banner();
 }
 
 void main_menu_1::show_decorations(bool shown) {
-    for (const auto& o : anim) set_active(o, shown);
+    for (const auto& o : anim) set_panel_active(o, shown);
 }
 
 void main_menu_1::play_btn_presssed() {
-    set_active(main_menu_panel, false);
-    set_active(adv_panel, false);
-    set_active(level_selection_panel, true);
-    set_active(header_panel, true);
+    set_panel_active(main_menu_panel, false);
+    set_panel_active(adv_panel, false);
+    set_panel_active(level_selection_panel, true);
+    set_panel_active(header_panel, true);
     show_decorations(false);
-    set_active(close_btn, false);
+    set_panel_active(close_btn, false);
     send_click(world());
 }
 
 void main_menu_1::setting_btn_pressed() {
     show_ad_with_date_checker();
-    set_active(main_menu_panel, false);
+    set_panel_active(main_menu_panel, false);
     settings_over_main_ = true;
-    set_active(setting_menu_panel, true);
+    set_panel_active(setting_menu_panel, true);
     send_click(world());
     show_decorations(false);
 }
 
-void main_menu_1::back_of_settings_pressed() {
+void main_menu_1::settings_closing() {
     // The header's back alone would leave an empty screen behind settings
     // that were opened from the main panel, which they hid.
-    if (settings_over_main_) {
-        settings_over_main_ = false;
-        set_active(main_menu_panel, true);
-        show_decorations(true);
-    }
-    set_active(setting_menu_panel, false);
-    if (active_in_hierarchy(Weapon_Selection))
-        Weapon_Selection->send_message("make_character_enable");
-    if (active_in_hierarchy(main_menu_panel)) set_active(adv_panel, true);
-    send_click(world());
+    if (!settings_over_main_) return;
+    settings_over_main_ = false;
+    set_panel_active(main_menu_panel, true);
+    show_decorations(true);
 }
 
 void main_menu_1::exit() {
     send_click(world());
     show_ad_with_date_checker();
-    set_active(rate_us_panel, true);
+    set_panel_active(rate_us_panel, true);
 }
 
 void main_menu_1::show_pop_up() {
-    set_active(rate_us_panel, true);
+    set_panel_active(rate_us_panel, true);
 }
 
 void main_menu_1::close_exit_panel() {
-    set_active(rate_us_panel, false);
+    set_panel_active(rate_us_panel, false);
     send_click(world());
 }
 
 void main_menu_1::yes_or_no(int temp) {
     engine::PreferencesStore& prefs = engine::PreferencesStore::of(world());
     if (temp == 1) {
-        set_active(want_to_rate, false);
+        set_panel_active(want_to_rate, false);
         prefs.set_int(pref::yes_no_rate_us, 1);
-        set_active(rate_us_panel, true);
+        set_panel_active(rate_us_panel, true);
     } else if (temp == 0) {
-        set_active(want_to_rate, false);
+        set_panel_active(want_to_rate, false);
         prefs.set_int(pref::yes_no_rate_us, 0);
         quit();
     }
@@ -169,31 +151,32 @@ void main_menu_1::close_share_btn() {
 }
 
 void main_menu_1::simple_share() {
-    if (share_the_game(world())) set_active(share_panel, true);
+    if (share_the_game(world())) set_panel_active(share_panel, true);
     send_click(world());
 }
 
 void main_menu_1::share_btn_pressed() {
-    if (share_the_game(world())) set_active(active_in_hierarchy(rate_us_panel) ? share_panal1 : share_panel, true);
+    if (share_the_game(world()))
+        set_panel_active(panel_is_up(rate_us_panel) ? share_panal1 : share_panel, true);
     send_click(world());
 }
 
 void main_menu_1::level_btn_pressed(int level_no_pressed) {
     level_no = level_no_pressed;
     game_data::Instance(world()).level_no = level_no_pressed;
-    set_active(level_selection_panel, false);
-    set_active(Weapon_Selection, true);
-    set_active(adv_panel, false);
+    set_panel_active(level_selection_panel, false);
+    set_panel_active(Weapon_Selection, true);
+    set_panel_active(adv_panel, false);
     send_click(world());
 }
 
 void main_menu_1::back_of_level_selection_pressed() {
-    set_active(level_selection_panel, false);
-    set_active(main_menu_panel, true);
-    set_active(close_btn, true);
-    set_active(adv_panel, true);
+    set_panel_active(level_selection_panel, false);
+    set_panel_active(main_menu_panel, true);
+    set_panel_active(close_btn, true);
+    set_panel_active(adv_panel, true);
     // The header bar belongs to the selection screens.
-    set_active(header_panel, false);
+    set_panel_active(header_panel, false);
     show_decorations(true);
     send_click(world());
 }
@@ -215,13 +198,13 @@ void main_menu_1::sound_clicked(engine::GameObject* sound_btnClicked) {
 void main_menu_1::nec_open() {
     if (engine::GameObject* panel = nec_panel.get(); panel && !panel->active_self())
         panel->set_active(true);
-    if (active_in_hierarchy(Weapon_Selection))
-        Weapon_Selection->send_message("make_character_disable");
+    if (panel_is_up(Weapon_Selection)) Weapon_Selection->send_message("make_character_disable");
 }
 
 void main_menu_1::update_coins() {
     if (engine::Text* t = coins_text.get())
-        t->set_text(std::to_string(engine::PreferencesStore::of(world()).get_int(pref::total_coins)));
+        t->set_text(
+            std::to_string(engine::PreferencesStore::of(world()).get_int(pref::total_coins)));
 }
 
 void main_menu_1::Show_Banner() {

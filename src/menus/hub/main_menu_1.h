@@ -58,9 +58,10 @@ class main_menu_1 : public engine::Component {
 
     void play_btn_presssed();
     void setting_btn_pressed();
-    // The settings panel's back button: closes it (as the header bar's
-    // does) and brings back the main panel when settings were opened from it.
-    void back_of_settings_pressed();
+    // Settings are closing (the header bar's back does the rest): brings
+    // back the main panel when they were opened from it, since opening
+    // them hid it.
+    void settings_closing();
     void exit();
     void show_pop_up();
     // Closes the exit panel and stays in the game.

@@ -2,7 +2,7 @@
 // main_menu_canvas: on the menu's canvas, a way straight from the main
 // panel to level selection for scene events ("continue_main_menu_title_pressed").
 
-#include "platform/core/component.h"
+#include "platform/core/game_object.h"
 
 namespace kravok {
 
@@ -12,7 +12,8 @@ class main_menu_canvas : public engine::Component {
     engine::Ref<engine::GameObject> level_selection_panel;
 
     static void register_messages(engine::MessageTable& t) {
-        t.on("continue_main_menu_title_pressed", &main_menu_canvas::continue_main_menu_title_pressed);
+        t.on("continue_main_menu_title_pressed",
+             &main_menu_canvas::continue_main_menu_title_pressed);
     }
 
     void continue_main_menu_title_pressed() {

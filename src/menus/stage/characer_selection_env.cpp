@@ -8,8 +8,10 @@ namespace kravok {
 
 characer_selection_env* characer_selection_env::find(engine::World& world) {
     engine::GameObject* holder = world.find_with_tag(kTag);
-    characer_selection_env* env = holder ? holder->get_component<characer_selection_env>() : nullptr;
-    if (!env) engine::log_warning("no fighter stage (an object tagged \"characters\") in the scene");
+    characer_selection_env* env =
+        holder ? holder->get_component<characer_selection_env>() : nullptr;
+    if (!env)
+        engine::log_warning("no fighter stage (an object tagged \"characters\") in the scene");
     return env;
 }
 

@@ -35,9 +35,9 @@ void character_selection_player_anim::fixed_update() {
     if (!physics || !c) return;
     const engine::Vec3 position = transform().position();
     const engine::Vec3 up{0, 1, 0};
-    isGrounded = physics->check_capsule(position + c->center(),
-                                        position + up * (c->radius() - kGroundReach), c->radius(),
-                                        CollisionLayer);
+    isGrounded =
+        physics->check_capsule(position + c->center(), position + up * (c->radius() - kGroundReach),
+                               c->radius(), CollisionLayer);
     engine::Animator* a = animator.get();
     if (!isGrounded || !a || a->get_bool("land")) return;
     a->set_bool("land", true);

@@ -1,19 +1,11 @@
 #include "menus/store/nec_selection.h"
 
+#include "menus/hub/panel_refs.h"
 #include "menus/store/show_values.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 
 namespace kravok {
-namespace {
-
-bool active_in_hierarchy(const engine::Ref<engine::GameObject>& o) {
-    engine::GameObject* g = o.get();
-    return g && g->active_in_hierarchy();
-}
-
-}  // namespace
-
 void nec_selection::register_messages(engine::MessageTable& t) {
     t.on("ok_pressed", &nec_selection::ok_pressed);
     t.on("show_val", &nec_selection::show_val);
@@ -22,10 +14,10 @@ void nec_selection::register_messages(engine::MessageTable& t) {
 }
 
 void nec_selection::ok_pressed() {
-    if (active_in_hierarchy(main_menu_panel)) {
+    if (panel_is_up(main_menu_panel)) {
         if (engine::GameObject* a = adv_panel.get()) a->set_active(true);
     }
-    if (active_in_hierarchy(weapon_selection_panel) && !active_in_hierarchy(settings_panel))
+    if (panel_is_up(weapon_selection_panel) && !panel_is_up(settings_panel))
         weapon_selection_panel->send_message("make_character_enable");
     game_object().set_active(false);
 }

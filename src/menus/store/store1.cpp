@@ -66,8 +66,9 @@ void store1::buy_air_strike_pack(int air_strike_count, int current_price) {
         show_not_enough_propmt = true;
         return;
     }
-    store_purchase(engine::PreferencesStore::of(world()), total_coins - current_price,
-                   {{std::string(pref::air_strike_count), total_air_strike_pack + air_strike_count}});
+    store_purchase(
+        engine::PreferencesStore::of(world()), total_coins - current_price,
+        {{std::string(pref::air_strike_count), total_air_strike_pack + air_strike_count}});
     get_count_of_items();
 }
 
@@ -87,6 +88,7 @@ void store1::on_gui() {
     }
     if (!show_not_enough_propmt) {
         gui->picture(store_bgR, store_bg);
+        for (const Caption& c : captions) gui->label(c.rect, c.text, caption_style);
         gui->label(total_coins_labelR, std::to_string(total_coins), balance_style);
         if (!is_game_play && gui->button(play_btnR, "", play_btn)) {
             close();
@@ -121,7 +123,9 @@ void store1::draw_deals() {
 void store1::draw_prompt(engine::Gui& gui) {
     gui.picture(not_coin_main_bgR, not_coin_main_bg);
     gui.picture(not_coin_bgR, not_coin_bg);
-    if (gui.button(ok_btnR, "", ok_btn, engine::GuiButtonRole::Back)) show_not_enough_propmt = false;
+    gui.label(prompt_textR, prompt_text, prompt_style);
+    if (gui.button(ok_btnR, "", ok_btn, engine::GuiButtonRole::Back))
+        show_not_enough_propmt = false;
 }
 
 }  // namespace kravok

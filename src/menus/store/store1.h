@@ -18,6 +18,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/render/picture.h"
@@ -49,6 +51,13 @@ class store1 : public engine::Component {
 
     std::shared_ptr<const engine::Picture> store_bg;
     engine::Rect store_bgR{0, 0, 1280, 800};
+    // Words drawn over the background (the title, the rows' names).
+    struct Caption {
+        engine::Rect rect;
+        std::string text;
+    };
+    std::vector<Caption> captions;
+    engine::GuiStyle caption_style;
     engine::Rect total_coins_labelR;
     engine::GuiStyle play_btn;
     engine::Rect play_btnR;
@@ -68,6 +77,10 @@ class store1 : public engine::Component {
     engine::Rect not_coin_bgR;
     engine::GuiStyle ok_btn;
     engine::Rect ok_btnR;
+    // What the prompt says, over its box.
+    std::string prompt_text = "Not enough coins";
+    engine::Rect prompt_textR;
+    engine::GuiStyle prompt_style;
 
     void awake() override;
     void start() override;

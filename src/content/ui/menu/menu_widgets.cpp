@@ -1,0 +1,84 @@
+#include "content/ui/menu/menu_widgets.h"
+
+#include "platform/core/engine.h"
+#include "platform/render/procedural_pictures.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_navigator.h"
+
+namespace content::menu {
+
+engine::GameObject& panel(engine::World& world, engine::Transform& parent, std::string name,
+                          engine::Color backdrop) {
+    engine::RectTransform& rt = engine::create_ui_element(world, std::move(name), parent);
+    rt.stretch();
+    if (backdrop.a > 0) rt.game_object().add_component<engine::Image>().color = backdrop;
+    return rt.game_object();
+}
+
+Popup popup(engine::World& world, engine::Transform& parent, std::string name, engine::Vec2 size,
+            std::string title) {
+    engine::GameObject& root = panel(world, parent, std::move(name), colors::dim);
+    engine::Image& box = engine::create_image(
+        world, root.transform(), "box", {0.5f, 0.5f}, {}, size, colors::box,
+        engine::make_rounded_panel(static_cast<int>(size.x), static_cast<int>(size.y), 22,
+                                   engine::Color::white(), engine::Color(1, 1, 1, 0.25f), 3));
+    engine::Text& heading = engine::create_label(world, box.transform(), std::move(title),
+                                                 {0.5f, 1}, {0, -50}, {size.x - 40, 60}, 38);
+    heading.bold = true;
+    heading.color = colors::gold;
+    return {root, box.transform()};
+}
+
+engine::Button& button(engine::World& world, engine::Transform& parent, std::string caption,
+                       engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                       engine::Color color, Action action, int font_size) {
+    engine::Button& b = engine::create_button(world, parent, std::move(caption), anchor, position,
+                                              size, color, font_size);
+    b.add_on_click(std::move(action));
+    return b;
+}
+
+engine::Button& icon_button(engine::World& world, engine::Transform& parent, std::string name,
+                            engine::IconGlyph glyph, engine::Vec2 anchor, engine::Vec2 position,
+                            float size, engine::Color color, Action action) {
+    engine::Image& background = engine::create_image(
+        world, parent, std::move(name), anchor, position, {size, size}, color,
+        engine::make_rounded_panel(static_cast<int>(size), static_cast<int>(size), size * 0.22f,
+                                   engine::Color::white(), engine::Color(1, 1, 1, 0.5f), 3));
+    engine::Image& icon = engine::create_image(
+        world, background.transform(), "icon", {0.5f, 0.5f}, {}, {size * 0.62f, size * 0.62f},
+        engine::Color::white(), engine::make_icon(glyph, 64));
+    icon.raycast_target = false;
+    auto& b = background.game_object().add_component<engine::Button>();
+    b.add_on_click(std::move(action));
+    return b;
+}
+
+void focus_first(engine::Button& button) {
+    button.game_object().add_component<engine::NavigationRole>().role =
+        engine::NavigationRole::Role::First;
+}
+
+void back_button(engine::Button& button) {
+    button.game_object().add_component<engine::NavigationRole>().role =
+        engine::NavigationRole::Role::Back;
+}
+
+engine::Text& coin_label(engine::World& world, engine::Transform& parent, engine::Vec2 anchor,
+                         engine::Vec2 position, int font_size) {
+    const float icon = static_cast<float>(font_size) * 1.5f;
+    engine::create_image(world, parent, "coin_icon", anchor, {position.x - 70, position.y},
+                         {icon, icon}, colors::gold, engine::make_icon(engine::IconGlyph::Coin, 64))
+        .raycast_target = false;
+    engine::Text& label =
+        engine::create_label(world, parent, "0", anchor, {position.x + 40, position.y}, {180, icon},
+                             font_size, engine::TextAnchor::MiddleLeft);
+    label.bold = true;
+    return label;
+}
+
+}  // namespace content::menu
