@@ -14,11 +14,12 @@ namespace {
 
 // What the bot presses when it sees it, most wanted first: questions and
 // notices answered the quick way (no rating, no share), then on through the
-// menus and the level's panels (the walk-in's SKIP, the first-level
-// information and tutorial, the start panel that is one screen-wide button,
-// the outcome's NEXT or RESTART).
-constexpr std::array<std::string_view, 10> kMenuButtons = {
-    "NO", "LATER", "CLOSE", "OK", "GOT IT", "SKIP", "NEXT", "RESTART", "PLAY", "level_start_panel"};
+// menus ("1": the first level's button of level selection) and the level's
+// panels (the walk-in's SKIP, the first-level information and tutorial, the
+// start panel that is one screen-wide button, the outcome's NEXT or RESTART).
+constexpr std::array<std::string_view, 11> kMenuButtons = {
+    "NO",   "LATER",   "CLOSE", "OK", "GOT IT",           "SKIP",
+    "NEXT", "RESTART", "PLAY",  "1",  "level_start_panel"};
 // Frames a menu gets to answer a press before the bot presses again.
 constexpr int kMenuPatience = 30;
 

@@ -1,10 +1,12 @@
 #include "content/scenes/main_menu_scene.h"
 
+#include "ads/links.h"
 #include "content/scenes/fighter_stage.h"
 #include "content/sound/menu_music.h"
 #include "content/sound/sound_bank.h"
 #include "content/tuning/shop_tuning.h"
 #include "content/ui/loading_panel.h"
+#include "content/ui/menu/menu_keys.h"
 #include "content/ui/menu/menu_screens.h"
 #include "menus/audio/game_manager_1.h"
 #include "menus/audio/music_sound_on_off.h"
@@ -18,9 +20,9 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
+#include "platform/ui/button_navigation.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_builder.h"
-#include "platform/ui/ui_navigator.h"
 
 namespace content {
 namespace {
@@ -54,9 +56,13 @@ void build_main_menu_scene(engine::World& world) {
     add_camera(world);
     add_music(world);
     world.create_object("GameManager1").add_component<kravok::GameManager1>();
+    // The pages the rate and more-games buttons open.
+    world.create_object("links").add_component<kravok::links>();
 
     engine::Canvas& canvas = engine::create_canvas(world, "main_menu_canvas");
-    canvas.game_object().add_component<engine::UiNavigator>();
+    // The full-screen panels' keys; each popup has its own.
+    auto& keys = canvas.game_object().add_component<menu::canvas_keys>();
+    keys.navigator = &canvas.game_object().add_component<engine::ButtonNavigator>();
     auto& shortcut = canvas.game_object().add_component<kravok::main_menu_canvas>();
 
     engine::GameObject& controller = world.create_object("main_menu");

@@ -2,21 +2,33 @@
 
 #include <string>
 
+#include "ads/links.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/services/platform_services.h"
 
 namespace kravok {
 
-// The store page by the app's own package id; the cross-promotion layer's
-// link table takes this over once it is in.
-void open_rate_page(engine::World& world) {
-    if (auto* phone = world.service<engine::PlatformServices>())
-        phone->open_url("market://details?id=" + phone->package_id());
+namespace {
+
+// A page of the links table; empty until the scene's `links` has run.
+void open_link(engine::World& world, const std::string& link, const char* what) {
+    auto* phone = world.service<engine::PlatformServices>();
+    if (link.empty() || !phone) {
+        engine::log_warning(std::string("menus: no ") + what + " page to open");
+        return;
+    }
+    phone->open_url(link);
 }
 
-void open_more_games_page(engine::World&) {
-    engine::log_info("menus: the makers' more-games page is not configured yet");
+}  // namespace
+
+void open_rate_page(engine::World& world) {
+    open_link(world, links::rate_us_link, "rating");
+}
+
+void open_more_games_page(engine::World& world) {
+    open_link(world, links::more_games_link, "more-games");
 }
 
 bool share_the_game(engine::World&) {

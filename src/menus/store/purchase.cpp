@@ -7,12 +7,10 @@ namespace kravok {
 
 bool store_purchase(engine::PreferencesStore& prefs, int new_balance,
                     const std::vector<BoughtValue>& bought) {
-    bool saved = true;
-    // The item first: a stop in between leaves the player the item rather
-    // than the coins gone for nothing.
-    for (const BoughtValue& b : bought) saved = prefs.set_int(b.key, b.value) && saved;
-    saved = prefs.set_int(pref::total_coins, new_balance) && saved;
-    return saved;
+    return prefs.transaction([&] {
+        for (const BoughtValue& b : bought) prefs.set_int(b.key, b.value);
+        prefs.set_int(pref::total_coins, new_balance);
+    });
 }
 
 }  // namespace kravok

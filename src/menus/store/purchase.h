@@ -1,6 +1,7 @@
 #pragma once
-// A purchase writes the new coin balance and what was bought: both reach
-// the store, or (after a crash or a kill in the middle) neither does.
+// A purchase writes the new coin balance and what was bought in one store
+// transaction: both reach the file, or (after a crash or a kill in the
+// middle) neither does.
 //
 //   store_purchase(prefs, coins - price, {{pref::medic_pack_count, packs + 3}});
 

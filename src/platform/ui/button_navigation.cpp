@@ -8,6 +8,7 @@
 #include "platform/input/pad_buttons.h"
 #include "platform/render/procedural_pictures.h"
 #include "platform/ui/button.h"
+#include "platform/ui/gui.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
@@ -165,6 +166,10 @@ void navigate_buttons(World& world, NavigationState& state) {
         if (!n->is_active_and_enabled()) continue;
         if (!top || n->shown_order() > top->shown_order()) top = n;
     }
+    // A screen the immediate-mode GUI draws over everything (a store) has
+    // the keys while it shows buttons.
+    const Gui* gui = world.service<Gui>();
+    if (gui && gui->buttons_drawn_last_frame() > 0) top = nullptr;
     for (ButtonNavigator* n : navigators) {
         if (n != top) n->show_ring(false);
     }

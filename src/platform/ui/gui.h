@@ -13,11 +13,11 @@
 // that changes it should put it back (MatrixScope does), so that the next
 // component's pass does not inherit it.
 //
-// Keyboard and pad steer the buttons as they do the retained UI (see
-// navigation.h): the arrows move a visible focus among the buttons drawn
-// in the last frame, Return / pad A makes the focused one return true,
-// Escape / pad B the one drawn with GuiButtonRole::Back. A screen that
-// draws its buttons in the same order every frame keeps its focus.
+// Keyboard and pad steer the buttons as they do the retained UI's panels
+// (see navigation.h), which stand aside meanwhile: the arrows move a visible focus among the
+// buttons drawn in the last frame, Return / pad A makes the focused one return true, Escape / pad B
+// the one drawn with GuiButtonRole::Back. A screen that draws its buttons in the same order every
+// frame keeps its focus.
 
 #include <memory>
 #include <string_view>

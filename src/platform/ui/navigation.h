@@ -6,9 +6,9 @@
 //   Return, pad A               press the focused button
 //   Escape, pad B               press the screen's back button
 //
-// Both the retained UI (UiNavigator) and the immediate-mode GUI (Gui) read
-// their commands through a NavigationReader and pick the next button with
-// nearest_in_direction, so a menu steers the same whichever way it is drawn.
+// The immediate-mode GUI (Gui) reads its commands through a
+// NavigationReader and picks the next button with nearest_in_direction; the
+// retained UI's panels steer alike (button_navigation.h).
 
 #include <span>
 

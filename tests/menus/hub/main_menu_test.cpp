@@ -6,10 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "ads/ad_policy.h"
+#include "ads/advertisements.h"
+#include "ads/links.h"
 #include "ads/read_date.h"
 #include "menus/hub/header_panel.h"
 #include "menus/menu_world.h"
-#include "platform/core/log.h"
 #include "progress/game_data.h"
 #include "progress/preference_keys.h"
 
@@ -83,10 +84,14 @@ TEST_F(MainMenu, TheExitButtonShowsTheExitPanelAndAnAdOnlyWhenTheGatesAreOpen) {
         kravok::ads_ignore_country = c.ignore_country;
         mw.prefs().set_string(pref::which_country, c.country);
         menu->rate_us_panel->set_active(false);
-        engine::LogCapture log;
+        int shown = 0;
+        // No network is set up and the phone is online: the request is the
+        // house ad's.
+        kravok::Advertisements::On_Show_Custom_Interstitial.subscribe(this, [&] { ++shown; });
         menu->exit();
+        kravok::Advertisements::On_Show_Custom_Interstitial.unsubscribe(this);
         EXPECT_TRUE(up(menu->rate_us_panel));
-        EXPECT_EQ(log.count("interstitial requested"), c.ads) << c.country << c.released;
+        EXPECT_EQ(shown, c.ads) << c.country << c.released;
     }
     EXPECT_EQ(mw.camera->clicks, 4);
 }
@@ -148,7 +153,9 @@ TEST_F(MainMenu, SettingsOpenedFromTheMainPanelGiveItBackWhenClosed) {
 }
 
 TEST_F(MainMenu, TheRateButtonRemembersItAndOpensTheStorePage) {
+    kravok::links::rate_us_link = "market://details?id=" + mw.phone().package_id();
     menu->rate_us_main_menu();
+    kravok::links::rate_us_link.clear();
     EXPECT_EQ(mw.prefs().get_int(pref::rate_us_pressed), 1);
     ASSERT_EQ(mw.phone().opened_urls().size(), 1u);
     EXPECT_NE(mw.phone().opened_urls()[0].find(mw.phone().package_id()), std::string::npos);

@@ -1,6 +1,6 @@
-// Menus without a mouse: the focus among a canvas's buttons and among the
-// immediate-mode GUI's, moved by arrows, d-pad and stick, pressed by
-// Return / pad A, backed out of by Escape / pad B.
+// Menus without a mouse in the immediate-mode GUI: a focus among its
+// buttons moved by arrows, d-pad and stick, pressed by Return / pad A,
+// backed out of by Escape / pad B, while the panels under it stand aside.
 #include "platform/ui/navigation.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/input/pad_buttons.h"
 #include "platform/ui/button.h"
-#include "platform/ui/image.h"
-#include "platform/ui/ui_navigator.h"
+#include "platform/ui/button_navigation.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -49,110 +47,11 @@ TEST(Navigation, ReadingOrderStartsTopLeftAndForgivesRaggedRows) {
 
 class Navigator : public ui_test::UiWorld {
   protected:
-    engine::Button& button(engine::Transform& parent, const std::string& name, engine::Vec2 at) {
-        engine::Button& b = engine::create_button(world, parent, name, {0.5f, 0.5f}, at, {160, 60});
-        b.add_on_click([this, name] { pressed.push_back(name); });
-        // The builder names the object after the caption.
-        return b;
-    }
     void tap_key(Key k) {
         input->script().tap(k);
         world.run_frames(2);
     }
-    void tap_pad(int b) {
-        input->script().press_pad_button(b);
-        world.run_frames(1);
-        input->script().release_pad_button(b);
-        world.run_frames(1);
-    }
-    std::string focused() const {
-        engine::Button* b = navigator->focused();
-        if (!b) return "";
-        const std::string& n = b->name();
-        return n.substr(0, n.size() - std::string(" Button").size());
-    }
-
-    void SetUp() override {
-        input->script().connect_pad(true);
-        navigator = &canvas->game_object().add_component<engine::UiNavigator>();
-        engine::Transform& root = canvas->transform();
-        button(root, "Left", {-200, 0});
-        button(root, "Middle", {0, 0}).game_object().add_component<engine::NavigationRole>();
-        button(root, "Right", {200, 0});
-        auto& back = button(root, "Back", {0, -200});
-        back.game_object().add_component<engine::NavigationRole>().role =
-            engine::NavigationRole::Role::Back;
-        world.run_frames(1);
-    }
-
-    engine::UiNavigator* navigator = nullptr;
-    std::vector<std::string> pressed;
 };
-
-TEST_F(Navigator, TheFirstKeyShowsTheFocusThenArrowsMoveItAndReturnPresses) {
-    EXPECT_FALSE(navigator->focus_visible());
-    tap_key(Key::Right);
-    EXPECT_EQ(focused(), "Middle");  // the marked first button, not moved yet
-    tap_key(Key::Right);
-    EXPECT_EQ(focused(), "Right");
-    tap_key(Key::Right);
-    EXPECT_EQ(focused(), "Right");  // nothing further that way
-    tap_key(Key::Down);
-    EXPECT_EQ(focused(), "Back");
-    tap_key(Key::Up);
-    EXPECT_EQ(focused(), "Middle");
-    EXPECT_TRUE(pressed.empty());
-    tap_key(Key::Return);
-    EXPECT_EQ(pressed, (std::vector<std::string>{"Middle"}));
-}
-
-TEST_F(Navigator, ThePadSteersAsTheKeysDo) {
-    tap_pad(engine::pad::DpadLeft);
-    tap_pad(engine::pad::DpadLeft);
-    EXPECT_EQ(focused(), "Left");
-    // The stick leans right: one step, then repeats only after a delay.
-    input->script().set_axis(engine::kAxisHorizontal, 0.9f);
-    world.run_frames(3);
-    EXPECT_EQ(focused(), "Middle");
-    world.run_seconds(0.5f);
-    EXPECT_EQ(focused(), "Right");
-    input->script().set_axis(engine::kAxisHorizontal, 0);
-    world.run_frames(1);
-    tap_pad(engine::pad::A);
-    EXPECT_EQ(pressed, (std::vector<std::string>{"Right"}));
-    tap_pad(engine::pad::B);
-    EXPECT_EQ(pressed, (std::vector<std::string>{"Right", "Back"}));
-}
-
-TEST_F(Navigator, APopupOverThePanelTakesTheFocusAndTheBackKey) {
-    tap_key(Key::Left);  // focus on Middle
-    // A full-screen dimmer with one button covers everything.
-    engine::RectTransform& popup = engine::create_ui_element(world, "popup", canvas->transform());
-    popup.stretch();
-    popup.game_object().add_component<engine::Image>().color = engine::Color(0, 0, 0, 0.5f);
-    auto& ok = button(popup.transform(), "OK", {0, 100});
-    ok.game_object().add_component<engine::NavigationRole>().role =
-        engine::NavigationRole::Role::Back;
-    world.run_frames(1);
-    tap_key(Key::Left);
-    EXPECT_EQ(focused(), "OK");  // the covered buttons cannot be reached
-    tap_key(Key::Escape);
-    EXPECT_EQ(pressed, (std::vector<std::string>{"OK"}));  // not the panel's Back
-    popup.game_object().set_active(false);
-    tap_key(Key::Escape);
-    EXPECT_EQ(pressed.back(), "Back");
-}
-
-TEST_F(Navigator, APointerHidesTheFocusAndDisabledButtonsAreSkipped) {
-    tap_key(Key::Left);
-    ASSERT_TRUE(navigator->focus_visible());
-    tap({10, 10});
-    EXPECT_FALSE(navigator->focus_visible());
-    world.find("Right Button")->get_component<engine::Button>()->interactable = false;
-    tap_key(Key::Right);  // shows the focus again on Middle
-    tap_key(Key::Right);
-    EXPECT_EQ(focused(), "Middle");
-}
 
 // Runs `pass` as its on_gui.
 class GuiPass : public engine::Component {
@@ -164,6 +63,16 @@ class GuiPass : public engine::Component {
 };
 
 TEST_F(Navigator, TheImmediateModeGuiTakesTheKeysWhileItHasButtons) {
+    // A panel with its own navigator under the store.
+    std::vector<std::string> pressed;
+    engine::RectTransform& panel = engine::create_ui_element(world, "panel", canvas->transform());
+    panel.stretch();
+    auto& keys = panel.game_object().add_component<engine::ButtonNavigator>();
+    engine::Button& under = engine::create_button(world, panel.transform(), "Under", {0.5f, 0.5f},
+                                                  {0, -250}, {160, 60});
+    under.add_on_click([&] { pressed.push_back("under"); });
+    keys.cancel = &under;
+
     bool open = true;
     std::vector<std::string> bought;
     auto& store = world.create_object("store").add_component<GuiPass>();
@@ -179,18 +88,48 @@ TEST_F(Navigator, TheImmediateModeGuiTakesTheKeysWhileItHasButtons) {
     };
     world.run_frames(1);
     tap_key(Key::Right);
-    EXPECT_EQ(gui->focused_button(), 0);
-    EXPECT_FALSE(navigator->focus_visible());  // the canvas under the store stands aside
+    EXPECT_EQ(gui->focused_button(), 0);  // the first key shows the focus
     tap_key(Key::Right);
     EXPECT_EQ(gui->focused_button(), 1);
+    tap_key(Key::Down);
+    EXPECT_EQ(gui->focused_button(), 2);
+    tap_key(Key::Up);
+    EXPECT_EQ(gui->focused_button(), 0);  // straight above the back button
+    tap_key(Key::Right);
     tap_key(Key::Return);
     EXPECT_EQ(bought, (std::vector<std::string>{"2"}));
     tap_key(Key::Escape);
     EXPECT_EQ(bought, (std::vector<std::string>{"2", "back"}));
-    EXPECT_TRUE(pressed.empty());  // none of the canvas's buttons heard the keys
+    EXPECT_TRUE(pressed.empty());  // the panel under the store heard none of it
     world.run_frames(1);
+    EXPECT_EQ(gui->focused_button(), -1);
     tap_key(Key::Escape);
-    EXPECT_EQ(pressed, (std::vector<std::string>{"Back"}));
+    EXPECT_EQ(pressed, (std::vector<std::string>{"under"}));
+}
+
+TEST_F(Navigator, APointerHidesTheGuiFocusAndANewSetOfButtonsStartsAtItsFirst) {
+    bool prompt = false;
+    auto& store = world.create_object("store").add_component<GuiPass>();
+    store.pass = [&](engine::Gui& g) {
+        if (prompt) {
+            g.button({500, 300, 200, 80}, "OK");
+            return;
+        }
+        g.button({100, 100, 200, 80}, "A");
+        g.button({400, 100, 200, 80}, "B");
+    };
+    world.run_frames(1);
+    tap_key(Key::Right);
+    tap_key(Key::Right);
+    EXPECT_EQ(gui->focused_button(), 1);
+    tap({5, 700});
+    EXPECT_EQ(gui->focused_button(), -1);
+    tap_key(Key::Left);
+    EXPECT_EQ(gui->focused_button(), 0);  // shown again, at the first
+    prompt = true;
+    world.run_frames(2);
+    tap_key(Key::Left);
+    EXPECT_EQ(gui->focused_button(), 0);
 }
 
 }  // namespace

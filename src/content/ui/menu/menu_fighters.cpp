@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/tuning/shop_tuning.h"
+#include "content/ui/menu/menu_keys.h"
 #include "content/ui/menu/menu_screens.h"
 #include "content/ui/menu/menu_widgets.h"
 #include "menus/fighters/clip_size_controller.h"
@@ -159,13 +160,13 @@ engine::GameObject& entry(MenuScreens& s, engine::Transform& at, int fighter,
     meta.price = offer.price;
     Ref<weapon_selection> ref = s.fighters;
     Ref<engine::Text> price_ref(&price);
-    menu::focus_first(menu::button(
+    menu::button(
         s.world, locked.transform(), "BUY", {0.5f, 0.5f}, {kColumnX, -160}, {300, 90},
         menu::colors::play,
         [ref, price_ref] {
             if (weapon_selection* w = ref.get()) w->buy_weapon(price_ref.get());
         },
-        40));
+        40);
     lock.locked_obj = &locked;
 
     engine::GameObject& unlocked = menu::panel(s.world, p, "unlocked");
@@ -175,13 +176,13 @@ engine::GameObject& entry(MenuScreens& s, engine::Transform& at, int fighter,
         upgrade_row(s, unlocked.transform(), row, fighter, y, popup);
         y -= kRowStep;
     }
-    menu::focus_first(menu::button(
+    menu::button(
         s.world, unlocked.transform(), "PLAY", {0.5f, 0.5f}, {kColumnX, -185}, {300, 80},
         menu::colors::play,
         [ref] {
             if (weapon_selection* w = ref.get()) w->next_pressed();
         },
-        40));
+        40);
     lock.unlocked_obj = &unlocked;
     return panel;
 }
@@ -191,6 +192,7 @@ engine::GameObject& entry(MenuScreens& s, engine::Transform& at, int fighter,
 void build_fighter_panel(MenuScreens& s) {
     // A direct child of the canvas root, where the upgrade rows look for it.
     engine::GameObject& panel = menu::panel(s.world, s.canvas, weapon_selection::kObjectName);
+    auto& keys = panel.add_component<menu::panel_keys>();
     panel.set_active(false);
     engine::Transform& at = panel.transform();
     weapon_selection& w = panel.add_component<weapon_selection>();
@@ -221,8 +223,9 @@ void build_fighter_panel(MenuScreens& s) {
     Ref<weapon_selection> ref = s.fighters;
     menu::icon_button(s.world, at, "Previous Button", engine::IconGlyph::Back, {0.5f, 0.5f},
                       {-470, -40}, 84, menu::colors::action, [ref] { run_off(ref, false); });
-    menu::icon_button(s.world, at, "Next Button", engine::IconGlyph::Forward, {0.5f, 0.5f},
-                      {-40, -40}, 84, menu::colors::action, [ref] { run_off(ref, true); });
+    keys.first =
+        &menu::icon_button(s.world, at, "Next Button", engine::IconGlyph::Forward, {0.5f, 0.5f},
+                           {-40, -40}, 84, menu::colors::action, [ref] { run_off(ref, true); });
     menu::back_button(
         menu::button(s.world, at, "BACK", {0, 0}, {130, 60}, {200, 76}, menu::colors::quiet, [ref] {
             if (weapon_selection* p = ref.get()) p->back_pressed();

@@ -2,6 +2,7 @@
 // badges) and the header bar over the selection screens.
 #include <string>
 
+#include "content/ui/menu/menu_keys.h"
 #include "content/ui/menu/menu_screens.h"
 #include "content/ui/menu/menu_widgets.h"
 #include "menus/hub/header_panel.h"
@@ -66,6 +67,7 @@ void build_missions(engine::World& world, engine::Transform& at) {
 void build_level_panel(MenuScreens& s) {
     engine::GameObject& panel =
         menu::panel(s.world, s.canvas, "level_selection_panel", menu::colors::backdrop);
+    panel.add_component<menu::panel_keys>();
     engine::Transform& at = panel.transform();
     s.menu->level_selection_panel = &panel;
     engine::create_label(s.world, at, "SELECT A LEVEL", {0.5f, 0.5f}, {0, 240}, {600, 50}, 34)

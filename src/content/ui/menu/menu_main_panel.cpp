@@ -1,6 +1,7 @@
 // The main panel (title, balance, play, items, settings, rate, share,
 // exit), the advertisement panel beside it, and the exit panel with its
 // want-to-rate question and the share notices.
+#include "content/ui/menu/menu_keys.h"
 #include "content/ui/menu/menu_screens.h"
 #include "content/ui/menu/menu_widgets.h"
 #include "menus/hub/main_menu_1.h"
@@ -58,6 +59,7 @@ engine::Text& note(engine::World& world, engine::Transform& parent, std::string 
 void build_main_panel(MenuScreens& s) {
     main_menu_1& m = *s.menu;
     engine::GameObject& panel = menu::panel(s.world, s.canvas, "main_menu_panel");
+    panel.add_component<menu::panel_keys>();
     engine::Transform& at = panel.transform();
     m.main_menu_panel = &panel;
 

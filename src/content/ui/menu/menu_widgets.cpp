@@ -1,13 +1,14 @@
 #include "content/ui/menu/menu_widgets.h"
 
+#include "content/ui/menu/menu_keys.h"
 #include "platform/core/engine.h"
 #include "platform/render/procedural_pictures.h"
 #include "platform/ui/button.h"
+#include "platform/ui/button_navigation.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
-#include "platform/ui/ui_navigator.h"
 
 namespace content::menu {
 
@@ -22,6 +23,8 @@ engine::GameObject& panel(engine::World& world, engine::Transform& parent, std::
 Popup popup(engine::World& world, engine::Transform& parent, std::string name, engine::Vec2 size,
             std::string title) {
     engine::GameObject& root = panel(world, parent, std::move(name), colors::dim);
+    // Shown over a screen, it takes the keys until it goes.
+    root.add_component<engine::ButtonNavigator>();
     engine::Image& box = engine::create_image(
         world, root.transform(), "box", {0.5f, 0.5f}, {}, size, colors::box,
         engine::make_rounded_panel(static_cast<int>(size.x), static_cast<int>(size.y), 22,
@@ -58,14 +61,36 @@ engine::Button& icon_button(engine::World& world, engine::Transform& parent, std
     return b;
 }
 
+namespace {
+
+// The keys of the screen the button is on: a popup's navigator or a
+// full-screen panel's keys, whichever is nearer.
+template <class Set>
+void set_screen_key(engine::Button& button, Set set) {
+    for (engine::GameObject* o = &button.game_object(); o; o = o->parent_object()) {
+        if (auto* n = o->get_component<engine::ButtonNavigator>()) {
+            set(n->first, n->cancel);
+            return;
+        }
+        if (auto* k = o->get_component<panel_keys>()) {
+            set(k->first, k->cancel);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 void focus_first(engine::Button& button) {
-    button.game_object().add_component<engine::NavigationRole>().role =
-        engine::NavigationRole::Role::First;
+    set_screen_key(button, [&](engine::Ref<engine::Button>& first, engine::Ref<engine::Button>&) {
+        first = &button;
+    });
 }
 
 void back_button(engine::Button& button) {
-    button.game_object().add_component<engine::NavigationRole>().role =
-        engine::NavigationRole::Role::Back;
+    set_screen_key(button, [&](engine::Ref<engine::Button>&, engine::Ref<engine::Button>& cancel) {
+        cancel = &button;
+    });
 }
 
 engine::Text& coin_label(engine::World& world, engine::Transform& parent, engine::Vec2 anchor,

@@ -39,7 +39,8 @@ engine::GameObject& panel(engine::World& world, engine::Transform& parent, std::
                           engine::Color backdrop = engine::Color::clear());
 
 // A popup: a dimmed layer over the whole screen, so nothing under it can be
-// pressed, with a box at its centre and a title at the box's top.
+// pressed, with a box at its centre and a title at the box's top; the keys
+// are its while it shows.
 struct Popup {
     engine::GameObject& root;
     engine::Transform& box;
@@ -56,7 +57,8 @@ engine::Button& icon_button(engine::World& world, engine::Transform& parent, std
                             engine::IconGlyph glyph, engine::Vec2 anchor, engine::Vec2 position,
                             float size, engine::Color color, Action action);
 
-// The keys' first button on its screen, and the button the back key presses.
+// The keys' first button on its screen, and the button the back key
+// presses (see menu_keys.h for which screen that is).
 void focus_first(engine::Button& button);
 void back_button(engine::Button& button);
 
