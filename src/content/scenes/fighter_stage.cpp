@@ -34,7 +34,7 @@ constexpr Vec3 kModelSpot{2.3f, 0, 0};
 constexpr float kDropHeight = 2.5f;
 constexpr Vec3 kRunOffTarget{-9.0f, 0, 0};
 
-GameObject& floor(World& world) {
+GameObject& build_stage_floor(World& world) {
     GameObject& f = world.create_object("stage_floor");
     f.set_layer(engine::layer::Environment);
     f.transform().set_position({0, -0.5f, 0});
@@ -48,7 +48,7 @@ GameObject& floor(World& world) {
     return f;
 }
 
-GameObject& light(World& world) {
+GameObject& build_stage_light(World& world) {
     GameObject& sun = world.create_object("stage_light");
     // From the upper left, in front of the models.
     sun.transform().set_forward(Vec3{-0.4f, -0.75f, -0.55f}.normalized());
@@ -57,9 +57,9 @@ GameObject& light(World& world) {
     return sun;
 }
 
-GameObject& fighter_model(World& world, int number, const FighterTuning& tuning,
-                          engine::Ref<kravok::weapon_selection> panel, GameObject& start,
-                          GameObject& target) {
+GameObject& build_stage_fighter(World& world, int number, const FighterTuning& tuning,
+                                engine::Ref<kravok::weapon_selection> panel, GameObject& start,
+                                GameObject& target) {
     GameObject& root = world.create_object("stage_fighter_" + std::to_string(number));
     root.transform().set_position(start.transform().position());
     auto& body = root.add_component<engine::Rigidbody>();
@@ -95,7 +95,7 @@ GameObject& fighter_model(World& world, int number, const FighterTuning& tuning,
 }
 
 // A stickman in its guard, turned a little towards the middle.
-GameObject& decoration(World& world, const char* name, Vec3 at, float facing, Color color) {
+GameObject& build_decoration(World& world, const char* name, Vec3 at, float facing, Color color) {
     GameObject& root = world.create_object(name);
     root.transform().set_position(at);
     root.transform().set_euler_angles({0, facing, 0});
@@ -109,8 +109,8 @@ GameObject& decoration(World& world, const char* name, Vec3 at, float facing, Co
 }  // namespace
 
 FighterStage build_fighter_stage(World& world, engine::Ref<kravok::weapon_selection> panel) {
-    floor(world);
-    light(world);
+    build_stage_floor(world);
+    build_stage_light(world);
 
     GameObject& holder = world.create_object("characters");
     holder.set_tag(kravok::characer_selection_env::kTag);
@@ -123,8 +123,8 @@ FighterStage build_fighter_stage(World& world, engine::Ref<kravok::weapon_select
     const auto tunings = load_fighter_tuning(world);
     env.characters.emplace_back();  // entry 0 is not used
     for (std::size_t i = 0; i < tunings->size(); ++i) {
-        env.characters.emplace_back(
-            &fighter_model(world, static_cast<int>(i) + 1, (*tunings)[i], panel, start, target));
+        env.characters.emplace_back(&build_stage_fighter(world, static_cast<int>(i) + 1,
+                                                         (*tunings)[i], panel, start, target));
     }
 
     FighterStage out;
@@ -132,9 +132,9 @@ FighterStage build_fighter_stage(World& world, engine::Ref<kravok::weapon_select
     // The decorations face each other across the stage: a unit's model
     // looks along -x when its root is unturned.
     out.decorations.emplace_back(
-        &decoration(world, "decoration_left", {3.6f, 0, -1.5f}, 20, Color::hex(0x1f3366)));
+        &build_decoration(world, "decoration_left", {3.6f, 0, -1.5f}, 20, Color::hex(0x1f3366)));
     out.decorations.emplace_back(
-        &decoration(world, "decoration_right", {-3.6f, 0, -1.5f}, 200, Color::hex(0x7a2a22)));
+        &build_decoration(world, "decoration_right", {-3.6f, 0, -1.5f}, 200, Color::hex(0x7a2a22)));
     return out;
 }
 

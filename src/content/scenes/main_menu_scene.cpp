@@ -27,7 +27,7 @@
 namespace content {
 namespace {
 
-void add_camera(engine::World& world) {
+void add_menu_camera(engine::World& world) {
     engine::GameObject& cam = world.create_object("Main Camera");
     cam.set_tag("MainCamera");
     cam.transform().set_position({0, kStageCameraHeight, kStageCameraDistance});
@@ -40,7 +40,7 @@ void add_camera(engine::World& world) {
     add_sound_bank(world, cam);
 }
 
-void add_music(engine::World& world) {
+void add_menu_music(engine::World& world) {
     engine::GameObject& o = world.create_object("menu_music");
     auto& source = o.add_component<engine::AudioSource>();
     source.clip = menu_music(world);
@@ -53,8 +53,8 @@ void add_music(engine::World& world) {
 }  // namespace
 
 void build_main_menu_scene(engine::World& world) {
-    add_camera(world);
-    add_music(world);
+    add_menu_camera(world);
+    add_menu_music(world);
     world.create_object("GameManager1").add_component<kravok::GameManager1>();
     // The pages the rate and more-games buttons open.
     world.create_object("links").add_component<kravok::links>();

@@ -6,7 +6,7 @@
 namespace content {
 namespace {
 
-constexpr const char* kAsset = "MenuMusic";
+constexpr const char* kMenuMusicAsset = "MenuMusic";
 
 using namespace engine::synth;
 
@@ -40,10 +40,10 @@ std::shared_ptr<const engine::AudioClip> make_menu_music() {
 
 std::shared_ptr<const engine::AudioClip> menu_music(engine::World& world) {
     engine::Resources& resources = world.resources();
-    if (!resources.has_asset(kAsset)) {
-        resources.add_asset<engine::AudioClip>(kAsset, [] { return make_menu_music(); });
+    if (!resources.has_asset(kMenuMusicAsset)) {
+        resources.add_asset<engine::AudioClip>(kMenuMusicAsset, [] { return make_menu_music(); });
     }
-    return resources.get<engine::AudioClip>(kAsset);
+    return resources.get<engine::AudioClip>(kMenuMusicAsset);
 }
 
 }  // namespace content

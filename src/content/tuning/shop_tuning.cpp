@@ -10,36 +10,35 @@ namespace content {
 namespace {
 
 constexpr const char* kShopFile = "shop.json";
-constexpr int kMostCoins = 10'000'000;
+constexpr int kShopMostCoins = 10'000'000;
 // A bar shows five levels; pips and effects stay readable up to there.
-constexpr int kMostLevels = 5;
+constexpr int kShopMostLevels = 5;
 
-FighterOffer read_fighter(engine::DataReader r) {
+FighterOffer read_fighter_offer(engine::DataReader r) {
     FighterOffer f;
-    f.price = r.integer_in("price", 0, kMostCoins);
+    f.price = r.integer_in("price", 0, kShopMostCoins);
     f.title = r.string("title");
     f.about = r.string("about", "");
     if (r.ok() && f.title.empty()) r.fail("title", "expected the fighter's name on the panel");
     return f;
 }
 
-bool plain_name(const std::string& name) {
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || c == '_';
-    });
+bool plain_row_name(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(),
+                                        [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; });
 }
 
 UpgradeRow read_upgrade(engine::DataReader r) {
     UpgradeRow u;
     u.name = r.string("name");
-    if (r.ok() && !plain_name(u.name)) r.fail("name", "expected lower-case letters and '_'");
+    if (r.ok() && !plain_row_name(u.name)) r.fail("name", "expected lower-case letters and '_'");
     u.label = r.string("label");
-    u.initial_value = r.integer_in("initial_value", 0, kMostLevels);
-    u.final_value = r.integer_in("final_value", 0, kMostLevels);
+    u.initial_value = r.integer_in("initial_value", 0, kShopMostLevels);
+    u.final_value = r.integer_in("final_value", 0, kShopMostLevels);
     if (r.ok() && u.final_value < u.initial_value)
         r.fail("final_value", "expected at least initial_value");
     for (double p : r.numbers("upgrade_prices")) {
-        if (p < 0 || p > kMostCoins || p != static_cast<int>(p)) {
+        if (p < 0 || p > kShopMostCoins || p != static_cast<int>(p)) {
             r.fail("upgrade_prices", "expected whole numbers from 0 to 10000000");
             break;
         }
@@ -53,7 +52,7 @@ UpgradeRow read_upgrade(engine::DataReader r) {
     return u;
 }
 
-std::array<Deal, 3> read_deals(engine::DataReader& root, std::string_view field) {
+std::array<Deal, 3> read_shop_deals(engine::DataReader& root, std::string_view field) {
     std::array<Deal, 3> deals;
     std::vector<engine::DataReader> list = root.array(field);
     if (root.ok() && list.size() != deals.size()) {
@@ -62,7 +61,7 @@ std::array<Deal, 3> read_deals(engine::DataReader& root, std::string_view field)
     }
     for (std::size_t i = 0; i < list.size() && root.ok(); ++i) {
         deals[i].count = list[i].integer_in("count", 1, 99);
-        deals[i].price = list[i].integer_in("price", 0, kMostCoins);
+        deals[i].price = list[i].integer_in("price", 0, kShopMostCoins);
     }
     return deals;
 }
@@ -82,14 +81,15 @@ std::optional<ShopTuning> parse_shop_tuning(std::string_view text, const std::st
     engine::DataReader root(*data, source);
     ShopTuning shop;
     for (engine::DataReader f : root.array("fighters")) {
-        shop.fighters.push_back(read_fighter(f));
+        shop.fighters.push_back(read_fighter_offer(f));
         if (!root.ok()) break;
     }
     if (root.ok() && shop.fighters.size() != static_cast<std::size_t>(kFighterCount))
-        root.fail("fighters", "expected one entry per fighter (" + std::to_string(kFighterCount) + ")");
+        root.fail("fighters",
+                  "expected one entry per fighter (" + std::to_string(kFighterCount) + ")");
     if (root.ok()) shop.upgrades = read_named_entries<UpgradeRow>(root, "upgrades", read_upgrade);
-    if (root.ok()) shop.medic_deals = read_deals(root, "medic_deals");
-    if (root.ok()) shop.air_strike_deals = read_deals(root, "air_strike_deals");
+    if (root.ok()) shop.medic_deals = read_shop_deals(root, "medic_deals");
+    if (root.ok()) shop.air_strike_deals = read_shop_deals(root, "air_strike_deals");
     if (!root.ok()) {
         if (error) *error = root.error();
         return std::nullopt;

@@ -8,7 +8,7 @@
 namespace content {
 namespace {
 
-constexpr int kSize = 64;
+constexpr int kSwitchPictureSize = 64;
 
 // The glyph with a thick diagonal stroke from its upper left to its lower right.
 std::shared_ptr<const engine::Picture> struck_through(const engine::Picture& glyph) {
@@ -32,13 +32,13 @@ std::shared_ptr<const engine::Picture> struck_through(const engine::Picture& gly
 }  // namespace
 
 SwitchPictures music_switch_pictures() {
-    auto on = engine::make_icon(engine::IconGlyph::Music, kSize);
+    auto on = engine::make_icon(engine::IconGlyph::Music, kSwitchPictureSize);
     return {on, struck_through(*on)};
 }
 
 SwitchPictures sound_switch_pictures() {
-    return {engine::make_icon(engine::IconGlyph::SoundOn, kSize),
-            engine::make_icon(engine::IconGlyph::SoundOff, kSize)};
+    return {engine::make_icon(engine::IconGlyph::SoundOn, kSwitchPictureSize),
+            engine::make_icon(engine::IconGlyph::SoundOff, kSwitchPictureSize)};
 }
 
 }  // namespace content

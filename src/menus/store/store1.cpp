@@ -11,7 +11,7 @@
 namespace kravok {
 namespace {
 
-void write_if_absent(engine::PreferencesStore& prefs, std::string_view key, int value) {
+void store_default_if_absent(engine::PreferencesStore& prefs, std::string_view key, int value) {
     if (!prefs.has_key(key)) prefs.set_int(key, value);
 }
 
@@ -24,11 +24,11 @@ void store1::awake() {
 
 void store1::set_player_prefs() {
     engine::PreferencesStore& prefs = engine::PreferencesStore::of(world());
-    write_if_absent(prefs, pref::total_coins, 0);
-    write_if_absent(prefs, pref::air_strike_count, 1);
-    write_if_absent(prefs, pref::medic_pack_count, 1);
-    write_if_absent(prefs, pref::armour_selected, -1);
-    write_if_absent(prefs, pref::armour_equipped, 0);
+    store_default_if_absent(prefs, pref::total_coins, 0);
+    store_default_if_absent(prefs, pref::air_strike_count, 1);
+    store_default_if_absent(prefs, pref::medic_pack_count, 1);
+    store_default_if_absent(prefs, pref::armour_selected, -1);
+    store_default_if_absent(prefs, pref::armour_equipped, 0);
 }
 
 void store1::start() {

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string shipped_text() {
+std::string shop_file_text() {
     std::ifstream in(engine::Resources::default_asset_root() / "shop.json");
     std::stringstream s;
     s << in.rdbuf();
@@ -20,7 +20,7 @@ std::string shipped_text() {
 
 TEST(ShopTuning, TheShippedFileIsTheBuiltInShop) {
     std::string error;
-    auto parsed = content::parse_shop_tuning(shipped_text(), "shop.json", &error);
+    auto parsed = content::parse_shop_tuning(shop_file_text(), "shop.json", &error);
     ASSERT_TRUE(parsed) << error;
     const content::ShopTuning built_in = content::default_shop_tuning();
     ASSERT_EQ(parsed->fighters.size(), built_in.fighters.size());

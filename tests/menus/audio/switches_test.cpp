@@ -17,7 +17,7 @@ namespace {
 
 namespace pref = kravok::pref;
 
-engine::AudioSource& source(menus_test::MenuWorld& mw, const char* name, bool music) {
+engine::AudioSource& switched_source(menus_test::MenuWorld& mw, const char* name, bool music) {
     engine::GameObject& o = mw.world().create_object(name);
     auto& s = o.add_component<engine::AudioSource>();
     o.add_component<kravok::music_sound_on_off>().isMusic = music;
@@ -34,9 +34,9 @@ class Switches : public ::testing::Test {
 };
 
 TEST_F(Switches, AFreshInstallPlaysAndAPressMutesEveryMusicSourceWithinTheFrame) {
-    engine::AudioSource& menu_music = source(mw, "menu_music", true);
-    engine::AudioSource& level_music = source(mw, "ingamemusic", true);
-    engine::AudioSource& clicks = source(mw, "clicks", false);
+    engine::AudioSource& menu_music = switched_source(mw, "menu_music", true);
+    engine::AudioSource& level_music = switched_source(mw, "ingamemusic", true);
+    engine::AudioSource& clicks = switched_source(mw, "clicks", false);
     auto& menu = mw.world().create_object("menu").add_component<kravok::main_menu_1>();
     mw.world().run_frames(1);
     EXPECT_FALSE(menu.isMusicMute);

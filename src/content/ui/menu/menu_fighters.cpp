@@ -32,13 +32,13 @@ using kravok::weapon_selection;
 
 // The right half of the screen holds the entry; the stage shows the model
 // on the left.
-constexpr float kColumnX = 330;
-constexpr float kRowsTop = 105;
-constexpr float kRowStep = 66;
+constexpr float kEntryColumnX = 330;
+constexpr float kUpgradeRowsTop = 105;
+constexpr float kUpgradeRowStep = 66;
 
 // Browsing lets the shown model run off first; the panel steps once it
 // is there. A second press while it runs is not needed and ignored.
-void run_off(Ref<weapon_selection> panel, bool next) {
+void run_off_then_browse(Ref<weapon_selection> panel, bool next) {
     weapon_selection* p = panel.get();
     if (!p) return;
     auto* env = kravok::characer_selection_env::find(p->world());
@@ -58,11 +58,11 @@ void run_off(Ref<weapon_selection> panel, bool next) {
     }
 }
 
-engine::Image& bar(engine::World& world, engine::Transform& row) {
+engine::Image& upgrade_bar(engine::World& world, engine::Transform& row) {
     engine::create_image(world, row, "bar_back", {0.5f, 0.5f}, {-10, 0}, {200, 22},
                          engine::Color(0, 0, 0, 0.55f));
-    engine::Image& fill = engine::create_image(world, row, "bar", {0.5f, 0.5f}, {-10, 0}, {194, 16},
-                                               menu::colors::gold);
+    engine::Image& fill = engine::create_image(world, row, "upgrade_bar", {0.5f, 0.5f}, {-10, 0},
+                                               {194, 16}, menu::colors::gold);
     fill.set_type(engine::ImageType::Filled);
     return fill;
 }
@@ -84,10 +84,10 @@ void upgrade_button(engine::World& world, engine::Transform& row, kravok::invent
     inv.upgrade_price_text = &price;
 }
 
-void upgrade_row(MenuScreens& s, engine::Transform& at, const UpgradeRow& row, int fighter, float y,
-                 Ref<engine::GameObject> popup) {
+void build_upgrade_row(MenuScreens& s, engine::Transform& at, const UpgradeRow& row, int fighter,
+                       float y, Ref<engine::GameObject> popup) {
     engine::RectTransform& line = engine::create_ui_element(s.world, "row_" + row.name, at);
-    line.place({0.5f, 0.5f}, {kColumnX, y}, {560, 64});
+    line.place({0.5f, 0.5f}, {kEntryColumnX, y}, {560, 64});
     line.game_object().set_active(false);  // the components below wake with their fields set
     engine::Transform& r = line.transform();
     engine::create_label(s.world, r, row.label, {0.5f, 0.5f}, {-210, 10}, {140, 34}, 24,
@@ -126,42 +126,42 @@ void upgrade_row(MenuScreens& s, engine::Transform& at, const UpgradeRow& row, i
         pips.upgrade_btn = inv.upgrade_btn;
         pips.upgrade_price_text = inv.upgrade_price_text;
     } else {
-        inv.bar_image = &bar(s.world, r);
+        inv.bar_image = &upgrade_bar(s.world, r);
         upgrade_button(s.world, r, inv);
     }
     line.game_object().set_active(true);
 }
 
-engine::GameObject& entry(MenuScreens& s, engine::Transform& at, int fighter,
-                          Ref<engine::GameObject> popup) {
+engine::GameObject& fighter_entry(MenuScreens& s, engine::Transform& at, int fighter,
+                                  Ref<engine::GameObject> popup) {
     const FighterOffer& offer = s.shop.fighters[static_cast<std::size_t>(fighter - 1)];
     engine::GameObject& panel = menu::panel(s.world, at, "entry_" + std::to_string(fighter));
     panel.set_active(false);
     engine::Transform& p = panel.transform();
-    engine::create_image(s.world, p, "card", {0.5f, 0.5f}, {kColumnX, 0}, {600, 470},
+    engine::create_image(s.world, p, "card", {0.5f, 0.5f}, {kEntryColumnX, 0}, {600, 470},
                          engine::Color(0.08f, 0.09f, 0.11f, 0.75f));
-    engine::Text& name =
-        engine::create_label(s.world, p, offer.title, {0.5f, 0.5f}, {kColumnX, 200}, {560, 50}, 40);
+    engine::Text& name = engine::create_label(s.world, p, offer.title, {0.5f, 0.5f},
+                                              {kEntryColumnX, 200}, {560, 50}, 40);
     name.bold = true;
-    engine::create_label(s.world, p, offer.about, {0.5f, 0.5f}, {kColumnX, 155}, {560, 40}, 20)
+    engine::create_label(s.world, p, offer.about, {0.5f, 0.5f}, {kEntryColumnX, 155}, {560, 40}, 20)
         .color = engine::Color(0.85f, 0.85f, 0.85f, 1);
 
     auto& lock = panel.add_component<kravok::guns>();
     lock.this_weapon_no = fighter;
 
     engine::GameObject& locked = menu::panel(s.world, p, "locked");
-    engine::create_image(s.world, locked.transform(), "lock", {0.5f, 0.5f}, {kColumnX, 40},
+    engine::create_image(s.world, locked.transform(), "lock", {0.5f, 0.5f}, {kEntryColumnX, 40},
                          {110, 110}, engine::Color(1, 1, 1, 0.7f),
                          engine::make_icon(engine::IconGlyph::Lock, 64));
     engine::Text& price =
-        menu::coin_label(s.world, locked.transform(), {0.5f, 0.5f}, {kColumnX - 10, -60}, 38);
+        menu::coin_label(s.world, locked.transform(), {0.5f, 0.5f}, {kEntryColumnX - 10, -60}, 38);
     auto& meta = price.game_object().add_component<kravok::purchase_meta>();
     meta.text_label = &price;
     meta.price = offer.price;
     Ref<weapon_selection> ref = s.fighters;
     Ref<engine::Text> price_ref(&price);
     menu::button(
-        s.world, locked.transform(), "BUY", {0.5f, 0.5f}, {kColumnX, -160}, {300, 90},
+        s.world, locked.transform(), "BUY", {0.5f, 0.5f}, {kEntryColumnX, -160}, {300, 90},
         menu::colors::play,
         [ref, price_ref] {
             if (weapon_selection* w = ref.get()) w->buy_weapon(price_ref.get());
@@ -171,13 +171,13 @@ engine::GameObject& entry(MenuScreens& s, engine::Transform& at, int fighter,
 
     engine::GameObject& unlocked = menu::panel(s.world, p, "unlocked");
     unlocked.set_active(false);
-    float y = kRowsTop;
+    float y = kUpgradeRowsTop;
     for (const UpgradeRow& row : s.shop.upgrades) {
-        upgrade_row(s, unlocked.transform(), row, fighter, y, popup);
-        y -= kRowStep;
+        build_upgrade_row(s, unlocked.transform(), row, fighter, y, popup);
+        y -= kUpgradeRowStep;
     }
     menu::button(
-        s.world, unlocked.transform(), "PLAY", {0.5f, 0.5f}, {kColumnX, -185}, {300, 80},
+        s.world, unlocked.transform(), "PLAY", {0.5f, 0.5f}, {kEntryColumnX, -185}, {300, 80},
         menu::colors::play,
         [ref] {
             if (weapon_selection* w = ref.get()) w->next_pressed();
@@ -218,14 +218,16 @@ void build_fighter_panel(MenuScreens& s) {
     w.not_enough_coinobj = &broke.root;
 
     w.guns.emplace_back();  // entry 0 is not used
-    for (int i = 1; i <= w.total_weapons; ++i) w.guns.emplace_back(&entry(s, at, i, &broke.root));
+    for (int i = 1; i <= w.total_weapons; ++i)
+        w.guns.emplace_back(&fighter_entry(s, at, i, &broke.root));
 
     Ref<weapon_selection> ref = s.fighters;
     menu::icon_button(s.world, at, "Previous Button", engine::IconGlyph::Back, {0.5f, 0.5f},
-                      {-470, -40}, 84, menu::colors::action, [ref] { run_off(ref, false); });
-    keys.first =
-        &menu::icon_button(s.world, at, "Next Button", engine::IconGlyph::Forward, {0.5f, 0.5f},
-                           {-40, -40}, 84, menu::colors::action, [ref] { run_off(ref, true); });
+                      {-470, -40}, 84, menu::colors::action,
+                      [ref] { run_off_then_browse(ref, false); });
+    keys.first = &menu::icon_button(s.world, at, "Next Button", engine::IconGlyph::Forward,
+                                    {0.5f, 0.5f}, {-40, -40}, 84, menu::colors::action,
+                                    [ref] { run_off_then_browse(ref, true); });
     menu::back_button(
         menu::button(s.world, at, "BACK", {0, 0}, {130, 60}, {200, 76}, menu::colors::quiet, [ref] {
             if (weapon_selection* p = ref.get()) p->back_pressed();

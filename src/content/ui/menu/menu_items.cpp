@@ -18,8 +18,8 @@ namespace {
 
 using engine::Ref;
 
-void counter(engine::World& world, engine::Transform& box, engine::IconGlyph glyph,
-             const char* name, kravok::value_type type, float x) {
+void item_counter(engine::World& world, engine::Transform& box, engine::IconGlyph glyph,
+                  const char* name, kravok::value_type type, float x) {
     engine::create_image(world, box, "icon", {0.5f, 0.5f}, {x, 60}, {90, 90}, menu::colors::gold,
                          engine::make_icon(glyph, 64));
     engine::create_label(world, box, name, {0.5f, 0.5f}, {x, -10}, {220, 34}, 22);
@@ -44,10 +44,10 @@ void build_items_panel(MenuScreens& s) {
     nec.main_menu_panel = s.menu->main_menu_panel;
     nec.canvas = &s.canvas.game_object();
 
-    counter(s.world, items.box, engine::IconGlyph::Medic, "MEDIC PACKS", kravok::value_type::medic,
-            -150);
-    counter(s.world, items.box, engine::IconGlyph::Star, "AIR STRIKES",
-            kravok::value_type::airstrike, 150);
+    item_counter(s.world, items.box, engine::IconGlyph::Medic, "MEDIC PACKS",
+                 kravok::value_type::medic, -150);
+    item_counter(s.world, items.box, engine::IconGlyph::Star, "AIR STRIKES",
+                 kravok::value_type::airstrike, 150);
 
     Ref<kravok::store1> store = s.store;
     menu::focus_first(menu::button(s.world, items.box, "STORE", {0.5f, 0.5f}, {-130, -150},

@@ -23,19 +23,19 @@ namespace {
 
 using engine::Ref;
 
-constexpr int kColumns = 5;
+constexpr int kLevelColumns = 5;
 constexpr engine::Vec2 kLevelButton{140, 84};
 constexpr engine::Vec2 kLevelSpacing{170, 100};
 
-engine::Vec2 grid_spot(int i) {
-    const int col = (i - 1) % kColumns;
-    const int row = (i - 1) / kColumns;
+engine::Vec2 level_grid_spot(int i) {
+    const int col = (i - 1) % kLevelColumns;
+    const int row = (i - 1) / kLevelColumns;
     return {(static_cast<float>(col) - 2.0f) * kLevelSpacing.x,
             75.0f - static_cast<float>(row) * kLevelSpacing.y};
 }
 
 // The locked look of a button: a dark tile with a lock (it cannot be pressed).
-engine::GameObject& locked_tile(engine::World& world, engine::Transform& parent, engine::Vec2 at,
+engine::GameObject& locked_look(engine::World& world, engine::Transform& parent, engine::Vec2 at,
                                 engine::Vec2 size) {
     engine::Image& tile = engine::create_image(world, parent, "locked", {0.5f, 0.5f}, at, size,
                                                engine::Color(0.2f, 0.22f, 0.25f, 0.9f));
@@ -57,7 +57,7 @@ void build_missions(engine::World& world, engine::Transform& at) {
                              {0.5f, 0.5f}, {}, {210, 50}, 24)
             .color = engine::Color::hex(0x1b1b1b);
         locks.mission_unlocked[static_cast<std::size_t>(i)] = &open.game_object();
-        engine::GameObject& shut = locked_tile(world, at, spot, {220, 50});
+        engine::GameObject& shut = locked_look(world, at, spot, {220, 50});
         locks.mission_locked[static_cast<std::size_t>(i)] = &shut;
     }
 }
@@ -78,7 +78,7 @@ void build_level_panel(MenuScreens& s) {
     Ref<kravok::main_menu_1> ref = s.menu;
     for (int i = 1; i <= kravok::level_selection_locking::kButtons; ++i) {
         engine::Button& open = menu::button(
-            s.world, at, std::to_string(i), {0.5f, 0.5f}, grid_spot(i), kLevelButton,
+            s.world, at, std::to_string(i), {0.5f, 0.5f}, level_grid_spot(i), kLevelButton,
             menu::colors::action,
             [ref, i] {
                 if (kravok::main_menu_1* m = ref.get()) m->level_btn_pressed(i);
@@ -87,7 +87,7 @@ void build_level_panel(MenuScreens& s) {
         if (i == 1) menu::focus_first(open);
         locks.unlocked_levels[static_cast<std::size_t>(i)] = &open.game_object();
         locks.locked_levels[static_cast<std::size_t>(i)] =
-            &locked_tile(s.world, at, grid_spot(i), kLevelButton);
+            &locked_look(s.world, at, level_grid_spot(i), kLevelButton);
     }
     menu::back_button(
         menu::button(s.world, at, "BACK", {0, 0}, {125, 55}, {180, 70}, menu::colors::quiet, [ref] {

@@ -23,7 +23,7 @@ using menu::Action;
 
 // Runs `op` on the menu while it is there.
 template <class Op>
-Action on_menu(Ref<main_menu_1> m, Op op) {
+Action on_main_menu(Ref<main_menu_1> m, Op op) {
     return [m, op] {
         if (main_menu_1* menu = m.get()) op(*menu);
     };
@@ -48,7 +48,8 @@ class exit_panel_view : public engine::Component {
     }
 };
 
-engine::Text& note(engine::World& world, engine::Transform& parent, std::string text, float y) {
+engine::Text& panel_note(engine::World& world, engine::Transform& parent, std::string text,
+                         float y) {
     engine::Text& t =
         engine::create_label(world, parent, std::move(text), {0.5f, 0.5f}, {0, y}, {560, 90}, 26);
     return t;
@@ -74,19 +75,19 @@ void build_main_panel(MenuScreens& s) {
     Ref<main_menu_1> ref = s.menu;
     engine::Button& play =
         menu::button(s.world, at, "PLAY", {0.5f, 0.5f}, {0, 30}, {340, 110}, menu::colors::play,
-                     on_menu(ref, [](main_menu_1& mm) { mm.play_btn_presssed(); }), 46);
+                     on_main_menu(ref, [](main_menu_1& mm) { mm.play_btn_presssed(); }), 46);
     menu::focus_first(play);
     menu::button(s.world, at, "ITEMS", {0.5f, 0.5f}, {-135, -95}, {250, 80}, menu::colors::action,
-                 on_menu(ref, [](main_menu_1& mm) { mm.nec_open(); }));
+                 on_main_menu(ref, [](main_menu_1& mm) { mm.nec_open(); }));
     menu::button(s.world, at, "SETTINGS", {0.5f, 0.5f}, {135, -95}, {250, 80}, menu::colors::action,
-                 on_menu(ref, [](main_menu_1& mm) { mm.setting_btn_pressed(); }));
+                 on_main_menu(ref, [](main_menu_1& mm) { mm.setting_btn_pressed(); }));
     menu::button(s.world, at, "RATE US", {0.5f, 0.5f}, {-135, -200}, {250, 70}, menu::colors::quiet,
-                 on_menu(ref, [](main_menu_1& mm) { mm.rate_us_main_menu(); }), 24);
+                 on_main_menu(ref, [](main_menu_1& mm) { mm.rate_us_main_menu(); }), 24);
     menu::button(s.world, at, "SHARE", {0.5f, 0.5f}, {135, -200}, {250, 70}, menu::colors::quiet,
-                 on_menu(ref, [](main_menu_1& mm) { mm.share_btn_pressed(); }), 24);
+                 on_main_menu(ref, [](main_menu_1& mm) { mm.share_btn_pressed(); }), 24);
     engine::Button& exit =
         menu::button(s.world, at, "EXIT", {0, 1}, {110, -60}, {170, 70}, menu::colors::warning,
-                     on_menu(ref, [](main_menu_1& mm) { mm.exit(); }), 26);
+                     on_main_menu(ref, [](main_menu_1& mm) { mm.exit(); }), 26);
     menu::back_button(exit);
     m.close_btn = &exit.game_object();
 
@@ -96,8 +97,8 @@ void build_main_panel(MenuScreens& s) {
     engine::create_label(s.world, adv.transform(), "More from the makers", {0.5f, 1}, {0, -25},
                          {300, 36}, 20);
     menu::button(s.world, adv.transform(), "MORE GAMES", {0.5f, 0}, {0, 40}, {260, 56},
-                 menu::colors::quiet, on_menu(ref, [](main_menu_1& mm) { mm.more_game_pressed(); }),
-                 22);
+                 menu::colors::quiet,
+                 on_main_menu(ref, [](main_menu_1& mm) { mm.more_game_pressed(); }), 22);
     m.adv_panel = &adv.game_object();
 }
 
@@ -110,28 +111,29 @@ void build_exit_panels(MenuScreens& s) {
     auto& view = exit.root.add_component<exit_panel_view>();
 
     engine::GameObject& body = menu::panel(s.world, exit.box, "rate_body");
-    note(s.world, body.transform(), "Before you go: a rating helps the game a lot.", 70);
+    panel_note(s.world, body.transform(), "Before you go: a rating helps the game a lot.", 70);
     engine::Button& rate = menu::button(
         s.world, body.transform(), "RATE US", {0.5f, 0.5f}, {-150, -30}, {260, 80},
-        menu::colors::play, on_menu(ref, [](main_menu_1& mm) { mm.rate_us_main_menu(); }));
+        menu::colors::play, on_main_menu(ref, [](main_menu_1& mm) { mm.rate_us_main_menu(); }));
     menu::focus_first(rate);
     menu::button(s.world, body.transform(), "SHARE", {0.5f, 0.5f}, {150, -30}, {260, 80},
                  menu::colors::action,
-                 on_menu(ref, [](main_menu_1& mm) { mm.share_btn_pressed(); }));
+                 on_main_menu(ref, [](main_menu_1& mm) { mm.share_btn_pressed(); }));
     menu::button(s.world, body.transform(), "QUIT", {0.5f, 0.5f}, {-150, -140}, {260, 80},
                  menu::colors::warning,
-                 on_menu(ref, [](main_menu_1& mm) { mm.close_btn_rate_us(); }));
-    menu::back_button(menu::button(s.world, body.transform(), "STAY", {0.5f, 0.5f}, {150, -140},
-                                   {260, 80}, menu::colors::quiet,
-                                   on_menu(ref, [](main_menu_1& mm) { mm.close_exit_panel(); })));
+                 on_main_menu(ref, [](main_menu_1& mm) { mm.close_btn_rate_us(); }));
+    menu::back_button(menu::button(
+        s.world, body.transform(), "STAY", {0.5f, 0.5f}, {150, -140}, {260, 80},
+        menu::colors::quiet, on_main_menu(ref, [](main_menu_1& mm) { mm.close_exit_panel(); })));
 
     engine::GameObject& question = menu::panel(s.world, exit.box, "want_to_rate");
-    note(s.world, question.transform(), "Enjoying Kravok?", 50);
+    panel_note(s.world, question.transform(), "Enjoying Kravok?", 50);
     menu::focus_first(menu::button(s.world, question.transform(), "YES", {0.5f, 0.5f}, {-150, -80},
                                    {260, 90}, menu::colors::play,
-                                   on_menu(ref, [](main_menu_1& mm) { mm.yes_or_no(1); })));
+                                   on_main_menu(ref, [](main_menu_1& mm) { mm.yes_or_no(1); })));
     menu::button(s.world, question.transform(), "NO", {0.5f, 0.5f}, {150, -80}, {260, 90},
-                 menu::colors::warning, on_menu(ref, [](main_menu_1& mm) { mm.yes_or_no(0); }));
+                 menu::colors::warning,
+                 on_main_menu(ref, [](main_menu_1& mm) { mm.yes_or_no(0); }));
     m.want_to_rate = &question;
     view.question = &question;
     view.body = &body;
@@ -139,7 +141,8 @@ void build_exit_panels(MenuScreens& s) {
 
     // What sharing did, from the main panel and from the exit panel.
     menu::Popup shared = menu::popup(s.world, s.canvas, "share_panel", {620, 360}, "SHARED");
-    note(s.world, shared.box, "The game's link is on your clipboard: paste it to a friend.", 40);
+    panel_note(s.world, shared.box, "The game's link is on your clipboard: paste it to a friend.",
+               40);
     Ref<engine::GameObject> shared_ref(&shared.root);
     menu::back_button(menu::button(s.world, shared.box, "OK", {0.5f, 0.5f}, {-140, -100}, {240, 80},
                                    menu::colors::play, [shared_ref] {
@@ -148,15 +151,15 @@ void build_exit_panels(MenuScreens& s) {
                                    }));
     menu::button(s.world, shared.box, "QUIT GAME", {0.5f, 0.5f}, {140, -100}, {240, 80},
                  menu::colors::warning,
-                 on_menu(ref, [](main_menu_1& mm) { mm.close_btn_share_us(); }), 24);
+                 on_main_menu(ref, [](main_menu_1& mm) { mm.close_btn_share_us(); }), 24);
     shared.root.set_active(false);
     m.share_panel = &shared.root;
 
     menu::Popup thanks = menu::popup(s.world, s.canvas, "share_panal1", {620, 360}, "THANK YOU");
-    note(s.world, thanks.box, "The game's link is on your clipboard. See you soon!", 40);
+    panel_note(s.world, thanks.box, "The game's link is on your clipboard. See you soon!", 40);
     menu::button(s.world, thanks.box, "QUIT", {0.5f, 0.5f}, {-140, -100}, {240, 80},
                  menu::colors::warning,
-                 on_menu(ref, [](main_menu_1& mm) { mm.close_share_btn(); }));
+                 on_main_menu(ref, [](main_menu_1& mm) { mm.close_share_btn(); }));
     Ref<engine::GameObject> thanks_ref(&thanks.root);
     menu::back_button(menu::button(s.world, thanks.box, "BACK", {0.5f, 0.5f}, {140, -100},
                                    {240, 80}, menu::colors::quiet, [thanks_ref] {

@@ -17,8 +17,8 @@ namespace {
 using engine::Ref;
 
 // A switch: its button with the switch's picture, and its name beside it.
-engine::Button& switch_row(engine::World& world, engine::Transform& box, const char* name, float y,
-                           bool music) {
+engine::Button& audio_switch_row(engine::World& world, engine::Transform& box, const char* name,
+                                 float y, bool music) {
     const SwitchPictures pictures = music ? music_switch_pictures() : sound_switch_pictures();
     engine::Button& b =
         menu::icon_button(world, box, std::string(name) + " Switch", engine::IconGlyph::Music,
@@ -45,13 +45,13 @@ void build_settings_panel(MenuScreens& s) {
     Ref<kravok::main_menu_1> menu_ref = s.menu;
     Ref<kravok::header_panel> header_ref = s.header;
 
-    engine::Button& music = switch_row(s.world, settings.box, "MUSIC", 95, true);
+    engine::Button& music = audio_switch_row(s.world, settings.box, "MUSIC", 95, true);
     Ref<engine::GameObject> music_icon(&music.transform().children().front()->game_object());
     music.add_on_click([menu_ref, music_icon] {
         if (kravok::main_menu_1* m = menu_ref.get()) m->music_clicked(music_icon.get());
     });
     menu::focus_first(music);
-    engine::Button& sound = switch_row(s.world, settings.box, "SOUND", -15, false);
+    engine::Button& sound = audio_switch_row(s.world, settings.box, "SOUND", -15, false);
     Ref<engine::GameObject> sound_icon(&sound.transform().children().front()->game_object());
     sound.add_on_click([menu_ref, sound_icon] {
         if (kravok::main_menu_1* m = menu_ref.get()) m->sound_clicked(sound_icon.get());
