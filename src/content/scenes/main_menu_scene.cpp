@@ -1,10 +1,12 @@
 #include "content/scenes/main_menu_scene.h"
 
-#include "ads/links.h"
+#include "ads/promo/links.h"
+#include "ads/share.h"
 #include "content/scenes/fighter_stage.h"
 #include "content/sound/menu_music.h"
 #include "content/sound/sound_bank.h"
 #include "content/tuning/shop_tuning.h"
+#include "content/ui/house_ads_ui.h"
 #include "content/ui/loading_panel.h"
 #include "content/ui/menu/menu_keys.h"
 #include "content/ui/menu/menu_screens.h"
@@ -56,8 +58,10 @@ void build_main_menu_scene(engine::World& world) {
     add_menu_camera(world);
     add_menu_music(world);
     world.create_object("GameManager1").add_component<kravok::GameManager1>();
-    // The pages the rate and more-games buttons open.
+    // The pages the rate and more-games buttons open, and sharing.
     world.create_object("links").add_component<kravok::links>();
+    world.create_object("Share").add_component<kravok::Share>();
+    build_release_gate_starter(world);
 
     engine::Canvas& canvas = engine::create_canvas(world, "main_menu_canvas");
     // The full-screen panels' keys; each popup has its own.
@@ -80,6 +84,9 @@ void build_main_menu_scene(engine::World& world) {
     build_settings_panel(screens);
     build_items_panel(screens);
     build_exit_panels(screens);
+    // The house banner along the bottom and the house interstitial above all.
+    build_house_banner(world, canvas.transform());
+    build_house_interstitial(world);
     engine::GameObject& loading = build_loading_panel(world, canvas.transform(), {});
     screens.fighters->loading_panel = &loading;
     screens.loading_panel = &loading;

@@ -151,13 +151,13 @@ void main_menu_1::close_share_btn() {
 }
 
 void main_menu_1::simple_share() {
-    if (share_the_game(world())) set_panel_active(share_panel, true);
+    share_the_game(world());
     send_click(world());
 }
 
 void main_menu_1::share_btn_pressed() {
-    if (share_the_game(world()))
-        set_panel_active(panel_is_up(rate_us_panel) ? share_panal1 : share_panel, true);
+    // Shared on the way out: thanks, and the way out again.
+    if (share_the_game(world()) && panel_is_up(rate_us_panel)) set_panel_active(share_panal1, true);
     send_click(world());
 }
 

@@ -43,6 +43,8 @@ class main_menu_1 : public engine::Component {
     // The consumables panel.
     engine::Ref<engine::GameObject> nec_panel;
     engine::Ref<engine::GameObject> want_to_rate;
+    // Share panels: the scene may show share_panel itself; share_panal1
+    // follows a share from the exit panel.
     engine::Ref<engine::GameObject> share_panel;
     engine::Ref<engine::GameObject> share_panal1;
     int total_coins = 0;

@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "ads/links.h"
+#include "ads/house/banner_manager.h"
+#include "ads/promo/links.h"
+#include "ads/share.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/services/platform_services.h"
@@ -31,13 +33,22 @@ void open_more_games_page(engine::World& world) {
     open_link(world, links::more_games_link, "more-games");
 }
 
-bool share_the_game(engine::World&) {
-    engine::log_info("menus: sharing is not available yet");
-    return false;
+bool share_the_game(engine::World& world) {
+    Share* share = world.find_object_of_type<Share>();
+    if (!share) {
+        engine::log_warning("menus: no Share in the scene; nothing was shared");
+        return false;
+    }
+    share->CallShare();
+    return true;
 }
 
-// No banner network is set up yet (the ad settings keep banners off).
-void show_banner(engine::World&) {}
-void hide_banner(engine::World&) {}
+void show_banner(engine::World& world) {
+    BannerManager::Instance(world).Show_Banner();
+}
+
+void hide_banner(engine::World& world) {
+    BannerManager::Instance(world).Hide_Banner();
+}
 
 }  // namespace kravok

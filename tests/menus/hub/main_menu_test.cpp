@@ -7,7 +7,7 @@
 
 #include "ads/ad_policy.h"
 #include "ads/advertisements.h"
-#include "ads/links.h"
+#include "ads/promo/links.h"
 #include "ads/read_date.h"
 #include "menus/hub/header_panel.h"
 #include "menus/menu_world.h"

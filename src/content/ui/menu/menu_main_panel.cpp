@@ -1,6 +1,7 @@
 // The main panel (title, balance, play, items, settings, rate, share,
-// exit), the advertisement panel beside it, and the exit panel with its
-// want-to-rate question and the share notices.
+// exit), the advertisement panel beside it (house ads, more games), and the
+// exit panel with its want-to-rate question and the thanks after a share.
+#include "content/ui/house_ads_ui.h"
 #include "content/ui/menu/menu_keys.h"
 #include "content/ui/menu/menu_screens.h"
 #include "content/ui/menu/menu_widgets.h"
@@ -91,15 +92,20 @@ void build_main_panel(MenuScreens& s) {
     menu::back_button(exit);
     m.close_btn = &exit.game_object();
 
-    // The advertisement panel: the makers' other games.
-    engine::Image& adv = engine::create_image(s.world, s.canvas, "adv_panel", {1, 0}, {-180, 80},
-                                              {320, 120}, engine::Color(0, 0, 0, 0.45f));
-    engine::create_label(s.world, adv.transform(), "More from the makers", {0.5f, 1}, {0, -25},
-                         {300, 36}, 20);
-    menu::button(s.world, adv.transform(), "MORE GAMES", {0.5f, 0}, {0, 40}, {260, 56},
+    // The advertisement panel: the makers' other games, the rotating tile
+    // and the new-games button on the left, the more-games page on the right.
+    engine::GameObject& adv = menu::panel(s.world, s.canvas, "adv_panel");
+    build_native_icon_tile(s.world, adv.transform(), {0, 0.5f}, {130, 20});
+    build_top_new_games_button(s.world, adv.transform(), {0, 0.5f}, {130, -150});
+    engine::Image& more =
+        engine::create_image(s.world, adv.transform(), "more_games", {1, 0}, {-140, 80}, {250, 120},
+                             engine::Color(0, 0, 0, 0.45f));
+    engine::create_label(s.world, more.transform(), "More from the makers", {0.5f, 1}, {0, -25},
+                         {240, 36}, 19);
+    menu::button(s.world, more.transform(), "MORE GAMES", {0.5f, 0}, {0, 40}, {220, 56},
                  menu::colors::quiet,
                  on_main_menu(ref, [](main_menu_1& mm) { mm.more_game_pressed(); }), 22);
-    m.adv_panel = &adv.game_object();
+    m.adv_panel = &adv;
 }
 
 void build_exit_panels(MenuScreens& s) {
@@ -139,24 +145,9 @@ void build_exit_panels(MenuScreens& s) {
     view.body = &body;
     exit.root.set_active(false);
 
-    // What sharing did, from the main panel and from the exit panel.
-    menu::Popup shared = menu::popup(s.world, s.canvas, "share_panel", {620, 360}, "SHARED");
-    panel_note(s.world, shared.box, "The game's link is on your clipboard: paste it to a friend.",
-               40);
-    Ref<engine::GameObject> shared_ref(&shared.root);
-    menu::back_button(menu::button(s.world, shared.box, "OK", {0.5f, 0.5f}, {-140, -100}, {240, 80},
-                                   menu::colors::play, [shared_ref] {
-                                       if (engine::GameObject* p = shared_ref.get())
-                                           p->set_active(false);
-                                   }));
-    menu::button(s.world, shared.box, "QUIT GAME", {0.5f, 0.5f}, {140, -100}, {240, 80},
-                 menu::colors::warning,
-                 on_main_menu(ref, [](main_menu_1& mm) { mm.close_btn_share_us(); }), 24);
-    shared.root.set_active(false);
-    m.share_panel = &shared.root;
-
+    // After a share from the exit panel: thanks, and the way out.
     menu::Popup thanks = menu::popup(s.world, s.canvas, "share_panal1", {620, 360}, "THANK YOU");
-    panel_note(s.world, thanks.box, "The game's link is on your clipboard. See you soon!", 40);
+    panel_note(s.world, thanks.box, "Thanks for sharing Kravok. See you soon!", 40);
     menu::button(s.world, thanks.box, "QUIT", {0.5f, 0.5f}, {-140, -100}, {240, 80},
                  menu::colors::warning,
                  on_main_menu(ref, [](main_menu_1& mm) { mm.close_share_btn(); }));
