@@ -7,12 +7,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/core/resources.h"
+#include "platform/core/paths.h"
 
 namespace {
 
 std::string shop_file_text() {
-    std::ifstream in(engine::Resources::default_asset_root() / "shop.json");
+    std::ifstream in(engine::default_asset_folder() / "shop.json");
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
