@@ -3,65 +3,82 @@
 #include <algorithm>
 
 #include "content/tuning/fighter_tuning.h"
-#include "content/tuning/tuning_data.h"
 #include "platform/core/data.h"
 
 namespace content {
 namespace {
 
-constexpr const char* kShopFile = "shop.json";
-constexpr int kShopMostCoins = 10'000'000;
-// A bar shows five levels; pips and effects stay readable up to there.
-constexpr int kShopMostLevels = 5;
+engine::FieldMode shop_field_mode(const void* base) {
+    return base ? engine::FieldMode::Overlay : engine::FieldMode::Complete;
+}
 
-FighterOffer read_fighter_offer(engine::DataReader r) {
-    FighterOffer f;
-    f.price = r.integer_in("price", 0, kShopMostCoins);
-    f.title = r.string("title");
-    f.about = r.string("about", "");
+FighterOffer read_fighter_offer(engine::DataReader r, const FighterOffer* base) {
+    FighterOffer f = base ? *base : FighterOffer{};
+    engine::read_fields(r, kFighterOfferFields, f, shop_field_mode(base));
+    engine::refuse_unknown_fields(r, engine::known_fields<FighterOffer>({}, kFighterOfferFields));
     if (r.ok() && f.title.empty()) r.fail("title", "expected the fighter's name on the panel");
     return f;
 }
 
-bool plain_row_name(const std::string& name) {
+bool plain_upgrade_name(const std::string& name) {
     return !name.empty() && std::all_of(name.begin(), name.end(),
                                         [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; });
 }
 
-UpgradeRow read_upgrade(engine::DataReader r) {
-    UpgradeRow u;
-    u.name = r.string("name");
-    if (r.ok() && !plain_row_name(u.name)) r.fail("name", "expected lower-case letters and '_'");
-    u.label = r.string("label");
-    u.initial_value = r.integer_in("initial_value", 0, kShopMostLevels);
-    u.final_value = r.integer_in("final_value", 0, kShopMostLevels);
-    if (r.ok() && u.final_value < u.initial_value)
-        r.fail("final_value", "expected at least initial_value");
+void read_upgrade_prices(engine::DataReader& r, UpgradeRow& u) {
+    u.upgrade_prices.clear();
     for (double p : r.numbers("upgrade_prices")) {
-        if (p < 0 || p > kShopMostCoins || p != static_cast<int>(p)) {
-            r.fail("upgrade_prices", "expected whole numbers from 0 to 10000000");
-            break;
+        if (p < 0 || p > kMostCoins || p != static_cast<int>(p)) {
+            r.fail("upgrade_prices",
+                   "expected whole numbers from 0 to " + std::to_string(kMostCoins));
+            return;
         }
         u.upgrade_prices.push_back(static_cast<int>(p));
     }
+}
+
+const UpgradeRow* built_in_row(const ShopTuning* built_in, const std::string& name) {
+    if (!built_in) return nullptr;
+    for (const UpgradeRow& u : built_in->upgrades)
+        if (u.name == name) return &u;
+    return nullptr;
+}
+
+// One row; over the built-in row of the same name when there is one.
+UpgradeRow read_upgrade_row(engine::DataReader r, const ShopTuning* built_in) {
+    const std::string name = r.string("name");
+    if (r.ok() && !plain_upgrade_name(name)) r.fail("name", "expected lower-case letters and '_'");
+    const UpgradeRow* base = built_in_row(built_in, name);
+    UpgradeRow u = base ? *base : UpgradeRow{};
+    u.name = name;
+    const engine::FieldMode mode = shop_field_mode(base);
+    engine::read_fields(r, kUpgradeRowFields, u, mode);
+    engine::read_fields(r, kUpgradeEffectFields, u.effect, mode);
+    engine::refuse_unknown_fields(
+        r, engine::known_fields<UpgradeRow, kravok::UpgradeEffect>(
+               {"name", "upgrade_prices"}, kUpgradeRowFields, kUpgradeEffectFields));
+    if (r.ok() && (r.has("upgrade_prices") || !base)) read_upgrade_prices(r, u);
+    if (r.ok() && u.final_value < u.initial_value)
+        r.fail("final_value", "expected at least initial_value");
+    // Checked on the result, so an overlay that raises final_value must
+    // give the prices of the new levels too.
     if (r.ok() && static_cast<int>(u.upgrade_prices.size()) <= u.final_value)
         r.fail("upgrade_prices", "expected a price for every level up to final_value");
-    u.effect.per_level = static_cast<float>(r.number_in("per_level", 0, 10));
-    u.effect.percent = r.boolean("percent");
-    u.effect.what = r.string("what");
     return u;
 }
 
-std::array<Deal, 3> read_shop_deals(engine::DataReader& root, std::string_view field) {
-    std::array<Deal, 3> deals;
+std::array<Deal, 3> read_deals(engine::DataReader& root, std::string_view field,
+                               const std::array<Deal, 3>* base) {
+    std::array<Deal, 3> deals = base ? *base : std::array<Deal, 3>{};
+    if (base && !root.has(field)) return deals;
     std::vector<engine::DataReader> list = root.array(field);
     if (root.ok() && list.size() != deals.size()) {
         root.fail(field, "expected three deals");
         return deals;
     }
     for (std::size_t i = 0; i < list.size() && root.ok(); ++i) {
-        deals[i].count = list[i].integer_in("count", 1, 99);
-        deals[i].price = list[i].integer_in("price", 0, kShopMostCoins);
+        engine::read_fields(list[i], kDealFields, deals[i], shop_field_mode(base));
+        engine::refuse_unknown_fields(list[i], engine::known_fields<Deal>({}, kDealFields));
     }
     return deals;
 }
@@ -75,21 +92,44 @@ const UpgradeRow* ShopTuning::upgrade(std::string_view name) const {
 }
 
 std::optional<ShopTuning> parse_shop_tuning(std::string_view text, const std::string& source,
-                                            std::string* error) {
+                                            const ShopTuning* built_in, std::string* error) {
     std::optional<engine::Data> data = engine::parse_data_file(text, source, error);
     if (!data) return std::nullopt;
     engine::DataReader root(*data, source);
+    engine::refuse_unknown_fields(root,
+                                  {"fighters", "upgrades", "medic_deals", "air_strike_deals"});
     ShopTuning shop;
-    for (engine::DataReader f : root.array("fighters")) {
-        shop.fighters.push_back(read_fighter_offer(f));
-        if (!root.ok()) break;
+    if (root.ok() && (root.has("fighters") || !built_in)) {
+        const std::vector<engine::DataReader> entries = root.array("fighters");
+        // The selection screens number fighters 1 to 3; each needs a price.
+        if (root.ok() && entries.size() != static_cast<std::size_t>(kFighterCount))
+            root.fail("fighters",
+                      "expected one entry per fighter (" + std::to_string(kFighterCount) + ")");
+        for (std::size_t i = 0; i < entries.size() && root.ok(); ++i) {
+            const FighterOffer* base =
+                built_in && i < built_in->fighters.size() ? &built_in->fighters[i] : nullptr;
+            shop.fighters.push_back(read_fighter_offer(entries[i], base));
+        }
+    } else if (built_in) {
+        shop.fighters = built_in->fighters;
     }
-    if (root.ok() && shop.fighters.size() != static_cast<std::size_t>(kFighterCount))
-        root.fail("fighters",
-                  "expected one entry per fighter (" + std::to_string(kFighterCount) + ")");
-    if (root.ok()) shop.upgrades = read_named_entries<UpgradeRow>(root, "upgrades", read_upgrade);
-    if (root.ok()) shop.medic_deals = read_shop_deals(root, "medic_deals");
-    if (root.ok()) shop.air_strike_deals = read_shop_deals(root, "air_strike_deals");
+    if (root.ok() && (root.has("upgrades") || !built_in)) {
+        for (engine::DataReader entry : root.array("upgrades")) {
+            UpgradeRow u = read_upgrade_row(entry, built_in);
+            if (!root.ok()) break;
+            if (shop.upgrade(u.name))
+                entry.fail("name", "the name \"" + u.name + "\" is used twice");
+            shop.upgrades.push_back(std::move(u));
+        }
+    } else if (built_in) {
+        shop.upgrades = built_in->upgrades;
+    }
+    if (root.ok())
+        shop.medic_deals =
+            read_deals(root, "medic_deals", built_in ? &built_in->medic_deals : nullptr);
+    if (root.ok())
+        shop.air_strike_deals =
+            read_deals(root, "air_strike_deals", built_in ? &built_in->air_strike_deals : nullptr);
     if (!root.ok()) {
         if (error) *error = root.error();
         return std::nullopt;
@@ -97,25 +137,13 @@ std::optional<ShopTuning> parse_shop_tuning(std::string_view text, const std::st
     return shop;
 }
 
-ShopTuning default_shop_tuning() {
-    ShopTuning shop;
-    shop.fighters = {{0, "BRAWLER", "Even speed, reach and damage"},
-                     {250, "SPRINTER", "Light and quick: fast short punches, long chains"},
-                     {500, "BRUTE", "Big and slow: long reach, heavy blows that knock down"}};
-    shop.upgrades = {
-        {"power", "POWER", 1, 5, {0, 0, 40, 80, 140, 220}, {0.25f, true, "damage"}},
-        {"speed", "SPEED", 1, 5, {0, 0, 30, 60, 100, 160}, {0.06f, true, "walk speed"}},
-        {"health", "HEALTH", 1, 5, {0, 0, 40, 80, 140, 220}, {0.15f, true, "hit points"}},
-        {"clipsize", "KNIVES", 1, 3, {0, 0, 60, 120}, {1, false, "knives a pickup"}},
-    };
-    shop.medic_deals = {Deal{1, 500}, Deal{3, 800}, Deal{5, 1000}};
-    shop.air_strike_deals = shop.medic_deals;
-    return shop;
+ShopTuning builtin_shop_tuning() {
+    return engine::parse_builtin<ShopTuning>(kShopFile, parse_shop_tuning);
 }
 
 std::shared_ptr<const ShopTuning> load_shop_tuning(engine::World& world) {
-    return load_tuning<ShopTuning>(world, kShopFile, parse_shop_tuning, default_shop_tuning,
-                                   "the built-in prices and upgrades are used");
+    return engine::load_data_file<ShopTuning>(world, kShopFile, parse_shop_tuning,
+                                              "the built-in prices and upgrades are used");
 }
 
 }  // namespace content
