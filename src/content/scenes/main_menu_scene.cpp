@@ -2,6 +2,7 @@
 
 #include "ads/promo/links.h"
 #include "ads/share.h"
+#include "boot/preloadingscene.h"
 #include "content/scenes/fighter_stage.h"
 #include "content/sound/menu_music.h"
 #include "content/sound/sound_bank.h"
@@ -72,6 +73,8 @@ void build_main_menu_scene(engine::World& world) {
     engine::GameObject& controller = world.create_object("main_menu");
     auto& menu = controller.add_component<kravok::main_menu_1>();
     auto& header = controller.add_component<kravok::header_panel>();
+    menu.ignore_country = &kravok::preloadingscene::ignore_country;
+    header.ignore_country = &kravok::preloadingscene::ignore_country;
     const auto shop = load_shop_tuning(world);
     auto& store = world.create_object("store").add_component<kravok::store1>();
     MenuScreens screens{world, canvas.transform(), *shop, &menu, &header, {}, {}, &store, {}, {}};

@@ -46,7 +46,7 @@ void header_panel::rate_us_btn_pressed() {
 }
 
 void header_panel::show_ad_with_date_checker(const std::string& ad_is) {
-    kravok::show_ad_with_date_checker(world(), ad_is);
+    kravok::show_ad_with_date_checker(world(), ignore_country && *ignore_country, ad_is);
 }
 
 }  // namespace kravok

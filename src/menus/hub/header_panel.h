@@ -17,6 +17,9 @@ class header_panel : public engine::Component {
     engine::Ref<engine::GameObject> adv_panel;
     engine::Ref<engine::GameObject> Weapon_Selection;
     engine::Ref<engine::GameObject> ads_obj;
+    // The run's "ads ignore the country" switch (the boot's
+    // preloadingscene::ignore_country, set by the scene); unset counts as off.
+    const bool* ignore_country = nullptr;
 
     static void register_messages(engine::MessageTable& t);
 

@@ -216,7 +216,7 @@ void main_menu_1::Hide_Banner() {
 }
 
 void main_menu_1::show_ad_with_date_checker(const std::string& ad_is) {
-    kravok::show_ad_with_date_checker(world(), ad_is);
+    kravok::show_ad_with_date_checker(world(), ignore_country && *ignore_country, ad_is);
 }
 
 void main_menu_1::show_ad_without_date_checker(const std::string& ad_is) {

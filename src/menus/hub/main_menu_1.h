@@ -53,6 +53,9 @@ class main_menu_1 : public engine::Component {
     engine::Ref<engine::GameObject> ads_obj;
     // Decorations of the main panel, hidden while another panel shows.
     std::vector<engine::Ref<engine::GameObject>> anim;
+    // The run's "ads ignore the country" switch (the boot's
+    // preloadingscene::ignore_country, set by the scene); unset counts as off.
+    const bool* ignore_country = nullptr;
 
     static void register_messages(engine::MessageTable& t);
 

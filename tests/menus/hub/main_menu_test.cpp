@@ -46,10 +46,7 @@ class MainMenu : public ::testing::Test {
         header->Weapon_Selection = menu->Weapon_Selection;
         w.run_frames(1);
     }
-    void TearDown() override {
-        kravok::read_date::dev_release = false;
-        kravok::ads_ignore_country = false;
-    }
+    void TearDown() override { kravok::read_date::dev_release = false; }
     bool up(const engine::Ref<engine::GameObject>& o) const { return o->active_self(); }
 
     menus_test::MenuWorld mw;
@@ -81,7 +78,7 @@ TEST_F(MainMenu, TheExitButtonShowsTheExitPanelAndAnAdOnlyWhenTheGatesAreOpen) {
     };
     for (const Case& c : cases) {
         kravok::read_date::dev_release = c.released;
-        kravok::ads_ignore_country = c.ignore_country;
+        menu->ignore_country = &c.ignore_country;
         mw.prefs().set_string(pref::which_country, c.country);
         menu->rate_us_panel->set_active(false);
         int shown = 0;
