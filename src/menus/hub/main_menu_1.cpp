@@ -6,11 +6,16 @@
 #include "menus/hub/outside_links.h"
 #include "menus/hub/panel_refs.h"
 #include "platform/core/game_object.h"
+#include "platform/core/shared_state.h"
 #include "platform/core/world.h"
 #include "platform/services/platform_services.h"
 #include "progress/game_data.h"
 
 namespace kravok {
+
+// Shared by every world of the run (see platform/core/shared_state.h).
+decltype(main_menu_1::mission_no) main_menu_1::mission_no;
+static const engine::SharedStateReset main_menu_1_shared_state([] { main_menu_1::mission_no = 0; });
 void main_menu_1::register_messages(engine::MessageTable& t) {
     t.on("play_btn_presssed", &main_menu_1::play_btn_presssed);
     t.on("setting_btn_pressed", &main_menu_1::setting_btn_pressed);

@@ -25,7 +25,7 @@ class main_menu_1 : public engine::Component {
   public:
     // The mission level selection shows (0-based). Nothing changes it, so
     // level selection always shows mission 0, levels 1 to 20.
-    static inline int mission_no = 0;
+    static int mission_no;
 
     engine::Ref<engine::Text> coins_text;
     bool isMusicMute = false;

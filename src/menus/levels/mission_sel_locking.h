@@ -14,7 +14,7 @@ class mission_sel_locking : public engine::Component {
   public:
     static constexpr int kMissions = 3;
     // Levels per mission; level selection uses it too.
-    static inline int levels_in_mission = 20;
+    static int levels_in_mission;
 
     int levels_unlocked = 1;
     std::array<engine::Ref<engine::GameObject>, kMissions> mission_locked;

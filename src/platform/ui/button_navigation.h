@@ -62,7 +62,8 @@ class ButtonNavigator : public Component {
     // panel of their own.
     std::vector<Button*> focusable() const;
     // The nearest focusable button from the focused one in `direction`
-    // (screen pixels, y down), or nullptr.
+    // (screen pixels, y down), or nullptr; picked as the immediate-mode
+    // GUI picks (nearest_in_direction, navigation.h).
     Button* neighbour(Vec2 direction) const;
 
     // Which navigator was shown last (larger is later).

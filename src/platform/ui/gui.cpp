@@ -59,16 +59,30 @@ void Gui::navigate(World& world) {
     const Input* in = world.service<Input>();
     const NavigationCommand command =
         in ? reader_.read(*in, world.time().unscaled_time()) : NavigationCommand{};
-    if (!presses_.empty()) focus_visible_ = false;
+    // Whoever steers by keys or pad is shown a focus at once on a new
+    // screen: the key that opened it already told which way they play.
+    if (command.any()) keys_in_use_ = true;
+    if (!presses_.empty()) {
+        keys_in_use_ = false;
+        focus_visible_ = false;
+    }
     if (previous_.empty()) {
         focus_ = -1;
         focus_visible_ = false;
         return;
     }
-    // Another set of buttons (a prompt came up): start again at its first.
-    if (previous_.size() != before || focus_ >= static_cast<int>(previous_.size())) focus_ = -1;
     std::vector<Rect> rects;
     for (const DrawnButton& b : previous_) rects.push_back(b.screen);
+    // Another set of buttons (a prompt came up): start again at its first.
+    if (previous_.size() != before || focus_ >= static_cast<int>(previous_.size())) {
+        focus_ = -1;
+        if (keys_in_use_) {
+            focus_ = first_in_reading_order(rects);
+            focus_visible_ = true;
+            // A key in this very frame only shows where the focus is.
+            if (command.moves() || command.submit) return;
+        }
+    }
     if (command.back) {
         for (int i = static_cast<int>(previous_.size()) - 1; i >= 0; --i) {
             if (previous_[static_cast<std::size_t>(i)].role == GuiButtonRole::Back) {

@@ -143,6 +143,8 @@ class Gui : public Service {
     int last_frame_buttons_ = 0;
     int focus_ = -1;
     bool focus_visible_ = false;
+    // The player last steered by keys or pad, not by a pointer.
+    bool keys_in_use_ = false;
     int keyed_ = -1;  // the button the keys press this frame
 };
 

@@ -11,8 +11,15 @@ namespace {
 
 // Rows of buttons rarely line up to the pixel.
 constexpr float kRowTolerance = 24.0f;
-// A sideways step costs this much more than a step in the asked direction.
-constexpr float kAcrossWeight = 2.0f;
+// A sideways step costs this much more than a step in the asked direction:
+// enough that the button beside beats a nearer one up and aside (the main
+// menu's ITEMS, SETTINGS and PLAY), little enough that a near button up
+// and aside beats one straight ahead across the screen (from BACK up to the
+// level grid, not to the header bar).
+constexpr float kAcrossWeight = 1.25f;
+// A neighbour must lie within 60 degrees of the direction asked for (the
+// cosine), so a key never sends the focus somewhere off to the side.
+constexpr float kMostOffAxis = 0.5f;
 
 int held_direction(const Input& input, Key negative, Key positive, int pad_negative,
                    int pad_positive, float stick) {
@@ -63,7 +70,7 @@ int nearest_in_direction(std::span<const Rect> rects, int from, int dx, int dy) 
         if (i == from) continue;
         const Vec2 v = rects[static_cast<std::size_t>(i)].center() - origin;
         const float along = v.x * dir.x + v.y * dir.y;
-        if (along <= 1.0f) continue;
+        if (along <= 1.0f || along < kMostOffAxis * v.length()) continue;
         const float across = std::fabs(v.x * dir.y - v.y * dir.x);
         const float score = along + kAcrossWeight * across;
         if (score < best_score) {

@@ -7,8 +7,9 @@
 //   Escape, pad B               press the screen's back button
 //
 // The immediate-mode GUI (Gui) reads its commands through a
-// NavigationReader and picks the next button with nearest_in_direction; the
-// retained UI's panels steer alike (button_navigation.h).
+// NavigationReader; the retained UI's panels read theirs in
+// button_navigation.cpp. Both pick the next button with
+// nearest_in_direction, so a menu steers the same whichever draws it.
 
 #include <span>
 
@@ -48,8 +49,9 @@ class NavigationReader {
 };
 
 // The index of the rectangle that lies nearest to rects[from] in the
-// direction (dx, dy), preferring ones in line with it; -1 when none lies
-// that way (or `from` is no index of `rects`). Screen rectangles, y down.
+// direction (dx, dy), preferring ones in line with it over nearer ones off
+// to the side; -1 when none lies within 60 degrees of that way (or `from`
+// is no index of `rects`). Screen rectangles, y down.
 int nearest_in_direction(std::span<const Rect> rects, int from, int dx, int dy);
 
 // The index of the rectangle a reader meets first: the top row, then the

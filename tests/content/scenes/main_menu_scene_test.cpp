@@ -141,8 +141,9 @@ TEST_F(MainMenuScene, AMedicDealBoughtInTheStoreAndTheSwitchesMuted) {
     ASSERT_TRUE(store->is_store_selected);
     EXPECT_EQ(w().time().time_scale(), 0);
     EXPECT_TRUE(up("store_blocker"));
-    // The first deal (1 pack for 500) by the keys: show the focus, press.
-    key(Key::Right);
+    // Opened by a key, the store shows its focus at once, on the first deal
+    // (1 pack for 500; drawn after play and back).
+    EXPECT_EQ(w().service<engine::Gui>()->focused_button(), 2);
     key(Key::Return);
     EXPECT_EQ(pw.prefs().get_int(pref::medic_pack_count), 4);
     EXPECT_EQ(pw.prefs().get_int(pref::total_coins), 800);
@@ -173,6 +174,22 @@ TEST_F(MainMenuScene, AMedicDealBoughtInTheStoreAndTheSwitchesMuted) {
     key(Key::Escape);
     EXPECT_FALSE(up("setting_menu_panel"));
     EXPECT_TRUE(up("main_menu_panel"));  // settings opened from it give it back
+}
+
+TEST_F(MainMenuScene, APopupPopsInEachTimeItIsShown) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        button("ITEMS")->click();
+        w().run_frames(2);
+        ASSERT_TRUE(up("nec_panel"));
+        engine::Transform* box = w().find("nec_panel")->transform().find("box");
+        ASSERT_NE(box, nullptr);
+        EXPECT_LT(box->local_scale().x, 0.95f);  // on its way up
+        w().run_seconds(1.0f);
+        EXPECT_NEAR(box->local_scale().x, 1.0f, 0.01f);
+        key(Key::Escape);  // the panel's OK
+        EXPECT_FALSE(up("nec_panel"));
+    }
 }
 
 }  // namespace

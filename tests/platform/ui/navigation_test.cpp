@@ -132,4 +132,30 @@ TEST_F(Navigator, APointerHidesTheGuiFocusAndANewSetOfButtonsStartsAtItsFirst) {
     EXPECT_EQ(gui->focused_button(), 0);
 }
 
+TEST_F(Navigator, AScreenOpenedByAKeyShowsItsFocusAtOnceOneOpenedByAPointerDoesNot) {
+    bool open = false;
+    auto& store = world.create_object("store").add_component<GuiPass>();
+    store.pass = [&](engine::Gui& g) {
+        if (!open) return;
+        g.button({100, 100, 200, 80}, "A");
+        g.button({400, 100, 200, 80}, "B");
+    };
+    world.run_frames(1);
+    tap_key(Key::Return);  // the key that opens the store on a panel
+    open = true;
+    world.run_frames(2);
+    EXPECT_EQ(gui->focused_button(), 0);
+    tap_key(Key::Right);
+    EXPECT_EQ(gui->focused_button(), 1);
+
+    open = false;
+    world.run_frames(2);
+    tap({5, 700});  // opened by a click: no focus until a key asks for it
+    open = true;
+    world.run_frames(2);
+    EXPECT_EQ(gui->focused_button(), -1);
+    tap_key(Key::Right);
+    EXPECT_EQ(gui->focused_button(), 0);
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include "content/ui/menu/menu_widgets.h"
 
 #include "content/ui/menu/menu_keys.h"
+#include "effects/easing_curves.h"
+#include "effects/popup_scaling.h"
 #include "platform/core/engine.h"
 #include "platform/render/procedural_pictures.h"
 #include "platform/ui/button.h"
@@ -11,6 +13,12 @@
 #include "platform/ui/ui_builder.h"
 
 namespace content::menu {
+
+namespace {
+// A popup's box grows from this share of its size, in 1 / kPopupSpeed s.
+constexpr float kPopupFromScale = 0.6f;
+constexpr float kPopupSpeed = 2.5f;
+}  // namespace
 
 engine::GameObject& panel(engine::World& world, engine::Transform& parent, std::string name,
                           engine::Color backdrop) {
@@ -33,6 +41,13 @@ Popup popup(engine::World& world, engine::Transform& parent, std::string name, e
                                                  {0.5f, 1}, {0, -50}, {size.x - 40, 60}, 38);
     heading.bold = true;
     heading.color = colors::gold;
+    // Each showing pops the box in from a smaller size, so the eye finds
+    // what just came up over the screen.
+    auto& pop = box.game_object().add_component<kravok::popup_scaling>();
+    pop.curve = kravok::easing_curve(world, "pop_in");
+    pop.initial_scale_factor = kPopupFromScale;
+    pop.final_scale_factor = 1;
+    pop.speed = kPopupSpeed;
     return {root, box.transform()};
 }
 
