@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the stickman's animation content into assets/anim/:
-stickman_clips.json (every clip of the rig) and the fighter's and the
-enemies' controllers (fighter.controller.json, enemy.controller.json) and the
-walk-in's (entry.controller.json).
+stickman_clips.json (every clip of the rig) and the fighter's, the
+enemies', the walk-in's and the selection stage's controllers
+(fighter, enemy, entry and stage .controller.json).
 
 Clips are authored here as a few key poses each and controllers as tables
 of states and transitions; the game reads the JSON (see
@@ -597,6 +597,25 @@ def entry_controller():
             "default_state": "idle", "states": states}
 
 
+# The fighter stage of the selection screen: a model drops in ("land" once
+# it touches the floor), stands, and runs off while "run" is set.
+STAGE_RUN_SPEED = 5.0
+
+
+def stage_controller():
+    params = [param("land", "bool"), param("run", "bool")]
+    running = go("run", cond("run", "true"), blend=0.1)
+    states = [
+        state("fall", "jump_fall", go("land", cond("land", "true"), blend=0.05), running),
+        state("land", "jump_land", done(), running),
+        state("idle", "idle", running),
+        state("run", "walk", go("idle", cond("run", "false"), blend=0.15),
+              speed=round(STAGE_RUN_SPEED / FIGHTER_WALK_SPEED, 4)),
+    ]
+    return {"clips": ["anim/stickman_clips.json"], "parameters": params, "default_state": "fall",
+            "states": states}
+
+
 def write(root, name, text):
     path = os.path.join(root, "assets", "anim", name)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -614,7 +633,8 @@ def main():
     write(root, "fighter.controller.json", json.dumps(fighter_controller(), indent=1) + "\n")
     write(root, "enemy.controller.json", json.dumps(enemy_controller(), indent=1) + "\n")
     write(root, "entry.controller.json", json.dumps(entry_controller(), indent=1) + "\n")
-    print("wrote %d clips and three controllers to assets/anim" % len(clips))
+    write(root, "stage.controller.json", json.dumps(stage_controller(), indent=1) + "\n")
+    print("wrote %d clips and four controllers to assets/anim" % len(clips))
 
 
 if __name__ == "__main__":

@@ -5,7 +5,7 @@
 #include "ads/advertisements.h"
 #include "ads/read_date.h"
 #include "boot/first_run_defaults.h"
-#include "menus/show_values.h"
+#include "menus/store/show_values.h"
 #include "platform/prefs/preferences_store.h"
 #include "platform/services/platform_services.h"
 #include "progress/scene_names.h"

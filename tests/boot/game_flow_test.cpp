@@ -1,6 +1,7 @@
 // The game as a player meets it, with the real scenes: boot, fake progress,
-// the menu, the level through the loading screen, restarted and left from
-// its pause menu; then quitting and starting again keeps every stored value.
+// the menu's play, level and fighter, the level through the loading screen,
+// restarted and left from its pause menu; then quitting and starting again
+// keeps every stored value.
 #include <gtest/gtest.h>
 
 #include "ads/read_date.h"
@@ -65,6 +66,11 @@ TEST_F(GameFlow, BootMenuLevelAndBackThenARestartKeepsEverything) {
     EXPECT_TRUE(shows_text(w, "10"));
     EXPECT_EQ(w.report().raw("coins"), "10");
 
+    // The hub: play, the first level, the first fighter, play.
+    press(w, "PLAY");
+    w.run_frames(1);
+    press(w, "1");
+    w.run_frames(1);
     press(w, "PLAY");
     w.run_frames(40);
     ASSERT_EQ(w.scenes().active_name(), "1");

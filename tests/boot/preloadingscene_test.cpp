@@ -9,7 +9,7 @@
 
 #include "ads/advertisements.h"
 #include "boot/boot_scene_fixture.h"
-#include "menus/show_values.h"
+#include "menus/store/show_values.h"
 #include "platform/core/log.h"
 #include "progress/preference_keys.h"
 #include "support/progress_world.h"

@@ -11,7 +11,7 @@
 #include "combat/sound/global_audio_player.h"
 #include "combat/units/health_system.h"
 #include "level/state/game_manager.h"
-#include "menus/game_manager_1.h"
+#include "menus/audio/game_manager_1.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/input/sdl_input.h"

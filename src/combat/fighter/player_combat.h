@@ -69,6 +69,8 @@ class PlayerCombat : public engine::Component, public IDamagable, public PlayerC
     // The pickup the fighter stands at (set by the pickup's messages).
     engine::Ref<engine::GameObject> itemInRange;
     std::shared_ptr<Weapon> currentWeapon;
+    // Throws added to every thrown weapon picked up (the knives upgrade).
+    int extraThrows = 0;
     // Kept for content; nothing reads it.
     DIRECTION defendDirection = DIRECTION::Right;
     bool continuePunchCombo = false;

@@ -21,6 +21,11 @@ namespace kravok {
 
 using engine::Vec3;
 
+namespace {
+// A weapon whose attack plays this is thrown, one throw a use.
+constexpr std::string_view kThrowTrigger = "WeaponThrow";
+}  // namespace
+
 void PlayerCombat::Hit(DamageObject& d) {
     // The panel comes back on every hit, also one that is then ignored.
     send_to_gui("ActivateInGamePanel");
@@ -175,7 +180,11 @@ void PlayerCombat::pickupItem() {
 void PlayerCombat::equipWeapon(std::shared_ptr<Weapon> weapon) {
     currentWeapon = std::move(weapon);
     if (!currentWeapon) return;
-    if (currentWeapon->damageObject) currentWeapon->damageObject->inflictor = &game_object();
+    if (currentWeapon->damageObject) {
+        currentWeapon->damageObject->inflictor = &game_object();
+        if (currentWeapon->damageObject->animTrigger == kThrowTrigger)
+            currentWeapon->timesToUse += extraThrows;
+    }
     if (currentWeapon->playerHandPrefab && weaponBone) {
         currentWeapon->playerHandInstance =
             world().instantiate(currentWeapon->playerHandPrefab, &weaponBone->transform());

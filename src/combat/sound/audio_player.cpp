@@ -72,7 +72,11 @@ void AudioPlayer::playSFXAtPosition(std::string_view name, engine::Vec3 worldPos
         voice.spatial_blend = 1.0f;
         voice.min_distance = 4.0f;
         voice.volume = item.volume * sfxVolume;
-        if (engine::AudioSource* own = source.get()) voice.output_group = own->output_group;
+        if (engine::AudioSource* own = source.get()) {
+            voice.output_group = own->output_group;
+            // Muted with the player's own source (the sound switch).
+            voice.mute = own->mute;
+        }
         voice.loop = item.loop;
         voice.play();
         if (!item.loop && clip) holder.add_component<TimeToLive>().LifeTime = clip->length();

@@ -1,6 +1,6 @@
 #include "combat/sound/play_fx.h"
 
-#include "menus/game_manager_1.h"
+#include "menus/audio/game_manager_1.h"
 
 namespace kravok {
 

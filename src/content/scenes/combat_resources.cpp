@@ -9,12 +9,13 @@
 #include "combat/hud/ui_manager.h"
 #include "combat/input/input_manager.h"
 #include "combat/sound/audio_player.h"
-#include "combat/sound/play_fx.h"
 #include "combat/sound/sound_table.h"
 #include "combat/stage/game_settings.h"
 #include "content/sound/combat_sounds.h"
+#include "content/sound/sound_bank.h"
 #include "content/ui/touch_screen_controls.h"
 #include "effects/button_flicker.h"
+#include "menus/audio/music_sound_on_off.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -38,6 +39,7 @@ using SoundTable = std::vector<kravok::AudioItem>;
 engine::GameObject& build_audio_player(engine::World& world) {
     engine::GameObject& root = world.create_object("AudioPlayer");
     root.add_component<engine::AudioSource>();
+    root.add_component<kravok::music_sound_on_off>().isMusic = false;
     auto& player = root.add_component<kravok::AudioPlayer>();
     if (auto table = sound_table(world)) player.AudioList = *table;
     return root;
@@ -77,26 +79,7 @@ engine::GameObject& build_game_camera(engine::World& world) {
     cam.add_component<kravok::CamSlowMotionDelay>();
     cam.add_component<kravok::ImpactFeel>();
 
-    cam.add_component<engine::AudioSource>();
-    auto& bank = cam.add_component<kravok::play_fx>();
-    auto clip = [&world](const char* name) { return combat_clip(world, name); };
-    bank.click = clip("click");
-    bank.click_sound = clip("click");
-    bank.back_btn = clip("back");
-    bank.buy_btn = clip("buy");
-    bank.upgrade_btn = clip("upgrade");
-    bank.weapon_equip_btn = clip("equip");
-    bank.medic_sound = clip("medic");
-    bank.request_air_strike = clip("radio_request");
-    bank.open_fire = clip("open_fire");
-    bank.mission_accomplish = clip("mission_accomplish");
-    bank.under_heavy_fire = clip("under_heavy_fire");
-    bank.player_killed = {clip("player_killed_a"), clip("player_killed_b")};
-    bank.play_sound = clip("play");
-    bank.Locked_sound = clip("locked");
-    bank.next_Click = clip("next");
-    bank.upgrade = clip("upgrade");
-    bank.store_buy = clip("store_buy");
+    add_sound_bank(world, cam);
     return root;
 }
 

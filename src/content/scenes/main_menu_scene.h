@@ -1,6 +1,9 @@
 #pragma once
-// The first main menu: the title, the coin balance and a play button that
-// goes to the level through the loading panel.
+// The scene "main_menu", the hub between levels: the main panel, settings,
+// the exit panel, level selection, fighter selection with upgrades in front
+// of the fighter stage, the consumables panel and the store, with the menu
+// music and the click sound bank. Mouse, keyboard and pad all work on every
+// panel.
 
 namespace engine {
 class World;

@@ -36,6 +36,9 @@ struct FighterTuning {
     int MaxHp = 0;
     kravok::PlayerMovementTuning movement;
     kravok::PlayerCombatTuning combat;
+    // Not in the file: the throws the bought clip-size levels add to each
+    // thrown weapon picked up (PlayerCombat::extraThrows, see fighter_upgrades.h).
+    int extraThrows = 0;
     // Records as the file gives them; each fighter instance gets copies,
     // since the fighter writes itself into the record it hits with.
     std::vector<kravok::DamageObject> PunchCombo;

@@ -10,12 +10,14 @@
 #include "combat/units/unit_state.h"
 #include "content/items/hit_effects.h"
 #include "content/tuning/fighter_tuning.h"
+#include "content/units/fighter_upgrades.h"
 #include "content/units/unit_body.h"
 #include "content/units/unit_models.h"
 #include "level/waving_anim.h"
 #include "platform/core/engine.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/prefs/preferences_store.h"
 #include "platform/render/renderers.h"
 
 namespace content {
@@ -79,6 +81,7 @@ GameObject& build_fighter(World& world, const FighterTuning& tuning) {
     auto& combat = root.add_component<kravok::PlayerCombat>();
     combat.tuning() = tuning.combat;
     copy_attacks(combat, tuning);
+    combat.extraThrows = tuning.extraThrows;
     combat.animator = &bridge;
     combat.rb = &body;
     combat.weaponBone = model.rig.weapon_bone();
@@ -92,9 +95,16 @@ void register_fighter_content(World& world) {
     const auto tunings = load_fighter_tuning(world);
     for (std::size_t i = 0; i < tunings->size(); ++i) {
         const FighterTuning& tuning = (*tunings)[i];
+        const int number = static_cast<int>(i) + 1;
         world.resources().add_template(
-            fighter_template_name(static_cast<int>(i) + 1),
-            [tuning](World& w) -> GameObject& { return build_fighter(w, tuning); });
+            fighter_template_name(number), [tuning, number](World& w) -> GameObject& {
+                // The levels bought for this fighter, as they are when the
+                // level starts.
+                const auto* prefs = w.service<engine::PreferencesStore>();
+                if (!prefs) return build_fighter(w, tuning);
+                return build_fighter(w, with_upgrades(tuning, *load_shop_tuning(w),
+                                                      stored_upgrade_levels(*prefs, number)));
+            });
     }
 }
 

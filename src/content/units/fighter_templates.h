@@ -28,6 +28,7 @@ namespace content {
 std::string fighter_template_name(int fighter_number);
 
 // Registers the three templates, by fighter number, from the tuning file.
+// Each build applies the upgrades stored for its fighter (fighter_upgrades.h).
 void register_fighter_content(engine::World& world);
 
 // Builds one fighter at the origin (the templates call this).

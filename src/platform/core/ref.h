@@ -19,16 +19,16 @@ struct LifeAnchor {
     std::uint32_t refs = 1;
     bool alive = true;
 };
-inline void retain(LifeAnchor* a) {
-    if (a) ++a->refs;
-}
-// GCC 12 wrongly reports a use after free here once two releases of one
-// anchor are inlined next to each other (the first cannot free it while the
-// second's reference is still counted).
+// GCC 12 wrongly reports a use after free in these once a release and
+// another retain or release of one anchor are inlined next to each other
+// (the first cannot free it while the other's reference is still counted).
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuse-after-free"
 #endif
+inline void retain(LifeAnchor* a) {
+    if (a) ++a->refs;
+}
 inline void release(LifeAnchor* a) {
     if (a && --a->refs == 0) delete a;
 }

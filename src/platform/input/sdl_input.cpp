@@ -9,8 +9,17 @@
 #include "platform/core/world.h"
 #include "platform/input/internal/pad_mappings.h"
 #include "platform/input/internal/sdl_keys.h"
+#include "platform/input/pad_buttons.h"
 
 namespace engine {
+
+// Pad buttons reach the game by SDL's own numbers.
+static_assert(pad::A == SDL_CONTROLLER_BUTTON_A && pad::B == SDL_CONTROLLER_BUTTON_B);
+static_assert(pad::Start == SDL_CONTROLLER_BUTTON_START);
+static_assert(pad::DpadUp == SDL_CONTROLLER_BUTTON_DPAD_UP &&
+              pad::DpadDown == SDL_CONTROLLER_BUTTON_DPAD_DOWN &&
+              pad::DpadLeft == SDL_CONTROLLER_BUTTON_DPAD_LEFT &&
+              pad::DpadRight == SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
 
 SdlInput::SdlInput(SdlInputOptions options)
     : options_(std::move(options)), screen_size_(options_.windowless_screen_size) {

@@ -1,14 +1,16 @@
 #include "platform/ui/button_navigation.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/input/pad_buttons.h"
 #include "platform/render/procedural_pictures.h"
 #include "platform/ui/button.h"
+#include "platform/ui/gui.h"
 #include "platform/ui/image.h"
+#include "platform/ui/navigation.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 
@@ -21,14 +23,22 @@ constexpr float kRingMargin = 7;
 constexpr Color kRingColor = Color::hex(0xffe066);
 // The stick counts as pushed past this far, and as let go below half of it.
 constexpr float kStickPush = 0.6f;
-// A neighbour must lie within this angle of the direction asked for.
-constexpr float kMaxOffAxis = 0.5f;  // cosine of 60 degrees
 
-Vec2 centre_on_screen(const Button& button) {
+Rect rect_on_screen(const Button& button) {
     auto* rect = button.get_component<RectTransform>();
     if (!rect) return {};
     const auto corners = rect->screen_corners();
-    return (corners[0] + corners[2]) * 0.5f;
+    Vec2 lo = corners[0];
+    Vec2 hi = corners[0];
+    for (const Vec2& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return Rect::from_min_max(lo, hi);
+}
+
+int direction_sign(float v) {
+    return v > 0 ? 1 : (v < 0 ? -1 : 0);
 }
 
 Vec2 pressed_direction(const Input& in, NavigationState& state) {
@@ -101,25 +111,16 @@ std::vector<Button*> ButtonNavigator::focusable() const {
 Button* ButtonNavigator::neighbour(Vec2 direction) const {
     Button* from = focused_.get();
     if (!from) return nullptr;
-    const Vec2 here = centre_on_screen(*from);
-    const Vec2 want = direction.normalized();
-    Button* best = nullptr;
-    float best_score = std::numeric_limits<float>::max();
-    for (Button* b : focusable()) {
-        if (b == from) continue;
-        const Vec2 way = centre_on_screen(*b) - here;
-        const float length = way.length();
-        if (length < 1e-3f) continue;
-        const float along = dot(way, want) / length;
-        if (along < kMaxOffAxis) continue;
-        // Straight ahead beats slightly nearer but off to the side.
-        const float score = length * (2.0f - along);
-        if (score < best_score) {
-            best_score = score;
-            best = b;
-        }
+    const std::vector<Button*> buttons = focusable();
+    std::vector<Rect> rects;
+    int from_index = -1;
+    for (Button* b : buttons) {
+        if (b == from) from_index = static_cast<int>(rects.size());
+        rects.push_back(rect_on_screen(*b));
     }
-    return best;
+    const int next = nearest_in_direction(rects, from_index, direction_sign(direction.x),
+                                          direction_sign(direction.y));
+    return next < 0 ? nullptr : buttons[static_cast<std::size_t>(next)];
 }
 
 Image& ButtonNavigator::ring() {
@@ -165,6 +166,10 @@ void navigate_buttons(World& world, NavigationState& state) {
         if (!n->is_active_and_enabled()) continue;
         if (!top || n->shown_order() > top->shown_order()) top = n;
     }
+    // A screen the immediate-mode GUI draws over everything (a store) has
+    // the keys while it shows buttons.
+    const Gui* gui = world.service<Gui>();
+    if (gui && gui->buttons_drawn_last_frame() > 0) top = nullptr;
     for (ButtonNavigator* n : navigators) {
         if (n != top) n->show_ring(false);
     }

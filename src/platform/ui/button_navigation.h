@@ -7,12 +7,12 @@
 //   - Escape, pad B or pad Start press its `cancel` button;
 //   - `shortcuts` press their button from a key or pad button of their own.
 //
-// Only one panel listens at a time: of the navigators that are shown, the
-// one shown last (a pause panel over the level's screen, a question over a
-// result). A navigator does not act in the frame it is shown, so the press
-// that opened a panel does not also press a button on it. A panel that must
-// not take the arrows (the fight steers with them) sets move_focus off and
-// keeps only its cancel button and shortcuts.
+// Only one panel listens at a time (and none while the immediate-mode GUI
+// draws buttons, see gui.h): of the navigators that are shown, the one shown last (a pause panel
+// over the level's screen, a question over a result). A navigator does not act in the frame it is
+// shown, so the press that opened a panel does not also press a button on it. A panel that must not
+// take the arrows (the fight steers with them) sets move_focus off and keeps only its cancel button
+// and shortcuts.
 //
 // The UI system drives the navigators once a frame, right after the
 // pointers, so a key press runs a button's actions where a click would.
@@ -62,7 +62,8 @@ class ButtonNavigator : public Component {
     // panel of their own.
     std::vector<Button*> focusable() const;
     // The nearest focusable button from the focused one in `direction`
-    // (screen pixels, y down), or nullptr.
+    // (screen pixels, y down), or nullptr; picked as the immediate-mode
+    // GUI picks (nearest_in_direction, navigation.h).
     Button* neighbour(Vec2 direction) const;
 
     // Which navigator was shown last (larger is later).

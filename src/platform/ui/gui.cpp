@@ -9,6 +9,9 @@
 #include "platform/ui/notice_banner.h"
 
 namespace engine {
+namespace {
+constexpr float kFocusThickness = 4;
+}  // namespace
 
 GuiStyle GuiStyle::button_style() {
     GuiStyle s;
@@ -45,6 +48,63 @@ void Gui::begin_gui(World& world) {
             if (p.down) held_.push_back(p.position);
         }
     }
+    navigate(world);
+}
+
+void Gui::navigate(World& world) {
+    const std::size_t before = previous_.size();
+    previous_ = std::move(drawn_);
+    drawn_.clear();
+    keyed_ = -1;
+    const Input* in = world.service<Input>();
+    const NavigationCommand command =
+        in ? reader_.read(*in, world.time().unscaled_time()) : NavigationCommand{};
+    // Whoever steers by keys or pad is shown a focus at once on a new
+    // screen: the key that opened it already told which way they play.
+    if (command.any()) keys_in_use_ = true;
+    if (!presses_.empty()) {
+        keys_in_use_ = false;
+        focus_visible_ = false;
+    }
+    if (previous_.empty()) {
+        focus_ = -1;
+        focus_visible_ = false;
+        return;
+    }
+    std::vector<Rect> rects;
+    for (const DrawnButton& b : previous_) rects.push_back(b.screen);
+    // Another set of buttons (a prompt came up): start again at its first.
+    if (previous_.size() != before || focus_ >= static_cast<int>(previous_.size())) {
+        focus_ = -1;
+        if (keys_in_use_) {
+            focus_ = first_in_reading_order(rects);
+            focus_visible_ = true;
+            // A key in this very frame only shows where the focus is.
+            if (command.moves() || command.submit) return;
+        }
+    }
+    if (command.back) {
+        for (int i = static_cast<int>(previous_.size()) - 1; i >= 0; --i) {
+            if (previous_[static_cast<std::size_t>(i)].role == GuiButtonRole::Back) {
+                keyed_ = i;
+                break;
+            }
+        }
+        return;
+    }
+    if (!command.moves() && !command.submit) return;
+    // The first key only shows where the focus is.
+    if (!focus_visible_ || focus_ < 0) {
+        focus_ = first_in_reading_order(rects);
+        focus_visible_ = true;
+        return;
+    }
+    if (command.submit) {
+        keyed_ = focus_;
+        return;
+    }
+    const int next = nearest_in_direction(rects, focus_, command.dx, command.dy);
+    if (next >= 0) focus_ = next;
 }
 
 void Gui::end_gui(World& world) {
@@ -52,6 +112,21 @@ void Gui::end_gui(World& world) {
     if (painter_) draw_notices(*this, world.notices(), world.time().realtime_precise());
     painter_ = nullptr;
     matrix_ = Mat4::identity();
+    last_frame_buttons_ = static_cast<int>(drawn_.size());
+}
+
+bool Gui::navigated(Rect screen, GuiButtonRole role) {
+    const int index = static_cast<int>(drawn_.size());
+    drawn_.push_back({screen, role});
+    return enabled && index == keyed_;
+}
+
+void Gui::frame(Rect r, Color c, float t) {
+    if (!painter_ || t <= 0) return;
+    painter_->fill_rect({r.x, r.y, r.width, t}, c);
+    painter_->fill_rect({r.x, r.y + r.height - t, r.width, t}, c);
+    painter_->fill_rect({r.x, r.y + t, t, r.height - 2 * t}, c);
+    painter_->fill_rect({r.x + r.width - t, r.y + t, t, r.height - 2 * t}, c);
 }
 
 Rect Gui::to_screen(Rect r) const {
@@ -117,22 +192,29 @@ void Gui::box(Rect rect, const GuiStyle& style) {
     draw_background(to_screen(rect), style, false);
 }
 
-bool Gui::button(Rect rect, std::string_view text, const GuiStyle& style) {
-    bool pressed = take_press(rect);
+bool Gui::button(Rect rect, std::string_view text, const GuiStyle& style, GuiButtonRole role) {
     Rect screen = to_screen(rect);
+    const bool focused = focus_visible_ && focus_ == static_cast<int>(drawn_.size());
+    bool pressed = navigated(screen, role);
+    pressed = take_press(rect) || pressed;
     draw_background(screen, style, enabled && held(rect));
     draw_text(screen, text, style);
+    if (focused) frame(screen, focus_color * color, kFocusThickness);
     return pressed;
 }
 
-bool Gui::button(Rect rect, const std::shared_ptr<const Picture>& picture, const GuiStyle& style) {
-    bool pressed = take_press(rect);
+bool Gui::button(Rect rect, const std::shared_ptr<const Picture>& picture, const GuiStyle& style,
+                 GuiButtonRole role) {
     Rect screen = to_screen(rect);
+    const bool focused = focus_visible_ && focus_ == static_cast<int>(drawn_.size());
+    bool pressed = navigated(screen, role);
+    pressed = take_press(rect) || pressed;
     bool down = enabled && held(rect);
     draw_background(screen, style, down);
     if (painter_ && picture)
         painter_->draw_picture(picture, screen,
                                color * (down ? Color(0.78f, 0.78f, 0.78f, 1) : Color::white()));
+    if (focused) frame(screen, focus_color * color, kFocusThickness);
     return pressed;
 }
 

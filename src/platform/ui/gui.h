@@ -12,6 +12,12 @@
 // The matrix is the identity at the start of each frame's passes; a pass
 // that changes it should put it back (MatrixScope does), so that the next
 // component's pass does not inherit it.
+//
+// Keyboard and pad steer the buttons as they do the retained UI's panels
+// (see navigation.h), which stand aside meanwhile: the arrows move a visible focus among the
+// buttons drawn in the last frame, Return / pad A makes the focused one return true, Escape / pad B
+// the one drawn with GuiButtonRole::Back. A screen that draws its buttons in the same order every
+// frame keeps its focus.
 
 #include <memory>
 #include <string_view>
@@ -23,6 +29,7 @@
 #include "platform/render/picture.h"
 #include "platform/render/rect.h"
 #include "platform/render/text_look.h"
+#include "platform/ui/navigation.h"
 
 namespace engine {
 
@@ -45,6 +52,8 @@ struct GuiStyle {
     static GuiStyle button_style();  // a grey panel with centred white text
 };
 
+enum class GuiButtonRole { Normal, Back };
+
 class Gui : public Service {
   public:
     static Gui* of(World& world);
@@ -54,9 +63,20 @@ class Gui : public Service {
                  Color tint = Color::white());
     // A filled rectangle with the style's background and no text.
     void box(Rect rect, const GuiStyle& style);
-    bool button(Rect rect, std::string_view text, const GuiStyle& style = GuiStyle::button_style());
+    bool button(Rect rect, std::string_view text, const GuiStyle& style = GuiStyle::button_style(),
+                GuiButtonRole role = GuiButtonRole::Normal);
     bool button(Rect rect, const std::shared_ptr<const Picture>& picture,
-                const GuiStyle& style = {});
+                const GuiStyle& style = {}, GuiButtonRole role = GuiButtonRole::Normal);
+    // A frame `thickness` pixels wide just inside the rectangle.
+    void frame(Rect rect, Color color, float thickness);
+
+    // Buttons the passes of the last finished frame drew (the keyboard is
+    // theirs while there are any).
+    int buttons_drawn_last_frame() const { return last_frame_buttons_; }
+    // The index, in drawing order, of the button the focus is on; -1 while
+    // the focus does not show.
+    int focused_button() const { return focus_visible_ ? focus_ : -1; }
+    Color focus_color = Color::hex(0xffd84a);
 
     const Mat4& matrix() const { return matrix_; }
     void set_matrix(const Mat4& m) { matrix_ = m; }
@@ -98,7 +118,14 @@ class Gui : public Service {
         Vec2 position;
         bool taken = false;
     };
+    struct DrawnButton {
+        Rect screen;
+        GuiButtonRole role = GuiButtonRole::Normal;
+    };
     Rect to_screen(Rect r) const;
+    void navigate(World& world);
+    // Registers a button in drawing order; true when the keys press it.
+    bool navigated(Rect screen, GuiButtonRole role);
     bool take_press(Rect rect);
     bool held(Rect rect) const;
     void draw_background(Rect screen, const GuiStyle& style, bool pressed);
@@ -109,6 +136,16 @@ class Gui : public Service {
     Vec2 screen_{1280, 720};
     std::vector<Press> presses_;
     std::vector<Vec2> held_;
+
+    NavigationReader reader_;
+    std::vector<DrawnButton> drawn_;     // this frame's, so far
+    std::vector<DrawnButton> previous_;  // the last frame's
+    int last_frame_buttons_ = 0;
+    int focus_ = -1;
+    bool focus_visible_ = false;
+    // The player last steered by keys or pad, not by a pointer.
+    bool keys_in_use_ = false;
+    int keyed_ = -1;  // the button the keys press this frame
 };
 
 }  // namespace engine

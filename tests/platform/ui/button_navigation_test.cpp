@@ -84,6 +84,18 @@ TEST_F(ButtonNavigation, ArrowsMoveTheFocusAndReturnPressesIt) {
     EXPECT_EQ(pressed, std::vector<std::string>{"RIGHT"});
 }
 
+TEST_F(ButtonNavigation, TheButtonBesideBeatsANearerOneUpAndAside) {
+    // The main menu's rows: PLAY over the gap between ITEMS and SETTINGS.
+    Panel p = panel("menu", {{"ITEMS", {-135, -125}}, {"PLAY", {0, 0}}, {"SETTINGS", {135, -125}}});
+    current = &p;
+    world.run_frames(2);
+    EXPECT_EQ(focused(), "ITEMS Button");
+    tap_key(Key::Right);
+    EXPECT_EQ(focused(), "SETTINGS Button");
+    tap_key(Key::Up);
+    EXPECT_EQ(focused(), "PLAY Button");
+}
+
 TEST_F(ButtonNavigation, ThePadMovesWithTheDpadAndTheStickAndPressesWithA) {
     Panel p = panel("menu", {{"ONE", {-200, 0}}, {"TWO", {0, 0}}, {"THREE", {200, 0}}});
     current = &p;

@@ -1,4 +1,4 @@
-#include "menus/show_values.h"
+#include "menus/store/show_values.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,33 @@
+#pragma once
+// The keys on the menu's screens. Popups each have a ButtonNavigator of
+// their own (shown last, they listen). The full-screen panels share the
+// canvas's navigator, so the header bar's buttons can be reached from the
+// selection screens under it; each panel names its first button and its
+// back button in a panel_keys, and canvas_keys hands the navigator those of
+// the panel shown on top.
+
+#include "platform/core/component.h"
+
+namespace engine {
+class Button;
+class ButtonNavigator;
+}  // namespace engine
+
+namespace content::menu {
+
+class panel_keys : public engine::Component {
+  public:
+    engine::Ref<engine::Button> first;
+    engine::Ref<engine::Button> cancel;
+};
+
+class canvas_keys : public engine::Component {
+  public:
+    engine::Ref<engine::ButtonNavigator> navigator;
+    void update() override;
+
+  private:
+    engine::Ref<panel_keys> shown_;
+};
+
+}  // namespace content::menu

@@ -1,0 +1,28 @@
+#include "menus/audio/music_sound_on_off.h"
+
+#include "menus/audio/audio_switches.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+
+namespace kravok {
+
+void music_sound_on_off::register_messages(engine::MessageTable& t) {
+    t.on("stop_ingame_play_vic", &music_sound_on_off::stop_ingame_play_vic);
+}
+
+void music_sound_on_off::apply() {
+    engine::AudioSource* source = get_component<engine::AudioSource>();
+    // Without a store (a bare test of the fight) nothing is switched off.
+    const auto* prefs = world().service<engine::PreferencesStore>();
+    if (!source || !prefs) return;
+    source->mute = isMusic ? music_muted(*prefs) : sound_muted(*prefs);
+}
+
+void music_sound_on_off::stop_ingame_play_vic() {
+    if (!isMusic) return;
+    if (engine::AudioSource* source = get_component<engine::AudioSource>(); source && victory_sound)
+        source->play_one_shot(victory_sound);
+}
+
+}  // namespace kravok

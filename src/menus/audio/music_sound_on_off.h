@@ -1,0 +1,37 @@
+#pragma once
+// music_sound_on_off: applies the music or the sound switch to the audio
+// source on its object. A music source is muted exactly while "Music" is
+// "yes", any other source while "Sound" is "yes". It reads the store again
+// every frame (a hash lookup), so a switch pressed anywhere reaches every
+// source within that same frame.
+//
+// On a music source, the message "stop_ingame_play_vic" (the fighter's
+// victory) plays `victory_sound` once over the music.
+
+#include <memory>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/core/component.h"
+
+namespace kravok {
+
+class music_sound_on_off : public engine::Component {
+  public:
+    std::shared_ptr<const engine::AudioClip> victory_sound;
+    // This source plays music; otherwise it plays sound effects.
+    bool isMusic = false;
+
+    static void register_messages(engine::MessageTable& t);
+
+    void awake() override { apply(); }
+    void on_enable() override { apply(); }
+    void start() override { apply(); }
+    void update() override { apply(); }
+
+    void stop_ingame_play_vic();
+
+  private:
+    void apply();
+};
+
+}  // namespace kravok

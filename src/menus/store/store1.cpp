@@ -1,0 +1,131 @@
+#include "menus/store/store1.h"
+
+#include <string>
+
+#include "menus/store/purchase.h"
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/prefs/preferences_store.h"
+#include "progress/preference_keys.h"
+
+namespace kravok {
+namespace {
+
+void store_default_if_absent(engine::PreferencesStore& prefs, std::string_view key, int value) {
+    if (!prefs.has_key(key)) prefs.set_int(key, value);
+}
+
+}  // namespace
+
+void store1::awake() {
+    is_store_selected = false;
+    set_player_prefs();
+}
+
+void store1::set_player_prefs() {
+    engine::PreferencesStore& prefs = engine::PreferencesStore::of(world());
+    store_default_if_absent(prefs, pref::total_coins, 0);
+    store_default_if_absent(prefs, pref::air_strike_count, 1);
+    store_default_if_absent(prefs, pref::medic_pack_count, 1);
+    store_default_if_absent(prefs, pref::armour_selected, -1);
+    store_default_if_absent(prefs, pref::armour_equipped, 0);
+}
+
+void store1::start() {
+    armour_type_euiped = engine::PreferencesStore::of(world()).get_int(pref::armour_selected);
+    get_count_of_items();
+}
+
+void store1::get_count_of_items() {
+    const engine::PreferencesStore& prefs = engine::PreferencesStore::of(world());
+    total_coins = prefs.get_int(pref::total_coins);
+    total_medi_pack = prefs.get_int(pref::medic_pack_count);
+    total_air_strike_pack = prefs.get_int(pref::air_strike_count);
+    if (is_game_play) send_message("refresh_values");
+}
+
+void store1::open_store() {
+    get_count_of_items();
+    is_store_selected = true;
+}
+
+void store1::buy_medic_pack(int medic_count, int current_price) {
+    get_count_of_items();
+    if (total_coins < current_price) {
+        show_not_enough_propmt = true;
+        return;
+    }
+    store_purchase(engine::PreferencesStore::of(world()), total_coins - current_price,
+                   {{std::string(pref::medic_pack_count), total_medi_pack + medic_count}});
+    get_count_of_items();
+}
+
+void store1::buy_air_strike_pack(int air_strike_count, int current_price) {
+    get_count_of_items();
+    if (total_coins < current_price) {
+        show_not_enough_propmt = true;
+        return;
+    }
+    store_purchase(
+        engine::PreferencesStore::of(world()), total_coins - current_price,
+        {{std::string(pref::air_strike_count), total_air_strike_pack + air_strike_count}});
+    get_count_of_items();
+}
+
+void store1::close() {
+    world().time().set_time_scale(1);
+    is_store_selected = false;
+}
+
+void store1::on_gui() {
+    if (!is_store_selected) return;
+    engine::Gui* gui = engine::Gui::of(world());
+    if (!gui) return;
+    engine::Gui::MatrixScope scope(*gui, gui->scale_to({native_width, native_height}));
+    if (!called) {
+        world().time().set_time_scale(0);
+        called = true;
+    }
+    if (!show_not_enough_propmt) {
+        gui->picture(store_bgR, store_bg);
+        for (const Caption& c : captions) gui->label(c.rect, c.text, caption_style);
+        gui->label(total_coins_labelR, std::to_string(total_coins), balance_style);
+        if (!is_game_play && gui->button(play_btnR, "", play_btn)) {
+            close();
+            send_message("start_play");
+        }
+        if (gui->button(back_btnR, "", back_btn, engine::GuiButtonRole::Back)) close();
+        draw_deals();
+        if (!show_not_enough_propmt) return;
+    }
+    draw_prompt(*gui);
+}
+
+void store1::draw_deals() {
+    engine::Gui& gui = *engine::Gui::of(world());
+    for (int i = 0; i < kDeals; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (gui.button(medi_pack_screen_btnR[k], "", medi_pack_screen_btn[k]))
+            buy_medic_pack(medi_pack_deal[k], medi_prices[k]);
+        gui.label(medi_pack_screen_btnR[k], "x" + std::to_string(medi_pack_deal[k]), deal_style);
+        gui.label(medi_pack_screen_btnR[k], std::to_string(medi_prices[k]), price_style);
+    }
+    for (int i = 0; i < kDeals; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (gui.button(air_strike_screen_btnR[k], "", air_strike_screen_btn[k]))
+            buy_air_strike_pack(air_strike_pack_deal[k], air_strike_prices[k]);
+        gui.label(air_strike_screen_btnR[k], "x" + std::to_string(air_strike_pack_deal[k]),
+                  deal_style);
+        gui.label(air_strike_screen_btnR[k], std::to_string(air_strike_prices[k]), price_style);
+    }
+}
+
+void store1::draw_prompt(engine::Gui& gui) {
+    gui.picture(not_coin_main_bgR, not_coin_main_bg);
+    gui.picture(not_coin_bgR, not_coin_bg);
+    gui.label(prompt_textR, prompt_text, prompt_style);
+    if (gui.button(ok_btnR, "", ok_btn, engine::GuiButtonRole::Back))
+        show_not_enough_propmt = false;
+}
+
+}  // namespace kravok

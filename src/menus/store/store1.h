@@ -1,0 +1,102 @@
+#pragma once
+// store1: the store screen, drawn straight onto the screen by the
+// immediate-mode GUI while `is_store_selected` is set: the coin balance,
+// three medic-pack deals and three air-strike deals, play and back, and a
+// "not enough coins" prompt that blocks every deal until its OK. Every
+// rectangle is given in a 1280 x 800 reference and scaled to the window.
+//
+// The first time a store1 is drawn it freezes time (time scale 0); play and
+// back set it to 1 again, and later openings of the same store1 do not
+// freeze it again. Inside a level (`is_game_play`) there is no play button,
+// and the components of its object hear "refresh_values" after every
+// change; play sends them "start_play".
+//
+// The store is opened with open_store(). A purchase spends from the balance
+// stored now, so coins earned or spent elsewhere while the store was
+// closed are never lost to an older figure; the new balance and the new
+// count are stored together (see purchase.h).
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/render/picture.h"
+#include "platform/render/rect.h"
+#include "platform/ui/gui.h"
+
+namespace kravok {
+
+class store1 : public engine::Component {
+  public:
+    static constexpr int kDeals = 3;
+
+    float native_width = 1280;
+    float native_height = 800;
+    // The screen has frozen time once already.
+    bool called = false;
+    int total_coins = 0;
+    bool show_not_enough_propmt = false;
+    int total_medi_pack = 0;
+    int total_air_strike_pack = 0;
+    int armour_type_euiped = -1;
+    // The balance label's style, the price labels' style, and the style of
+    // the count each deal gives ("x3"), drawn over the deal's button too.
+    engine::GuiStyle balance_style;
+    engine::GuiStyle price_style;
+    engine::GuiStyle deal_style;
+    bool is_store_selected = false;
+    bool is_game_play = false;
+
+    std::shared_ptr<const engine::Picture> store_bg;
+    engine::Rect store_bgR{0, 0, 1280, 800};
+    // Words drawn over the background (the title, the rows' names).
+    struct Caption {
+        engine::Rect rect;
+        std::string text;
+    };
+    std::vector<Caption> captions;
+    engine::GuiStyle caption_style;
+    engine::Rect total_coins_labelR;
+    engine::GuiStyle play_btn;
+    engine::Rect play_btnR;
+    std::array<engine::GuiStyle, kDeals> medi_pack_screen_btn;
+    std::array<engine::Rect, kDeals> medi_pack_screen_btnR;
+    std::array<int, kDeals> medi_prices{500, 800, 1000};
+    std::array<int, kDeals> medi_pack_deal{1, 3, 5};
+    std::array<engine::GuiStyle, kDeals> air_strike_screen_btn;
+    std::array<engine::Rect, kDeals> air_strike_screen_btnR;
+    std::array<int, kDeals> air_strike_prices{500, 800, 1000};
+    std::array<int, kDeals> air_strike_pack_deal{1, 3, 5};
+    engine::GuiStyle back_btn;
+    engine::Rect back_btnR;
+    std::shared_ptr<const engine::Picture> not_coin_main_bg;
+    engine::Rect not_coin_main_bgR{0, 0, 1280, 800};
+    std::shared_ptr<const engine::Picture> not_coin_bg;
+    engine::Rect not_coin_bgR;
+    engine::GuiStyle ok_btn;
+    engine::Rect ok_btnR;
+    // What the prompt says, over its box.
+    std::string prompt_text = "Not enough coins";
+    engine::Rect prompt_textR;
+    engine::GuiStyle prompt_style;
+
+    void awake() override;
+    void start() override;
+    void on_gui() override;
+
+    void set_player_prefs();
+    void get_count_of_items();
+    // Shows the screen with the stored balance and counts.
+    void open_store();
+    void buy_medic_pack(int medic_count, int current_price);
+    void buy_air_strike_pack(int air_strike_count, int current_price);
+
+  private:
+    void close();
+    void draw_deals();
+    void draw_prompt(engine::Gui& gui);
+};
+
+}  // namespace kravok
