@@ -91,6 +91,8 @@ void InputRecorder::record(int frame, float seconds, const engine::Input& input)
         if (p.pressed && !p.down && p.id >= 0 && p.id < kScriptFingers && !touches_.count(p.id))
             line(frame, "touch_up " + std::to_string(p.id));
     touches_ = std::move(touching);
+    // The window's focus or the pad went; a replay pauses where this run did.
+    if (input.interrupted()) line(frame, "focus_lost");
     if (wrote_) out_.flush();
 }
 

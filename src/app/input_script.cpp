@@ -37,6 +37,7 @@ constexpr Kinds kKinds[] = {
     {"touch_down", ScriptedEvent::Kind::TouchDown},
     {"touch_move", ScriptedEvent::Kind::TouchMove},
     {"touch_up", ScriptedEvent::Kind::TouchUp},
+    {"focus_lost", ScriptedEvent::Kind::FocusLost},
 };
 
 std::vector<std::string_view> words_of(std::string_view line) {
@@ -113,6 +114,9 @@ std::string read_event(const std::vector<std::string_view>& w, ScriptedEvent& e)
         case K::TouchUp:
             if (!want(3) || !to_int(w[2], e.number) || e.number < 0 || e.number >= kScriptFingers)
                 return "expected a finger id from 0 to " + std::to_string(kScriptFingers - 1);
+            return "";
+        case K::FocusLost:
+            if (!want(2)) return "expected nothing after 'focus_lost'";
             return "";
     }
     return "unknown event";
@@ -339,6 +343,9 @@ void InputScriptPlayer::send(const ScriptedEvent& e, engine::ScriptedInput& scri
             break;
         case K::TouchUp:
             script.touch_up(e.number);
+            break;
+        case K::FocusLost:
+            script.interrupt();
             break;
     }
 }

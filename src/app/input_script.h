@@ -14,6 +14,7 @@
 //     4.0  touch_down 0 200 560    # finger id, window pixels
 //     4.2  touch_move 0 240 560
 //     4.4  touch_up 0
+//     5.0  focus_lost              # the window loses focus (or the pad goes)
 //
 // Keys go by the names the settings use ("left", "z", "space", "f11").
 // Blank lines and text after '#' are ignored. Events at the same second
@@ -60,7 +61,8 @@ struct ScriptedEvent {
         Axis,
         TouchDown,
         TouchMove,
-        TouchUp
+        TouchUp,
+        FocusLost
     };
     double at = 0;   // seconds of the run
     int frame = -1;  // or, from 1, the frame of the run ("@N")

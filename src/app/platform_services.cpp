@@ -7,6 +7,7 @@
 #include "platform/anim/animation_service.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
+#include "platform/core/paths.h"
 #include "platform/core/world.h"
 #include "platform/input/sdl_input.h"
 #include "platform/net/http_client.h"
@@ -34,6 +35,7 @@ engine::DisplayOptions display_options(const engine::World& world, const Command
     // "The last frame" of a run with a known length is its frame count.
     d.screenshot_frame = options.screenshot_frame >= 1 ? options.screenshot_frame : options.frames;
     if (d.screenshot_frame == 0) d.screenshot_frame = -1;
+    d.pictures_folder = engine::default_pictures_folder();
     return d;
 }
 

@@ -11,6 +11,13 @@
 
 namespace kravok {
 
+// Shared by every world of the run; back to a fresh start whenever a world
+// is torn down (see platform/core/shared_state.h).
+decltype(game_starter::toggle) game_starter::toggle;
+static const engine::SharedStateReset game_starter_shared_state([] {
+    game_starter::toggle = false;
+});
+
 namespace {
 
 const engine::Template kNoTemplate;

@@ -29,7 +29,7 @@ class game_starter : public engine::Component {
     engine::Ref<engine::GameObject> ads_obj;
 
     // Alternates at every level-scene start of a run.
-    static inline bool toggle = false;
+    static bool toggle;
 
     static void register_messages(engine::MessageTable& t);
 

@@ -15,6 +15,13 @@
 
 namespace kravok {
 
+// Shared by every world of the run; back to a fresh start whenever a world
+// is torn down (see platform/core/shared_state.h).
+decltype(IngameGui::rate_us_iterator) IngameGui::rate_us_iterator;
+static const engine::SharedStateReset ingamegui_shared_state([] {
+    IngameGui::rate_us_iterator = 1;
+});
+
 std::string clock_text(float seconds) {
     const int whole = static_cast<int>(std::floor(std::max(seconds, 0.0f)));
     char text[32];

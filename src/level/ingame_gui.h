@@ -27,7 +27,7 @@ class GameManager;
 class IngameGui : public engine::Component {
   public:
     // Chooser calls of the run, from 1; survives scene loads.
-    static inline int rate_us_iterator = 1;
+    static int rate_us_iterator;
     // The last level number; its next button goes to the main menu.
     static constexpr int kLastLevel = 21;
 

@@ -25,6 +25,7 @@ std::string seen(const engine::Input& in) {
     for (int b = 0; b < 32; ++b)
         if (in.pad_button(b)) out << "pad" << b << ' ';
     out << "axes " << in.axis(engine::kAxisHorizontal) << ',' << in.axis(engine::kAxisVertical);
+    if (in.interrupted()) out << " interrupted";
     for (const engine::Pointer& p : in.pointers())
         if (p.down || p.pressed)
             out << " finger" << p.id << '@' << p.position.x << ',' << p.position.y
@@ -64,7 +65,11 @@ TEST(InputRecorder, AReplayShowsTheGameTheInputOfEveryRecordedFrame) {
          [](auto& s) {
              s.touch_move(1, {240, 555.5f});
          }},
-        {12, [](auto& s) { s.release(engine::Key::Right); }},
+        {12,
+         [](auto& s) {
+             s.release(engine::Key::Right);
+             s.interrupt();  // the window lost focus
+         }},
         {13,
          [](auto& s) {
              s.touch_up(1);

@@ -33,10 +33,11 @@ TEST(InputScript, ReadsEveryKindOfEventInTimeOrder) {
         "1.7 axis horizontal -0.5\n"
         "1.8 axis vertical 1\n"
         "1.9 touch_down 1 200 560.5\n"
-        "1.95 touch_move 1 240 560\n",
+        "1.95 touch_move 1 240 560\n"
+        "2.5 focus_lost\n",
         &error);
     ASSERT_TRUE(events) << error;
-    ASSERT_EQ(events->events.size(), 10u);
+    ASSERT_EQ(events->events.size(), 11u);
     const auto& e = events->events;
     EXPECT_EQ(e[0].kind, Kind::Press);
     EXPECT_EQ(e[0].key, engine::Key::Right);
@@ -55,6 +56,7 @@ TEST(InputScript, ReadsEveryKindOfEventInTimeOrder) {
     EXPECT_FLOAT_EQ(e[7].position.x, 200);
     EXPECT_FLOAT_EQ(e[7].position.y, 560.5f);
     EXPECT_EQ(e[9].kind, Kind::TouchUp) << "sorted by time, not by line";
+    EXPECT_EQ(e[10].kind, Kind::FocusLost);
 }
 
 TEST(InputScript, ARecordingSaysHowItsRunBeganAndTimesEventsByFrame) {
@@ -145,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"touch_missing_position", "1 touch_move 0 10\n", "finger id and a position"},
         Malformed{"touch_far_away", "1 touch_down 0 1e9 10\n", "far outside"},
         Malformed{"touch_up_word", "1 touch_up one\n", "finger id"},
+        Malformed{"focus_lost_word", "1 focus_lost now\n", "nothing after 'focus_lost'"},
         Malformed{"nul_in_number", std::string("1\0 tap z\n", 9), "expected a time"},
         Malformed{"frame_zero", "@0 tap z\n", "expected a frame from @1"},
         Malformed{"frame_word", "@one tap z\n", "expected a frame"},

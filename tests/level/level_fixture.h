@@ -9,7 +9,6 @@
 #include <string>
 
 #include "ads/advertisements.h"
-#include "support/level_statics.h"
 #include "support/progress_world.h"
 
 namespace level_test {
@@ -26,11 +25,7 @@ struct AdRequests {
 };
 
 struct LevelWorld {
-    LevelWorld() {
-        testing_support::reset_level_statics();
-        pw.phone().set_internet_reachable(true);
-    }
-    ~LevelWorld() { testing_support::reset_level_statics(); }
+    LevelWorld() { pw.phone().set_internet_reachable(true); }
     LevelWorld(const LevelWorld&) = delete;
     LevelWorld& operator=(const LevelWorld&) = delete;
 

@@ -11,6 +11,7 @@
 #include "combat/camera/cam_slow_motion_delay.h"
 #include "combat/enemies/bang_bang.h"
 #include "combat/enemies/enemy_manager.h"
+#include "combat/enemies/enemy_spacing.h"
 #include "combat/fighter/player_movement.h"
 #include "combat/sound/global_audio_player.h"
 #include "combat/units/health_system.h"
@@ -93,9 +94,76 @@ void EnemyActions::OnStart() {
 // ---- velocity ----
 
 void EnemyActions::OnFixedUpdate() {
-    if (!updateVelocity) return;
-    if (rb) rb->set_velocity(fixedVelocity);
-    updateVelocity = false;
+    // Making room rides on whatever velocity the enemy has: on a new
+    // request, or on the body's velocity with last step's push taken out
+    // again, so it never adds up from step to step.
+    engine::Vec3 push;
+    if (updateVelocity) {
+        engine::Vec3 v = fixedVelocity;
+        MakeRoom(v, push);
+        if (rb) rb->set_velocity(v);
+        updateVelocity = false;
+    } else if (rb) {
+        engine::Vec3 v = rb->velocity() - spacingPush_;
+        MakeRoom(v, push);
+        if (push.x != spacingPush_.x || push.z != spacingPush_.z) rb->set_velocity(v);
+    }
+    spacingPush_ = push;
+}
+
+void EnemyActions::MakeRoom(engine::Vec3& velocity, engine::Vec3& push) const {
+    push = {};
+    // Only an enemy on its feet makes room; a body lying or flying does not.
+    if (!in_state(SpacingStates) || isDead) return;
+    const float body = 2 * body_radius();
+    const float reach = enemy_spacing::kSpacingBodies * body;
+    const engine::Vec3 me = transform().position();
+    bool before_me = true;  // enemies listed before this one
+    int my_index = 0;
+    for (const auto& ref : EnemyManager::enemyList) {
+        const engine::GameObject* other = ref.get();
+        if (other == &game_object()) {
+            before_me = false;
+            continue;
+        }
+        if (before_me) ++my_index;
+        if (!other || !other->active_in_hierarchy()) continue;
+        const auto* actions = other->get_component<EnemyActions>();
+        if (!actions || actions->isDead) continue;
+        engine::Vec3 away = me - other->transform().position();
+        away.y = 0;
+        const float d = away.length();
+        if (d >= reach) continue;
+        // Two in one spot part along x, the earlier listed to -x.
+        away = d > 1e-4f ? away / d : engine::Vec3{before_me ? 1.0f : -1.0f, 0, 0};
+        // 0 at the edge of the room an enemy keeps, 1 where bodies touch.
+        const float close = std::clamp((reach - d) / (reach - body), 0.0f, 1.0f);
+        push += away * (enemy_spacing::kSpacingSpeed * close);
+    }
+    // Room is made sideways to the way to the fighter, never backwards
+    // from it: an enemy behind two others goes round them instead of
+    // standing there held back.
+    if (const engine::GameObject* t = target.get()) {
+        engine::Vec3 to = t->transform().position() - me;
+        to.y = 0;
+        if (to.length_squared() > 1e-6f) {
+            to = to.normalized();
+            const float along = push.x * to.x + push.z * to.z;
+            if (along < 0) {
+                push -= to * along;
+                // Straight behind another: step aside, to the side it
+                // already leans to (the later listed to the left of the way).
+                const engine::Vec3 side{-to.z, 0, to.x};
+                float lean = push.x * side.x + push.z * side.z;
+                if (std::fabs(lean) < 1e-3f) lean = my_index % 2 == 0 ? 1.0f : -1.0f;
+                push += side * (lean > 0 ? -along : along);
+            }
+        }
+    }
+    const float speed = push.length();
+    if (speed > enemy_spacing::kSpacingSpeed) push = push * (enemy_spacing::kSpacingSpeed / speed);
+    velocity.x += push.x;
+    velocity.z += push.z;
 }
 
 void EnemyActions::SetVelocity(engine::Vec3 velocity) {

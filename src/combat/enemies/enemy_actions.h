@@ -120,6 +120,9 @@ class EnemyActions : public engine::Component, public IDamagable, public EnemyAc
     float ZSpread = 0;
     // Target position minus own position, refreshed every frame.
     engine::Vec3 distanceToTarget;
+    // States in which the enemy makes room for others that crowd it.
+    std::vector<UNITSTATE> SpacingStates{UNITSTATE::IDLE, UNITSTATE::WALK, UNITSTATE::ATTACK,
+                                         UNITSTATE::DEFEND, UNITSTATE::HIT};
     // States in which a hit may be blocked.
     std::vector<UNITSTATE> defendableStates{UNITSTATE::IDLE, UNITSTATE::WALK, UNITSTATE::DEFEND};
     // Raised with the enemy's object when it is removed from play (the wave
@@ -160,6 +163,10 @@ class EnemyActions : public engine::Component, public IDamagable, public EnemyAc
     float gravity_y() const;
     // Half the body's width, where blows meet it.
     float body_radius() const;
+    // Takes out of `velocity` the walking into others too near and adds
+    // the push away from them (given back in `push`).
+    void MakeRoom(engine::Vec3& velocity, engine::Vec3& push) const;
+    engine::Vec3 spacingPush_;
 };
 
 // Splits a names text at every line feed and carriage return; empty pieces

@@ -4,6 +4,7 @@
 
 #include "combat/units/animator_parameters.h"
 #include "content/tuning/tuning_data.h"
+#include "content/units/stickman_rig.h"
 #include "platform/core/data.h"
 
 namespace content {
@@ -29,6 +30,15 @@ EnemyTuning read_enemy(engine::DataReader r, const Enemies* built_in) {
     const engine::FieldMode mode = base ? engine::FieldMode::Mend : engine::FieldMode::Complete;
     engine::read_fields(r, kEnemyFields, t, mode);
     engine::read_fields(r, kravok::kEnemyActionsFields, t.actions, mode);
+    if (r.ok() && !stickman_detail_from_name(t.detail)) {
+        constexpr std::string_view kDetails = "expected none, gloves, headband or belt";
+        if (base) {
+            engine::detail::mend_field(r, "detail", kDetails);
+            t.detail = base->detail;
+        } else {
+            r.fail("detail", kDetails);
+        }
+    }
     engine::refuse_unknown_fields(
         r, engine::known_fields<EnemyTuning, kravok::EnemyActionsTuning>(
                {"name", "attacks"}, kEnemyFields, kravok::kEnemyActionsFields));

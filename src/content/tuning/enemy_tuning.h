@@ -29,6 +29,11 @@ struct EnemyTuning {
     std::string name;  // the template's name
     engine::Color color;
     float scale = 0;
+    // How the type stands out (see StickmanLook); a file may leave them
+    // out, for an enemy of the plain build with no detail.
+    float bulk = 1;
+    std::string detail = "none";  // none, gloves, headband or belt
+    engine::Color accent = engine::Color(0.9f, 0.9f, 0.85f);
     kravok::EnemyActionsTuning actions;
     // Records as the file gives them; each enemy gets its own copies, since
     // an attacker writes itself into the record it hits with.
@@ -39,6 +44,9 @@ struct EnemyTuning {
 inline constexpr engine::Field<EnemyTuning> kEnemyFields[] = {
     {"color", &EnemyTuning::color},
     {"scale", &EnemyTuning::scale, 0.5, 2},
+    {"bulk", &EnemyTuning::bulk, 0.6, 1.8, engine::kOptional},
+    {"detail", &EnemyTuning::detail, engine::kOptional},
+    {"accent", &EnemyTuning::accent, engine::kOptional},
 };
 
 using Enemies = std::vector<EnemyTuning>;

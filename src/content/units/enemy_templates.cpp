@@ -53,6 +53,9 @@ GameObject& build_enemy(World& world, const EnemyTuning& tuning) {
     StickmanLook look;
     look.color = tuning.color;
     look.scale = tuning.scale;
+    look.bulk = tuning.bulk;
+    look.detail = stickman_detail_from_name(tuning.detail).value_or(StickmanDetail::None);
+    look.accent = tuning.accent;
     UnitModel model = build_unit_model(world, root.transform(), kravok::UnitKind::Enemy, look);
     // An enemy's root turns to look along world forward times its facing,
     // the opposite of the fighter's, so its model faces +x of the root:

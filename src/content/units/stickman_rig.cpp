@@ -24,6 +24,11 @@ constexpr float kUpperArm = 0.28f, kLowerArm = 0.26f, kHand = 0.07f;
 constexpr float kHipX = 0.1f, kHipY = -0.02f;
 constexpr float kUpperLeg = 0.44f, kLowerLeg = 0.44f;
 constexpr Vec3 kFoot{0, -0.03f, 0.15f};
+// The details, in the figure's units (scaled with it).
+constexpr float kGloveRadius = 0.085f;
+constexpr float kBandRadius = 0.04f;    // the band round the head, and its tails
+constexpr float kBandHeight = 1.15f;    // in head radii above the neck joint
+constexpr float kBeltThickness = 1.9f;  // times the hips' own
 
 struct Builder {
     engine::World& world;
@@ -34,31 +39,72 @@ struct Builder {
         o.transform().set_local_position(at * look.scale);
         return o;
     }
-    // A limb from the bone's joint to `end` (bone space).
-    void limb(GameObject& o, Vec3 start, Vec3 end, float thickness = 1) {
+    // A limb from the bone's joint to `end` (bone space), thicker with bulk.
+    engine::LimbRenderer& limb(GameObject& o, Vec3 start, Vec3 end, float thickness = 1) {
+        return piece(o, start, end, look.limb_radius * thickness * look.bulk, look.color);
+    }
+    engine::LimbRenderer& piece(GameObject& o, Vec3 start, Vec3 end, float radius,
+                                engine::Color color) {
         auto& l = o.add_component<engine::LimbRenderer>();
         l.start = start * look.scale;
         l.end = end * look.scale;
-        l.radius = look.limb_radius * thickness * look.scale;
-        l.color = look.color;
+        l.radius = radius * look.scale;
+        l.color = color;
         l.outline = look.outline;
+        return l;
+    }
+    void ball(GameObject& o, Vec3 centre, float radius, engine::Color color) {
+        auto& s = o.add_component<engine::SphereRenderer>();
+        s.center = centre * look.scale;
+        s.radius = radius * look.scale;
+        s.color = color;
+        s.outline = look.outline;
     }
 };
 
+// The figure faces +z and the camera sees it side on. The band is drawn
+// as a stripe on each side of the head, just outside it, so that the side
+// nearer the camera lies over the head (the far one is hidden behind it);
+// its two tails stick out behind the head in the silhouette.
+void add_headband(Builder& b, GameObject& head) {
+    const float r = b.look.head_radius;
+    const float y = r * kBandHeight;
+    for (float side : {-1.0f, 1.0f})
+        b.piece(head, {side * r, y, r * 0.75f}, {side * r, y, -r * 0.75f}, kBandRadius,
+                b.look.accent);
+    GameObject& knot = b.bone("headband_knot", head, {0, y, -r});
+    b.piece(knot, {}, {0, -0.05f, -0.2f}, kBandRadius * 0.7f, b.look.accent);
+    b.piece(knot, {}, {0.03f, -0.12f, -0.15f}, kBandRadius * 0.6f, b.look.accent);
+}
+
 }  // namespace
+
+std::optional<StickmanDetail> stickman_detail_from_name(std::string_view name) {
+    if (name == "none") return StickmanDetail::None;
+    if (name == "gloves") return StickmanDetail::Gloves;
+    if (name == "headband") return StickmanDetail::Headband;
+    if (name == "belt") return StickmanDetail::Belt;
+    return std::nullopt;
+}
 
 StickmanRig build_stickman_rig(engine::World& world, GameObject& model, const StickmanLook& look) {
     Builder b{world, look};
     StickmanRig r;
+    const float hip_x = kHipX * look.bulk;
+    const float shoulder_x = kShoulderX * look.bulk;
     GameObject& hips = b.bone("hips", model, {0, kHipHeight, 0});
-    b.limb(hips, {-kHipX, kHipY, 0}, {kHipX, kHipY, 0}, 1.1f);
+    engine::LimbRenderer& pelvis = b.limb(hips, {-hip_x, kHipY, 0}, {hip_x, kHipY, 0}, 1.1f);
+    if (look.detail == StickmanDetail::Belt) {
+        pelvis.radius *= kBeltThickness;
+        pelvis.color = look.accent;
+    }
     // The shadow under the unit follows the hips.
-    hips.add_component<engine::BlobShadowRenderer>().radius = 0.42f * look.scale;
+    hips.add_component<engine::BlobShadowRenderer>().radius = 0.42f * look.bulk * look.scale;
     GameObject& spine = b.bone("spine", hips, kSpine);
     b.limb(spine, {}, kChest, 1.2f);
     GameObject& chest = b.bone("chest", spine, kChest);
     b.limb(chest, {}, kNeck, 1.2f);
-    b.limb(b.bone("shoulders", chest, {0, kShoulderY, 0}), {-kShoulderX, 0, 0}, {kShoulderX, 0, 0},
+    b.limb(b.bone("shoulders", chest, {0, kShoulderY, 0}), {-shoulder_x, 0, 0}, {shoulder_x, 0, 0},
            1.1f);
     GameObject& neck = b.bone("neck", chest, kNeck);
     b.limb(neck, {}, kHead, 0.8f);
@@ -68,6 +114,7 @@ StickmanRig build_stickman_rig(engine::World& world, GameObject& model, const St
     skull.radius = look.head_radius * look.scale;
     skull.color = look.color;
     skull.outline = look.outline;
+    if (look.detail == StickmanDetail::Headband) add_headband(b, head);
     r.hips = &hips;
     r.spine = &spine;
     r.chest = &chest;
@@ -75,12 +122,14 @@ StickmanRig build_stickman_rig(engine::World& world, GameObject& model, const St
     r.head = &head;
 
     auto arm = [&](const char* upper, const char* lower, const char* hand, float side) {
-        GameObject& u = b.bone(upper, chest, {side * kShoulderX, kShoulderY, 0});
+        GameObject& u = b.bone(upper, chest, {side * shoulder_x, kShoulderY, 0});
         b.limb(u, {}, {0, -kUpperArm, 0});
         GameObject& l = b.bone(lower, u, {0, -kUpperArm, 0});
         b.limb(l, {}, {0, -kLowerArm, 0}, 0.9f);
         GameObject& h = b.bone(hand, l, {0, -kLowerArm, 0});
         b.limb(h, {}, {0, -kHand, 0}, 1.35f);
+        if (look.detail == StickmanDetail::Gloves)
+            b.ball(h, {0, -kHand * 0.6f, 0}, kGloveRadius, look.accent);
         return std::array<GameObject*, 3>{&u, &l, &h};
     };
     auto left_arm = arm("upper_arm_l", "lower_arm_l", "hand_l", -1);
@@ -94,7 +143,7 @@ StickmanRig build_stickman_rig(engine::World& world, GameObject& model, const St
     r.projectile_spawn = &b.bone(kProjectileSpawnPoint, *right_arm[2], {0, -kHand, 0.05f});
 
     auto leg = [&](const char* upper, const char* lower, const char* foot, float side) {
-        GameObject& u = b.bone(upper, hips, {side * kHipX, kHipY, 0});
+        GameObject& u = b.bone(upper, hips, {side * hip_x, kHipY, 0});
         b.limb(u, {}, {0, -kUpperLeg, 0}, 1.1f);
         GameObject& l = b.bone(lower, u, {0, -kUpperLeg, 0});
         b.limb(l, {}, {0, -kLowerLeg, 0});

@@ -9,6 +9,7 @@
 // limbs hang straight down; clips turn them.
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "platform/core/math/color.h"
@@ -30,12 +31,26 @@ inline constexpr std::array<std::string_view, 17> kStickmanBones = {
 // The marker object under the right hand where thrown things start.
 inline constexpr std::string_view kProjectileSpawnPoint = "projectile_spawn";
 
+// What a figure wears so its type reads at a glance, even as a silhouette
+// in a crowd: wraps on both fists, a band round the head with two tails
+// flying behind, or a broad belt.
+enum class StickmanDetail { None, Gloves, Headband, Belt };
+// "none", "gloves", "headband", "belt" (the data files' words); nullopt
+// for any other word.
+std::optional<StickmanDetail> stickman_detail_from_name(std::string_view name);
+
 struct StickmanLook {
     engine::Color color = engine::Color::hex(0x1c1c1c);
     // Uniform size; 1 is a figure 1.85 units tall.
     float scale = 1;
     float limb_radius = 0.055f;
     float head_radius = 0.14f;
+    // Broader build: shoulders and hips wider and the trunk and limbs
+    // thicker by this factor (the heavy is broader than the rest).
+    float bulk = 1;
+    StickmanDetail detail = StickmanDetail::None;
+    // The detail's colour.
+    engine::Color accent = engine::Color(0.9f, 0.9f, 0.85f);
     // The dark rim round every limb and the head: it keeps two figures
     // apart where they overlap.
     engine::Color outline = engine::Color(0.04f, 0.04f, 0.06f);

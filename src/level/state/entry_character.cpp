@@ -7,6 +7,13 @@
 
 namespace kravok {
 
+// Shared by every world of the run; back to a fresh start whenever a world
+// is torn down (see platform/core/shared_state.h).
+decltype(entry_character::is_entry) entry_character::is_entry;
+static const engine::SharedStateReset entry_character_shared_state([] {
+    entry_character::is_entry = false;
+});
+
 void entry_character::register_messages(engine::MessageTable& t) {
     t.on("skip", &entry_character::skip);
     t.on("Show_Banner", &entry_character::Show_Banner);

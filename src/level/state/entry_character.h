@@ -18,7 +18,7 @@ class entry_character : public engine::Component {
     std::vector<engine::Ref<engine::GameObject>> characters;
 
     // Set while the walk-in plays.
-    static inline bool is_entry = false;
+    static bool is_entry;
 
     static void register_messages(engine::MessageTable& t);
 

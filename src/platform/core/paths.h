@@ -59,5 +59,9 @@ std::filesystem::path default_asset_folder(
 // Empty when neither the environment nor the account names a home.
 std::filesystem::path default_data_folder(const EnvLookup& env = process_env);
 std::filesystem::path default_config_folder(const EnvLookup& env = process_env);
+// Where the player's screenshots go: the desktop's pictures folder
+// ($XDG_PICTURES_DIR, else the one user-dirs.dirs in the config home names,
+// else ~/Pictures), in a folder "Kravok" of its own. Empty without a home.
+std::filesystem::path default_pictures_folder(const EnvLookup& env = process_env);
 
 }  // namespace engine

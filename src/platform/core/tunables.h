@@ -98,6 +98,8 @@ struct Field {
     constexpr Field(std::string_view n, std::string T::*m, OptionalField)
         : name(n), member(m), optional(true) {}
     constexpr Field(std::string_view n, Color T::*m) : name(n), member(m), lo(0), hi(1) {}
+    constexpr Field(std::string_view n, Color T::*m, OptionalField)
+        : name(n), member(m), lo(0), hi(1), optional(true) {}
 };
 
 template <class T>

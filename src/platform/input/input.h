@@ -127,6 +127,12 @@ class Input : public Service {
     virtual bool primary_pressed() const = 0;
     virtual Vec2 primary_position() const = 0;
 
+    // ---- the player turned away ----
+    // True in the frame the window lost the keyboard focus or was minimised,
+    // or the pad the game reads (the first) was pulled out. A level pauses
+    // then, so nothing happens to the fighter while the player looks away.
+    virtual bool interrupted() const = 0;
+
     // ---- the window the pointers are measured in ----
     virtual Vec2 screen_size() const = 0;
 
@@ -158,6 +164,9 @@ class ScriptedInput {
     virtual void touch_down(int id, Vec2 position) = 0;
     virtual void touch_move(int id, Vec2 position) = 0;
     virtual void touch_up(int id) = 0;
+    // As if the window lost focus: interrupted() in the next frame. A
+    // pretended pad disconnected with connect_pad(false) interrupts too.
+    virtual void interrupt() = 0;
 };
 
 }  // namespace engine

@@ -157,6 +157,13 @@ void SdlInput::handle(const SDL_Event& e, World& world) {
                 state_.release_all_pointers();
                 fingers_.clear();
             }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                state_.interrupt();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            // A phone's home button or an incoming call.
+            state_.interrupt();
             break;
         case SDL_CONTROLLERDEVICEADDED:
             pad_added(e.cdevice.which);
@@ -220,6 +227,8 @@ void SdlInput::pad_removed(int instance) {
     log_info(std::string("game pad disconnected: ") + (name ? name : "?"));
     pads_.erase(it);
     if (was_first) {
+        // The pad the player held went away mid-fight.
+        state_.interrupt();
         state_.release_all_pad_buttons();
         state_.zero_axes();
         take_first_pad_state();

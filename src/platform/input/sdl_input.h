@@ -69,6 +69,9 @@ class SdlInput final : public Input {
     bool primary_pressed() const override { return game().primary_pressed(); }
     Vec2 primary_position() const override { return game().primary_position(); }
     Vec2 screen_size() const override { return screen_size_; }
+    // Seen even while an overlay holds the devices: the game under an ad
+    // is still left alone.
+    bool interrupted() const override { return state_.interrupted(); }
 
     ScriptedInput& script() override { return script_; }
 

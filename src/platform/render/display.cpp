@@ -4,12 +4,14 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/player_screenshot.h"
 
 namespace engine {
 namespace {
@@ -119,6 +121,24 @@ void Display::set_fullscreen(bool on) {
 
 void Display::request_screenshot(std::filesystem::path path) {
     pending_screenshot_ = std::move(path);
+    pending_for_player_ = false;
+}
+
+void Display::take_player_screenshot(World& world) {
+    if (!ok()) return;
+    std::error_code ec;
+    if (!options_.pictures_folder.empty())
+        std::filesystem::create_directories(options_.pictures_folder, ec);
+    if (options_.pictures_folder.empty() || ec) {
+        log_warning("screenshot not taken: no pictures folder" +
+                    (ec ? " (" + options_.pictures_folder.string() + ": " + ec.message() + ")"
+                        : std::string()));
+        world.notices().post("screenshot.nowhere",
+                             "Screenshot not saved: there is no pictures folder to save it in.");
+        return;
+    }
+    pending_screenshot_ = player_screenshot_file(options_.pictures_folder, std::time(nullptr));
+    pending_for_player_ = true;
 }
 
 bool Display::screenshot_due(const World& world) const {
@@ -129,8 +149,12 @@ bool Display::screenshot_due(const World& world) const {
 }
 
 void Display::begin_frame(World& world) {
-    if (Input* input = world.service<Input>(); input && input->key_down(Key::F11))
-        set_fullscreen(!fullscreen_);
+    if (Input* input = world.service<Input>()) {
+        if (input->key_down(Key::F11)) set_fullscreen(!fullscreen_);
+        // Asked before this frame's drawing is decided: a headless run
+        // draws the frame the shot is of.
+        if (player_screenshot_asked(*input)) take_player_screenshot(world);
+    }
     // A screenshot of "the last frame" of a run of unknown length needs
     // every frame drawn: any of them may be the last.
     bool last_unknown = !options_.screenshot_path.empty() && options_.screenshot_frame < 0;
@@ -161,8 +185,15 @@ void Display::end_frame(World& world) {
         !options_.screenshot_path.empty() && options_.screenshot_frame < 0 && !screenshot_written_;
     if (keep_frames_ || due || last_unknown) last_frame_ = painter_->read_pixels();
     if (!pending_screenshot_.empty()) {
-        write_screenshot(pending_screenshot_);
+        const bool written = write_screenshot(pending_screenshot_);
+        if (pending_for_player_) {
+            const std::string where = pending_screenshot_.string();
+            world.notices().post("screenshot:" + where,
+                                 written ? "Screenshot saved: " + where
+                                         : "Screenshot not saved: cannot write " + where);
+        }
         pending_screenshot_.clear();
+        pending_for_player_ = false;
     } else if (due && options_.screenshot_frame >= 0) {
         screenshot_written_ = write_screenshot(options_.screenshot_path);
         screenshot_failed_ = !screenshot_written_;

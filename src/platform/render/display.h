@@ -2,7 +2,8 @@
 // The window and the frame: an SDL window (or, headless, the same window on
 // SDL's offscreen video driver), the renderer that draws into it, the
 // painter everything draws with, presenting, fullscreen on F11 and PNG
-// screenshots. It is a world service: in the frame's drawing step it
+// screenshots (asked for on the command line, or taken by the player, see
+// player_screenshot.h). It is a world service: in the frame's drawing step it
 // clears and draws the 3D scene; the UI services draw after it; at the end
 // of the frame it takes a due screenshot and presents.
 //
@@ -31,6 +32,9 @@ struct DisplayOptions {
     // or of the last frame when it is -1.
     std::filesystem::path screenshot_path;
     int screenshot_frame = -1;
+    // Where the player's own screenshots (F12) go; empty: nowhere, and the
+    // player is told so.
+    std::filesystem::path pictures_folder;
     // Headless runs draw only the frames a screenshot needs, unless this is
     // set; windowed runs always draw.
     bool draw_every_frame = false;
@@ -82,6 +86,7 @@ class Display : public Service {
   private:
     bool screenshot_due(const World& world) const;
     bool write_screenshot(const std::filesystem::path& path);
+    void take_player_screenshot(World& world);
     bool create_renderer();
 
     DisplayOptions options_;
@@ -94,6 +99,8 @@ class Display : public Service {
     SceneRenderer scene_;
     std::string renderer_name_;
     std::filesystem::path pending_screenshot_;
+    // The pending screenshot is the player's, who is told where it went.
+    bool pending_for_player_ = false;
     std::shared_ptr<const Picture> last_frame_;
     bool drawing_ = false;
     bool fullscreen_ = false;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 #include "platform/core/log.h"
@@ -74,6 +75,29 @@ void init_picture_codecs() {
     (void)ready;
 }
 
+std::uint32_t big_endian_32(std::span<const std::uint8_t> b, std::size_t at) {
+    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) |
+           (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
+}
+
+// What is wrong with a PNG's chunk list, or "". Every chunk must fit in the
+// bytes and the list must reach IEND: SDL_image's reader does not tell the
+// PNG decoder when the bytes run out, so a 74-byte file naming a 1.5 GB
+// chunk had it checksum that much of its own buffer, a second of a frame.
+std::string png_chunk_problem(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t kSignature = 8;
+    constexpr std::size_t kChunkFrame = 12;  // length, type, checksum
+    std::size_t at = kSignature;
+    while (bytes.size() - at >= kChunkFrame) {
+        const std::uint32_t length = big_endian_32(bytes, at);
+        if (length > bytes.size() - at - kChunkFrame)
+            return "a PNG chunk of " + std::to_string(length) + " bytes runs past the end";
+        if (std::memcmp(&bytes[at + 4], "IEND", 4) == 0) return {};
+        at += kChunkFrame + length;
+    }
+    return "the PNG ends before its last chunk";
+}
+
 }  // namespace
 
 std::shared_ptr<const Picture> decode_picture(std::span<const std::uint8_t> bytes) {
@@ -86,6 +110,11 @@ std::shared_ptr<const Picture> decode_picture(std::span<const std::uint8_t> byte
     if (too_large(header.width, header.height))
         return refuse(size_text(header.width, header.height) +
                       " is larger than 4096 pixels a side");
+
+    if (header.format == PictureFormat::Png) {
+        if (std::string problem = png_chunk_problem(bytes); !problem.empty())
+            return refuse(problem);
+    }
 
     init_picture_codecs();
     sdl::RWopsPtr rw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));

@@ -1,7 +1,14 @@
 #pragma once
 // A push button: a click on its element (a pointer that goes down and is
-// lifted over it) runs its on-click list, in the order added. It tints its
-// target graphic (the graphic on its own object unless set) by state.
+// lifted over it) runs its on-click list, in the order added. Its target
+// graphic (the graphic on its own object unless set) shows its state, so a
+// player sees what a press will do before and while making it:
+//   normal       as drawn
+//   highlighted  lit up, under the mouse or in the keyboard's and pad's
+//                focus (a ButtonNavigator's, which also draws its ring)
+//   pressed      darker while held, and for a moment after a click made
+//                by a key or pad button, which has no holding of its own
+//   disabled     grey and half seen, while not interactable
 
 #include <functional>
 #include <vector>
@@ -17,12 +24,19 @@ class Graphic;
 class Button : public Component,
                public PointerDownHandler,
                public PointerUpHandler,
-               public PointerClickHandler {
+               public PointerClickHandler,
+               public PointerEnterHandler,
+               public PointerExitHandler {
   public:
     bool interactable = true;
     Color normal_color = Color::white();
     Color pressed_color = Color(0.78f, 0.78f, 0.78f, 1);
     Color disabled_color = Color(0.78f, 0.78f, 0.78f, 0.5f);
+    // How far a highlighted button is mixed towards white.
+    float highlight_lighten = 0.25f;
+    // Real seconds the pressed look lasts after a click that was no
+    // pointer's press (it runs on while the game is paused).
+    static constexpr double kClickFlashSeconds = 0.12;
     Ref<Graphic> target_graphic;
 
     void add_on_click(std::function<void()> action);
@@ -33,6 +47,10 @@ class Button : public Component,
     // effect from the next click.
     void click();
     bool pressed() const { return pressed_; }
+    bool hovered() const { return hovered_; }
+    // In the keyboard's and pad's focus; set by the panel's ButtonNavigator.
+    bool focused() const { return focused_; }
+    void set_focused(bool focused);
 
     void start() override;
     void late_update() override;
@@ -40,11 +58,18 @@ class Button : public Component,
     void on_pointer_down(const PointerEvent& event) override;
     void on_pointer_up(const PointerEvent& event) override;
     void on_pointer_click(const PointerEvent& event) override;
+    void on_pointer_enter(const PointerEvent& event) override;
+    void on_pointer_exit(const PointerEvent& event) override;
 
   private:
     void apply_tint();
+    void run_on_click(bool flash);
     std::vector<std::function<void()>> on_click_;
     bool pressed_ = false;
+    bool hovered_ = false;
+    bool focused_ = false;
+    // Real time until which a click shows the pressed look.
+    double flash_until_ = -1;
 };
 
 }  // namespace engine

@@ -144,7 +144,16 @@ void ButtonNavigator::focus(Button* button) {
 
 void ButtonNavigator::show_ring(bool shown) {
     Button* target = focused_.get();
-    if (!shown || !target || !target->is_active_and_enabled() || !move_focus || !draw_ring) {
+    // A button that is the whole screen has neither the ring nor the light.
+    const bool ringed =
+        shown && target && target->is_active_and_enabled() && move_focus && draw_ring;
+    Button* lit = ringed ? target : nullptr;
+    if (lit_.get() != lit) {
+        if (Button* before = lit_.get()) before->set_focused(false);
+        if (lit) lit->set_focused(true);
+        lit_ = lit;
+    }
+    if (!ringed) {
         if (Image* r = ring_.get()) r->game_object().set_active(false);
         return;
     }

@@ -77,6 +77,8 @@ class ButtonNavigator : public Component {
 
     Ref<Button> focused_;
     Ref<Image> ring_;
+    // The button told it has the focus (lit up under the ring).
+    Ref<Button> lit_;
     std::uint64_t shown_order_ = 0;
     std::uint64_t shown_in_frame_ = 0;
 };

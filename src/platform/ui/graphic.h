@@ -26,6 +26,9 @@ class Graphic : public Component {
     bool raycast_target = true;
     // Multiplied into the colour; buttons tint their graphic by state.
     Color state_tint = Color::white();
+    // Then mixed towards white by this share: a button under the pointer
+    // or in the keyboard's focus lights up.
+    float state_lighten = 0;
     // Multiplied into the opacity: a group of graphics fading as one.
     float alpha_scale = 1;
 
@@ -33,6 +36,9 @@ class Graphic : public Component {
     RectTransform* rect_transform() const;
     Color drawn_color() const {
         Color c = color * state_tint;
+        c.r += (1 - c.r) * state_lighten;
+        c.g += (1 - c.g) * state_lighten;
+        c.b += (1 - c.b) * state_lighten;
         c.a *= alpha_scale;
         return c;
     }

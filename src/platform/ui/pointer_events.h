@@ -8,6 +8,9 @@
 //   drag  - the pointer that went down on it moved (every frame it moves)
 //   up    - that pointer was lifted, wherever it is now
 //   click - it was lifted over the same element it went down on
+//   enter - the mouse (pointer 0) came over the element, or a finger
+//           went down on it
+//   exit  - it left again (moved off, lifted, or the element went away)
 
 #include "platform/core/math/vec.h"
 
@@ -47,6 +50,18 @@ class PointerClickHandler {
   public:
     virtual ~PointerClickHandler() = default;
     virtual void on_pointer_click(const PointerEvent& event) = 0;
+};
+
+class PointerEnterHandler {
+  public:
+    virtual ~PointerEnterHandler() = default;
+    virtual void on_pointer_enter(const PointerEvent& event) = 0;
+};
+
+class PointerExitHandler {
+  public:
+    virtual ~PointerExitHandler() = default;
+    virtual void on_pointer_exit(const PointerEvent& event) = 0;
 };
 
 // A screen point as a point in the rectangle's own local units (relative to

@@ -118,7 +118,25 @@ GameObject* UiSystem::raycast(World& world, Vec2 screen) const {
 void UiSystem::begin_frame(World& world) {
     layout(world);
     deliver_pointers(world);
+    deliver_hover(world);
     navigate_buttons(world, navigation_);
+}
+
+void UiSystem::deliver_hover(World& world) {
+    const Pointer* mouse = nullptr;
+    if (Input* input = world.service<Input>()) {
+        for (const Pointer& p : input->pointers())
+            if (p.id == 0) mouse = &p;
+    }
+    GameObject* over =
+        mouse ? handler_object<PointerEnterHandler>(raycast(world, mouse->position)) : nullptr;
+    GameObject* before = hovered_.get();
+    if (over == before) return;
+    PointerEvent e;
+    if (mouse) e = PointerEvent{0, mouse->position, mouse->delta, mouse->position, nullptr};
+    send<PointerExitHandler>(before, [&](PointerExitHandler& h) { h.on_pointer_exit(e); });
+    hovered_ = over;
+    send<PointerEnterHandler>(over, [&](PointerEnterHandler& h) { h.on_pointer_enter(e); });
 }
 
 void UiSystem::deliver_pointers(World& world) {

@@ -4,7 +4,8 @@
 // delivers pointer events; in the drawing step, after the 3D scene, it draws
 // the canvases: by sort order, each in hierarchy order (parents before
 // children, siblings in order), so later elements cover earlier ones and
-// catch pointers first. After the pointers, the keyboard and the game pad
+// catch pointers first. The element under the mouse hears of the mouse
+// coming and going (buttons light up). After the pointers, the keyboard and the game pad
 // reach the buttons of the panel shown last (see button_navigation.h).
 
 #include <cstdint>
@@ -68,9 +69,12 @@ class UiSystem : public Service {
     };
     const DrawList& draw_list(World& world) const;
     void deliver_pointers(World& world);
+    void deliver_hover(World& world);
 
     mutable DrawList draw_list_;
     std::unordered_map<int, PointerState> pointers_;
+    // What the mouse (or the first finger) is over: it got an enter.
+    Ref<GameObject> hovered_;
     NavigationState navigation_;
 };
 

@@ -16,7 +16,6 @@
 #include "progress/preference_keys.h"
 #include "progress/scene_names.h"
 #include "support/app_world.h"
-#include "support/level_statics.h"
 
 namespace {
 
@@ -25,9 +24,6 @@ using testing_support::AppWorld;
 
 class LevelFlowE2E : public ::testing::Test {
   protected:
-    LevelFlowE2E() { testing_support::reset_level_statics(); }
-    ~LevelFlowE2E() override { testing_support::reset_level_statics(); }
-
     testing_support::TestWorld& world() { return app.world(); }
     bool shown(const char* name) {
         engine::GameObject* o = world().find(name);

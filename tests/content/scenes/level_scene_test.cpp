@@ -1,6 +1,7 @@
 // The level scene "1" and its screens across scene changes, with the
 // program's own services: the level's controls and help come with the
-// level and go with it, and a level opens without a black flash.
+// level and go with it, a level opens without a black flash, and the
+// result's doubling button pays through a rewarded video.
 #include "content/scenes/level_scene.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "ads/advertisements.h"
+#include "ads/reward_video_interface.h"
+#include "ads/scripted_adapter.h"
 #include "combat/hud/ui_help_text.h"
 #include "combat/hud/ui_manager.h"
 #include "combat/input/input_manager.h"
 #include "combat/units/health_system.h"
+#include "level/ingame_gui.h"
 #include "level/state/game_manager.h"
+#include "platform/prefs/preferences_store.h"
+#include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
+#include "progress/preference_keys.h"
 #include "progress/scene_names.h"
 #include "support/app_world.h"
 
@@ -132,6 +140,41 @@ TEST_F(LevelScene, ALevelOpensWithoutABlackFlash) {
     EXPECT_GT(darkest_after, settled * 0.4f)
         << "frame " << (shown - brightness.begin()) << " showed the level at " << *shown
         << ", a later frame fell to " << darkest_after;
+}
+
+// The result's DOUBLE COINS button shows while a rewarded video is ready;
+// a video watched to the end pays the level's coins a second time and says
+// so; the button is gone after one use.
+TEST_F(LevelScene, TheDoublingButtonPaysTheLevelsCoinsAgainAfterAWatchedVideo) {
+    namespace pref = kravok::pref;
+    enter(kravok::scene::level, 60);
+    start_fight();
+    auto& network = ads_testing::add_scripted(kravok::Advertisements::Instance(world()),
+                                              kravok::SupportedAdvertisers::Vanta);
+    network.rewarded = true;
+    auto* gui = world().find_object_of_type<kravok::IngameGui>();
+    ASSERT_NE(gui, nullptr);
+    gui->game_ended(true);
+    world().run_frames(3);
+    engine::PreferencesStore& prefs = engine::PreferencesStore::of(world());
+    const int paid = prefs.get_int(pref::total_coins);
+    ASSERT_GT(gui->level_coins, 0);
+
+    auto videos =
+        gui->level_success_panel->get_components_in_children<kravok::reward_video_interface>(true);
+    ASSERT_EQ(videos.size(), 1u);
+    auto* twice = videos.front()->get_component<engine::Button>();
+    ASSERT_NE(twice, nullptr);
+    ASSERT_TRUE(twice->game_object().active_in_hierarchy());
+    const int level_coins = gui->level_coins;
+    twice->click();
+    ASSERT_TRUE(network.pending_video);
+    network.pending_video(true, "Vanta");
+    world().run_frames(1);
+    EXPECT_EQ(prefs.get_int(pref::total_coins), paid + level_coins);
+    EXPECT_EQ(gui->level_coins, 2 * level_coins);
+    EXPECT_TRUE(gui->doubled_panel->active_in_hierarchy());
+    EXPECT_FALSE(twice->game_object().active_in_hierarchy());
 }
 
 }  // namespace

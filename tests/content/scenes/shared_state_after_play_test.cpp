@@ -9,6 +9,9 @@
 #include "combat/sound/global_audio_player.h"
 #include "combat/units/health_system.h"
 #include "content/scenes/arena_scene.h"
+#include "level/game_starter.h"
+#include "level/ingame_gui.h"
+#include "level/state/entry_character.h"
 #include "level/state/game_manager.h"
 #include "support/app_world.h"
 
@@ -27,6 +30,9 @@ TEST(SharedStateAfterPlay, AWorldsEndLeavesTheStaticsFresh) {
         kravok::GameManager::is_game_ended = true;
         kravok::GameManager::waves_completed = true;
         kravok::EnemyManager::enemyList.emplace_back(app.world().find_with_tag("Player"));
+        kravok::entry_character::is_entry = true;
+        kravok::game_starter::toggle = true;
+        kravok::IngameGui::rate_us_iterator = 4;
     }
     EXPECT_FALSE(kravok::InputManager::onInputEvent.has_subscribers());
     EXPECT_FALSE(kravok::InputManager::onCombatInputEvent.has_subscribers());
@@ -40,6 +46,9 @@ TEST(SharedStateAfterPlay, AWorldsEndLeavesTheStaticsFresh) {
     EXPECT_TRUE(kravok::EnemyManager::enemyList.empty());
     EXPECT_TRUE(kravok::EnemyManager::activeEnemies.empty());
     EXPECT_TRUE(kravok::EnemyManager::enemiesAttackingPlayer.empty());
+    EXPECT_FALSE(kravok::entry_character::is_entry);
+    EXPECT_FALSE(kravok::game_starter::toggle);
+    EXPECT_EQ(kravok::IngameGui::rate_us_iterator, 1);
 }
 
 }  // namespace

@@ -132,6 +132,12 @@ TEST(EnemyTuning, ABadNumberOverTheBuiltInEnemyIsLoggedAndKeepsTheBuiltInValue) 
          [](const EnemyTuning& e) { return e.color.b; }},
         {"PickRandomAttack", "1", "PickRandomAttack: expected a boolean, found a number",
          [](const EnemyTuning& e) { return e.actions.PickRandomAttack ? 1.0 : 0.0; }},
+        {"bulk", "3", "bulk: expected a number from 0.6 to 1.8",
+         [](const EnemyTuning& e) { return e.bulk; }},
+        {"accent", "[1, 1, -1]", "accent: expected three numbers from 0 to 1",
+         [](const EnemyTuning& e) { return e.accent.b; }},
+        {"detail", "\"cape\"", "detail: expected none, gloves, headband or belt",
+         [](const EnemyTuning& e) { return e.detail == "gloves" ? 1.0 : 0.0; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " " + c.value);

@@ -27,6 +27,7 @@
 #include "platform/physics/colliders.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/renderers.h"
 #include "support/test_world.h"
 
 namespace {
@@ -148,6 +149,44 @@ TEST_F(EnemyTemplatesTest, TheThreeFightDifferently) {
     std::set<std::tuple<float, float, float>> colours;
     for (const auto& t : *tuning) colours.insert({t.color.r, t.color.g, t.color.b});
     EXPECT_EQ(colours.size(), 3u);
+}
+
+// Each type reads at a glance, also as a silhouette in a crowd: the
+// brawler's fists wrapped, the kicker's headband, the heavy broader with a
+// belt; each detail in its type's accent colour, each unit over a shadow.
+TEST_F(EnemyTemplatesTest, EachTypeHasItsOwnSilhouetteDetailAndAShadow) {
+    struct Look {
+        float shoulders = 0;  // width of the shoulder line
+        int accent_pieces = 0;
+        int shadows = 0;
+    };
+    auto look_of = [&](std::string_view name) {
+        EnemyAI& ai = spawn(name, {20, 0, 0});
+        const auto tuning = content::load_enemy_tuning(world);
+        const content::EnemyTuning& t =
+            *std::find_if(tuning->begin(), tuning->end(),
+                          [&](const content::EnemyTuning& e) { return e.name == name; });
+        Look look;
+        for (auto* r : ai.game_object().get_components_in_children<engine::Renderer>()) {
+            if (dynamic_cast<engine::BlobShadowRenderer*>(r)) ++look.shadows;
+            if (r->color == t.accent && !(t.accent == t.color)) ++look.accent_pieces;
+            auto* limb = dynamic_cast<engine::LimbRenderer*>(r);
+            if (limb && r->game_object().name() == "shoulders")
+                look.shoulders = (limb->end - limb->start).length();
+        }
+        world.destroy(&ai.game_object());
+        world.run_frames(1);
+        return look;
+    };
+    const Look brawler = look_of(content::kEnemyBrawler);
+    const Look kicker = look_of(content::kEnemyKicker);
+    const Look heavy = look_of(content::kEnemyHeavy);
+    EXPECT_EQ(brawler.accent_pieces, 2) << "a wrap on each fist";
+    EXPECT_EQ(kicker.accent_pieces, 4) << "the band, seen from either side, and its two tails";
+    EXPECT_EQ(heavy.accent_pieces, 1) << "the belt";
+    EXPECT_GT(heavy.shoulders, brawler.shoulders * 1.3f);
+    EXPECT_GT(brawler.shoulders, kicker.shoulders);
+    for (const Look& l : {brawler, kicker, heavy}) EXPECT_EQ(l.shadows, 1);
 }
 
 TEST_F(EnemyTemplatesTest, AnEnemyFacesAndStrikesTowardsTheFighter) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "platform/prefs/temp_folder.h"
@@ -53,6 +54,44 @@ TEST(Paths, WithoutAHomeVariableTheAccountsHomeIsUsed) {
         if (p.empty()) continue;  // an account without a home folder
         EXPECT_TRUE(p.is_absolute()) << p;
         EXPECT_EQ(p.filename(), "kravok");
+    }
+}
+
+TEST(Paths, ScreenshotsGoToTheDesktopsPicturesFolder) {
+    testing_support::TempFolder root;
+    const fs::path config = root.path() / "conf";
+    fs::create_directories(config);
+    auto user_dirs = [&](const std::string& text) {
+        std::ofstream(config / "user-dirs.dirs") << text;
+    };
+    const std::map<std::string, std::string> home{{"HOME", "/home/p"},
+                                                  {"XDG_CONFIG_HOME", config.string()}};
+    struct Case {
+        const char* user_dirs;  // nullptr: no file
+        const char* pictures;   // nullptr: the XDG_PICTURES_DIR variable unset
+        const char* expected;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "/home/p/Pictures/Kravok"},
+        {nullptr, "/shots", "/shots/Kravok"},
+        {"XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", nullptr, "/home/p/Bilder/Kravok"},
+        {"# a comment\nXDG_MUSIC_DIR=\"$HOME/Music\"\nXDG_PICTURES_DIR=\"/srv/pics\"\n", nullptr,
+         "/srv/pics/Kravok"},
+        // The variable wins over the file.
+        {"XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/shots", "/shots/Kravok"},
+        // "$HOME/" alone, a relative folder or a broken line: the default.
+        {"XDG_PICTURES_DIR=\"$HOME/\"\n", nullptr, "/home/p/Pictures/Kravok"},
+        {"XDG_PICTURES_DIR=\"Bilder\"\n", nullptr, "/home/p/Pictures/Kravok"},
+        {"XDG_PICTURES_DIR=$HOME/Bilder\n", nullptr, "/home/p/Pictures/Kravok"},
+        {nullptr, "relative", "/home/p/Pictures/Kravok"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(config / "user-dirs.dirs");
+        if (c.user_dirs) user_dirs(c.user_dirs);
+        auto vars = home;
+        if (c.pictures) vars["XDG_PICTURES_DIR"] = c.pictures;
+        EXPECT_EQ(engine::default_pictures_folder(env_of(vars)), fs::path(c.expected))
+            << (c.user_dirs ? c.user_dirs : "") << " / " << (c.pictures ? c.pictures : "");
     }
 }
 

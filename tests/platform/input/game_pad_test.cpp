@@ -126,6 +126,25 @@ TEST_F(GamePadTest, OnlyTheFirstPadCountsUntilItLeaves) {
     EXPECT_TRUE(input->pad_button(1)) << "the held button of the pad that became first";
 }
 
+// Pulling out the pad the game reads interrupts the game (a level pauses);
+// a second pad coming or going, or the first one plugged in, does not.
+TEST_F(GamePadTest, UnpluggingThePadInUseInterruptsForOneFrame) {
+    start();
+    auto first = std::make_unique<VirtualPad>();
+    world.run_frames(1);
+    EXPECT_FALSE(input->interrupted()) << "a pad plugged in";
+    auto second = std::make_unique<VirtualPad>();
+    world.run_frames(1);
+    second->unplug();
+    world.run_frames(1);
+    EXPECT_FALSE(input->interrupted()) << "a pad the game does not read";
+    first->unplug();
+    world.run_frames(1);
+    EXPECT_TRUE(input->interrupted());
+    world.run_frames(1);
+    EXPECT_FALSE(input->interrupted());
+}
+
 TEST_F(GamePadTest, MappingFromTheSettingAddsAnUnknownPad) {
     start();
     LogCapture log;

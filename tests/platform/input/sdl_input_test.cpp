@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/engine.h"
 #include "support/test_world.h"
 
@@ -100,6 +102,40 @@ TEST_F(SdlInputTest, PlatformQuitEndsTheRun) {
     push(quit);
     world.run_frames(1);
     EXPECT_TRUE(world.quit_requested());
+}
+
+// The player turning away: the window losing focus or minimised, or a
+// script saying so, interrupts the game for exactly one frame; focus
+// coming back, a resize or a pretend pad plugged in does not.
+TEST_F(SdlInputTest, FocusLostMinimisedOrPadPulledInterruptsForOneFrame) {
+    auto window_event = [](SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = id;
+        return e;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> happen;
+        bool interrupts;
+    };
+    const Case cases[] = {
+        {"focus lost", [&] { push(window_event(SDL_WINDOWEVENT_FOCUS_LOST)); }, true},
+        {"minimised", [&] { push(window_event(SDL_WINDOWEVENT_MINIMIZED)); }, true},
+        {"focus gained", [&] { push(window_event(SDL_WINDOWEVENT_FOCUS_GAINED)); }, false},
+        {"resized", [&] { push(window_event(SDL_WINDOWEVENT_SIZE_CHANGED)); }, false},
+        {"scripted", [&] { input->script().interrupt(); }, true},
+        {"pretend pad in", [&] { input->script().connect_pad(true); }, false},
+        {"pretend pad out", [&] { input->script().connect_pad(false); }, true},
+        {"no pad, out again", [&] { input->script().connect_pad(false); }, false},
+    };
+    for (const Case& c : cases) {
+        c.happen();
+        world.run_frames(1);
+        EXPECT_EQ(input->interrupted(), c.interrupts) << c.what;
+        world.run_frames(1);
+        EXPECT_FALSE(input->interrupted()) << c.what << ", a frame later";
+    }
 }
 
 TEST_F(SdlInputTest, WithoutAWindowTheScreenIsTheReferenceSize) {

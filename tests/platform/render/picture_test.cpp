@@ -83,10 +83,16 @@ TEST(Picture, BadBytesAreRefusedWithOneLogLine) {
     Bytes truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
     Bytes corrupt = good;
     for (std::size_t i = 40; i < corrupt.size(); i += 7) corrupt[i] ^= 0x5a;
+    Bytes corrupt_data = good;  // the chunks whole, the compressed pixels not
+    for (std::size_t i = 43; i < 53; ++i) corrupt_data[i] ^= 0x5a;
     Bytes huge_claim = good;
     huge_claim[16] = 0, huge_claim[17] = 0, huge_claim[18] = 0x13,
     huge_claim[19] = 0x88;  // 5000 wide
     Bytes oversized(engine::kMaxPictureBytes + 1, 0);
+    // Found by fuzzing: the chunk after the header claims 1.5 GB; the
+    // decoder checksummed that much memory before giving up.
+    Bytes long_chunk = good;
+    long_chunk[33] = 0x5d, long_chunk[34] = 0, long_chunk[35] = 0, long_chunk[36] = 0x17;
     Bytes at_limit_side = good;
     at_limit_side[18] = 0x10, at_limit_side[19] = 0x01;  // 4097 wide
     struct Case {
@@ -98,8 +104,10 @@ TEST(Picture, BadBytesAreRefusedWithOneLogLine) {
     const Case cases[] = {
         {"empty", empty, "no bytes"},
         {"garbage", garbage, "not a PNG or JPEG"},
-        {"truncated", truncated, "cannot decode"},
-        {"corrupt", corrupt, "cannot decode"},
+        {"truncated", truncated, "runs past the end"},
+        {"a chunk longer than the file", long_chunk, "a PNG chunk of 1560281111 bytes runs past"},
+        {"corrupt", corrupt, "the PNG ends before its last chunk"},
+        {"corrupt pixel data", corrupt_data, "cannot decode"},
         {"5000 pixels wide", huge_claim, "larger than 4096"},
         {"4097 pixels wide", at_limit_side, "larger than 4096"},
         {"over 16 MiB", oversized, "16 MiB"},

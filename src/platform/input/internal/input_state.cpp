@@ -10,6 +10,7 @@ void InputState::begin_frame() {
     went_up_.reset();
     pad_went_down_.reset();
     pad_went_up_.reset();
+    interrupted_ = false;
     // A lifted finger is gone; the mouse (pointer 0) stays listed where it was.
     std::erase_if(pointers_, [](const Pointer& p) { return p.id != 0 && !p.down; });
     for (Pointer& p : pointers_) {

@@ -44,6 +44,10 @@ class InputState {
     float axis(std::string_view name) const;
     void zero_axes() { horizontal_ = vertical_ = 0; }
 
+    // ---- the player turned away (window focus, minimised, pad pulled) ----
+    void interrupt() { interrupted_ = true; }
+    bool interrupted() const { return interrupted_; }
+
     // ---- pointers ----
     // The mouse is pointer 0 and is listed, pressed or not, once it has been
     // seen; fingers are listed from their first touch to the frame in which
@@ -74,6 +78,7 @@ class InputState {
     float horizontal_ = 0, vertical_ = 0;
     std::vector<Pointer> pointers_;
     Vec2 primary_position_;
+    bool interrupted_ = false;
 };
 
 }  // namespace engine

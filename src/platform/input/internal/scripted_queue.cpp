@@ -26,13 +26,16 @@ void ScriptedQueue::apply_due(InputState& state, int real_pads) {
                     log_warning("scripted input: there is no axis named '" + e.axis + "'");
                 }
                 break;
-            case Kind::Connect:
+            case Kind::Connect: {
+                const bool pulled = pad_connected_ && e.value == 0;
                 pad_connected_ = e.value != 0;
-                if (!pad_connected_ && real_pads == 0) {
+                if (pulled && real_pads == 0) {
                     state.release_all_pad_buttons();
                     state.zero_axes();
+                    state.interrupt();
                 }
                 break;
+            }
             case Kind::TouchDown:
                 state.touch_down(e.id, e.position);
                 break;
@@ -41,6 +44,9 @@ void ScriptedQueue::apply_due(InputState& state, int real_pads) {
                 break;
             case Kind::TouchUp:
                 state.touch_up(e.id);
+                break;
+            case Kind::Interrupt:
+                state.interrupt();
                 break;
         }
     }

@@ -30,6 +30,7 @@ class ScriptedQueue final : public ScriptedInput {
     void touch_down(int id, Vec2 p) override { push(0, {Kind::TouchDown, {}, 0, {}, 0, id, p}); }
     void touch_move(int id, Vec2 p) override { push(0, {Kind::TouchMove, {}, 0, {}, 0, id, p}); }
     void touch_up(int id) override { push(0, {Kind::TouchUp, {}, 0, {}, 0, id, {}}); }
+    void interrupt() override { push(0, {Kind::Interrupt, {}, 0, {}, 0, 0, {}}); }
 
     // Applies what is due this frame. Pad buttons and axes reach the state
     // only while a pad (real or pretended) is connected.
@@ -37,7 +38,7 @@ class ScriptedQueue final : public ScriptedInput {
     bool pad_connected() const { return pad_connected_; }
 
   private:
-    enum class Kind { Key, PadButton, Axis, Connect, TouchDown, TouchMove, TouchUp };
+    enum class Kind { Key, PadButton, Axis, Connect, TouchDown, TouchMove, TouchUp, Interrupt };
     struct Event {
         Kind kind;
         Key key;
