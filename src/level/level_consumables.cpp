@@ -5,6 +5,7 @@
 #include "combat/sound/global_audio_player.h"
 #include "combat/units/health_system.h"
 #include "level/state/game_manager.h"
+#include "menus/store/store1.h"
 #include "platform/prefs/preferences_store.h"
 #include "progress/preference_keys.h"
 
@@ -25,10 +26,18 @@ void level_consumables::register_messages(engine::MessageTable& t) {
     t.on("use_air_strike", &level_consumables::use_air_strike);
     t.on("use_medic_pack", &level_consumables::use_medic_pack);
     t.on("refresh", &level_consumables::refresh);
+    t.on("refresh_values", &level_consumables::refresh);
 }
 
 void level_consumables::start() {
     refresh();
+}
+
+void level_consumables::update() {
+    const store1* screen = store.get();
+    engine::GameObject* blocker = store_blocker.get();
+    const bool open = screen && screen->is_store_selected;
+    if (blocker && blocker->active_self() != open) blocker->set_active(open);
 }
 
 void level_consumables::refresh() {
@@ -56,14 +65,27 @@ bool level_consumables::take_one(std::string_view count_key, std::string_view us
     return true;
 }
 
+bool level_consumables::offer_store_when_out(std::string_view count_key) {
+    if (engine::PreferencesStore::of(world()).get_int(count_key) > 0) return false;
+    if (store1* screen = store.get()) {
+        // The store freezes time only the first time it is drawn; the
+        // fight must stand still at every visit.
+        screen->called = false;
+        screen->open_store();
+    }
+    return true;
+}
+
 void level_consumables::use_air_strike() {
     if (!playing() || !aircraft) return;
+    if (offer_store_when_out(pref::air_strike_count)) return;
     if (!take_one(pref::air_strike_count, pref::air_strikes_used)) return;
     world().instantiate(aircraft, engine::Vec3::zero(), engine::Quat::identity());
 }
 
 void level_consumables::use_medic_pack() {
     if (!playing()) return;
+    if (offer_store_when_out(pref::medic_pack_count)) return;
     engine::GameObject* fighter = world().find_with_tag("Player");
     auto* health = fighter ? fighter->get_component<HealthSystem>() : nullptr;
     if (!health || health->isDead() || health->CurrentHp >= health->MaxHp) return;

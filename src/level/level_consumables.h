@@ -3,9 +3,13 @@
 // aircraft flies over and every enemy of the fight dies) and a medic pack
 // (the fighter's health full again, with the health pack's spark and
 // sound). Each shows the stored count and is greyed at 0. A press during
-// play takes one, in the same store transaction that counts the use; at
-// 0, outside play or when it would do nothing (a medic pack at full
-// health) nothing is taken.
+// play takes one, in the same store transaction that counts the use;
+// outside play, or when it would do nothing (a medic pack at full health),
+// nothing is taken. A press at 0 during play opens the in-level store
+// instead (store1 with is_game_play), which freezes the fight while it is
+// drawn; a clear layer over the level's screen keeps pointers from the
+// buttons under it, and every purchase ("refresh_values") shows the new
+// counts at once.
 
 #include <string_view>
 
@@ -14,6 +18,8 @@
 #include "platform/ui/text.h"
 
 namespace kravok {
+
+class store1;
 
 class level_consumables : public engine::Component {
   public:
@@ -26,10 +32,14 @@ class level_consumables : public engine::Component {
     // The health pack's look and sound, played on the fighter.
     engine::Template medic_effect;
     std::string medic_sound = "HealthPickup";
+    engine::Ref<store1> store;
+    engine::Ref<engine::GameObject> store_blocker;
 
     static void register_messages(engine::MessageTable& t);
 
     void start() override;
+    // The blocker follows the store.
+    void update() override;
     void use_air_strike();
     void use_medic_pack();
     // Counts and looks from the store.
@@ -39,6 +49,8 @@ class level_consumables : public engine::Component {
     bool playing() const;
     // Takes one of `count_key` and counts it under `used_key`; false at 0.
     bool take_one(std::string_view count_key, std::string_view used_key);
+    // Opens the store when `count_key` is at 0; true when it was.
+    bool offer_store_when_out(std::string_view count_key);
 };
 
 }  // namespace kravok

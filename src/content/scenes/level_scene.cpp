@@ -17,11 +17,13 @@
 #include "content/scenes/level_templates.h"
 #include "content/sound/combat_sounds.h"
 #include "content/tuning/fighter_tuning.h"
+#include "content/tuning/shop_tuning.h"
 #include "content/ui/house_ads_ui.h"
 #include "content/ui/ingame_hud.h"
 #include "content/ui/level_outcome_panels.h"
 #include "content/ui/level_start_panels.h"
 #include "content/ui/loading_panel.h"
+#include "content/ui/store_look.h"
 #include "content/units/entry_models.h"
 #include "content/units/fighter_templates.h"
 #include "level/class_of_trans.h"
@@ -33,12 +35,17 @@
 #include "level/state/entry_character.h"
 #include "level/state/game_manager.h"
 #include "level/time_controller.h"
+#include "menus/audio/game_manager_1.h"
+#include "menus/audio/music_sound_on_off.h"
+#include "menus/store/store1.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/renderers.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
 #include "progress/game_data.h"
 
@@ -90,6 +97,8 @@ void build_backdrop(World& world) {
 }
 
 void build_sound_objects(World& world) {
+    // The switches as the sound banks read them.
+    world.create_object("GameManager1").add_component<kravok::GameManager1>();
     // The level's music, muted with the music switch; it plays the victory
     // sting when the level is won.
     GameObject& music = world.create_object("ingamemusic");
@@ -99,6 +108,9 @@ void build_sound_objects(World& world) {
     track.loop = true;
     track.volume = 0.6f;
     track.play_on_awake = true;
+    auto& switched = music.add_component<kravok::music_sound_on_off>();
+    switched.isMusic = true;
+    switched.victory_sound = combat_clip(world, "victory");
 
     GameObject& radio = world.create_object("interactive_sound");
     radio.set_tag("interactive_sound");
@@ -114,6 +126,22 @@ GameObject& build_entry_camera(World& world) {
     cam.transform().look_at(kEntryCameraLooksAt);
     cam.add_component<engine::Camera>().field_of_view = 50.0f;
     return cam;
+}
+
+// The store a consumable button at 0 opens, on the consumables' object so
+// that its purchases refresh their counts; its clear layer goes over the
+// whole level screen (built last, so it lies on top).
+void build_level_store(World& world, engine::Transform& screen, kravok::level_consumables& uses) {
+    auto& store = uses.game_object().add_component<kravok::store1>();
+    store.is_game_play = true;
+    style_store_screen(store, *load_shop_tuning(world));
+    engine::RectTransform& layer = engine::create_ui_element(world, "store_blocker", screen);
+    layer.stretch();
+    GameObject& blocker = layer.game_object();
+    blocker.add_component<engine::Image>().color = engine::Color::clear();
+    blocker.set_active(false);
+    uses.store = &store;
+    uses.store_blocker = &blocker;
 }
 
 kravok::game_starter& build_starter(World& world) {
@@ -188,6 +216,7 @@ void build_level_scene(World& world) {
     build_house_banner(world, root);
     build_house_interstitial(world);
     GameObject& loading = build_loading_panel(world, root, {hud.root});
+    build_level_store(world, root, uses);
 
     starter.level_start_panel = start.start_panel;
     starter.ingame_panel = hud.root;

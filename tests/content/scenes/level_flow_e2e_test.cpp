@@ -6,11 +6,17 @@
 // rule pays, and NEXT loads level 2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/autoplay/bot_eyes.h"
 #include "app/autoplay/bot_hands.h"
 #include "app/autoplay/fight_brain.h"
 #include "level/ingame_gui.h"
 #include "level/state/game_manager.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/recording_audio_backend.h"
 #include "platform/prefs/preferences_store.h"
 #include "progress/game_data.h"
 #include "progress/preference_keys.h"
@@ -92,6 +98,11 @@ TEST_F(LevelFlowE2E, AFreshInstallWinsLevelOneIsPaidByTheRuleAndGoesOnToLevelTwo
     hands.send(app.script());
     ASSERT_TRUE(shown("level_success_panel")) << "not won in " << frames << " frames";
     ASSERT_GT(strikes_called, 0);
+    // The level's music played the victory sting over itself.
+    engine::RecordingAudioBackend* heard = world().service<engine::AudioSystem>()->recording();
+    ASSERT_NE(heard, nullptr);
+    const std::vector<std::string> clips = heard->played_clips();
+    EXPECT_NE(std::find(clips.begin(), clips.end(), "victory"), clips.end());
     EXPECT_EQ(prefs.get_int(pref::air_strike_count), strikes_before - strikes_called);
     EXPECT_EQ(prefs.get_int(pref::air_strikes_used), strikes_called);
 

@@ -1,7 +1,8 @@
 // The level scene "1" and its screens across scene changes, with the
 // program's own services: the level's controls and help come with the
-// level and go with it, a level opens without a black flash, and the
-// result's doubling button pays through a rewarded video.
+// level and go with it, a level opens without a black flash, the result's
+// doubling button pays through a rewarded video, and an empty consumable
+// button opens the in-level store.
 #include "content/scenes/level_scene.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,9 @@
 #include "combat/input/input_manager.h"
 #include "combat/units/health_system.h"
 #include "level/ingame_gui.h"
+#include "level/level_consumables.h"
 #include "level/state/game_manager.h"
+#include "menus/store/store1.h"
 #include "platform/prefs/preferences_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
@@ -175,6 +178,50 @@ TEST_F(LevelScene, TheDoublingButtonPaysTheLevelsCoinsAgainAfterAWatchedVideo) {
     EXPECT_EQ(gui->level_coins, 2 * level_coins);
     EXPECT_TRUE(gui->doubled_panel->active_in_hierarchy());
     EXPECT_FALSE(twice->game_object().active_in_hierarchy());
+}
+
+// Out of air strikes, the button (its key A) opens the store over the
+// fight, which stands still at every visit; what is bought shows on the
+// button at once and can be used when the store closes (Escape).
+TEST_F(LevelScene, AnEmptyConsumableOpensTheStoreWhichFreezesTheFightAtEveryVisit) {
+    namespace pref = kravok::pref;
+    enter(kravok::scene::level, 60);
+    start_fight();
+    engine::PreferencesStore& prefs = engine::PreferencesStore::of(world());
+    prefs.set_int(pref::air_strike_count, 0);
+    prefs.set_int(pref::total_coins, 2000);
+    auto* uses = world().find_object_of_type<kravok::level_consumables>();
+    ASSERT_TRUE(uses && uses->store.get() && uses->store_blocker.get());
+    kravok::store1& store = *uses->store;
+    uses->refresh();
+
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit));
+        app.script().tap(engine::Key::A);
+        world().run_frames(3);
+        EXPECT_TRUE(store.is_store_selected);
+        EXPECT_EQ(world().time().time_scale(), 0) << "the fight runs under the store";
+        EXPECT_TRUE(uses->store_blocker->active_in_hierarchy());
+        EXPECT_EQ(prefs.get_int(pref::air_strikes_used), 0);
+        app.script().tap(engine::Key::Escape);
+        world().run_frames(3);
+        EXPECT_FALSE(store.is_store_selected);
+        EXPECT_GT(world().time().time_scale(), 0);
+        EXPECT_FALSE(uses->store_blocker->active_in_hierarchy());
+    }
+
+    app.script().tap(engine::Key::A);
+    world().run_frames(3);
+    store.buy_air_strike_pack(3, 500);
+    EXPECT_EQ(uses->air_strike_count_text->text(), "3");
+    app.script().tap(engine::Key::Escape);
+    world().run_frames(3);
+    app.script().tap(engine::Key::A);
+    world().run_frames(3);
+    EXPECT_FALSE(store.is_store_selected);
+    EXPECT_EQ(prefs.get_int(pref::air_strike_count), 2);
+    EXPECT_EQ(prefs.get_int(pref::air_strikes_used), 1);
+    EXPECT_EQ(prefs.get_int(pref::total_coins), 1500);
 }
 
 }  // namespace
