@@ -24,7 +24,14 @@ engine::Sequence CamSlowMotionDelay::SlowMotionDelay(float duration) {
     // Real time: the wait must end although it slows game time.
     co_await engine::wait_realtime(duration);
     slowing_ = false;
-    world().time().set_time_scale(settings_time_scale());
+    restore_time_scale();
+}
+
+// Only a slow motion still running ends: a pause begun meanwhile (time
+// at 0) stays, or the fight would run on under the pause panel.
+void CamSlowMotionDelay::restore_time_scale() {
+    if (world().time().time_scale() == slowMotionTimeScale)
+        world().time().set_time_scale(settings_time_scale());
 }
 
 void CamSlowMotionDelay::on_disable() {
@@ -32,7 +39,7 @@ void CamSlowMotionDelay::on_disable() {
     // game would stay in slow motion for good.
     if (!slowing_) return;
     slowing_ = false;
-    world().time().set_time_scale(settings_time_scale());
+    restore_time_scale();
 }
 
 }  // namespace kravok

@@ -1,8 +1,8 @@
 #pragma once
 // A moment of slow motion after a telling hit. The wait is measured in real
 // time, so it ends although it slows game time; at its end the time scale
-// returns to the settings' value (1 without settings), whatever changed it
-// meanwhile.
+// returns to the settings' value (1 without settings) unless something else
+// took time over meanwhile: a pause stays paused.
 
 #include "platform/core/engine.h"
 
@@ -24,6 +24,7 @@ class CamSlowMotionDelay : public engine::Component {
 
   private:
     float settings_time_scale();
+    void restore_time_scale();
     bool slowing_ = false;
 };
 

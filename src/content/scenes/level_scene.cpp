@@ -31,6 +31,7 @@
 #include "level/ingame_gui.h"
 #include "level/interactive_sound.h"
 #include "level/level_consumables.h"
+#include "level/pause_when_away.h"
 #include "level/player_entry.h"
 #include "level/state/entry_character.h"
 #include "level/state/game_manager.h"
@@ -194,6 +195,7 @@ void build_level_scene(World& world) {
     gui_object.add_component<kravok::Share>();
     world.create_object("LevelClock").add_component<kravok::time_controller>();
     gui_object.add_component<AdoptTouchControls>().gui = &gui;
+    gui_object.add_component<kravok::PauseWhenAway>().gui = &gui;
     GameObject& consumables = world.create_object("Consumables");
     auto& uses = consumables.add_component<kravok::level_consumables>();
     uses.aircraft = world.resources().find_template(kAirStrikeTemplate);

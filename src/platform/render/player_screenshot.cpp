@@ -10,9 +10,9 @@ namespace engine {
 bool player_screenshot_asked(const Input& input) {
     if (input.key_down(Key::F12)) return true;
     const bool back_down = input.pad_button_down(pad::Back);
-    const bool shoulder_down = input.pad_button_down(pad::RightShoulder);
-    return (back_down && input.pad_button(pad::RightShoulder)) ||
-           (shoulder_down && input.pad_button(pad::Back));
+    const bool stick_down = input.pad_button_down(pad::RightStick);
+    return (back_down && input.pad_button(pad::RightStick)) ||
+           (stick_down && input.pad_button(pad::Back));
 }
 
 std::filesystem::path player_screenshot_file(const std::filesystem::path& folder, std::time_t now) {

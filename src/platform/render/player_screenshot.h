@@ -1,8 +1,9 @@
 #pragma once
 // A screenshot the player takes while playing: F12, or on a game pad Back
-// and the right shoulder button together (either held while the other goes
-// down). The picture goes to the desktop's pictures folder under a name
-// with the date and time, and a notice tells the player where it went.
+// and a press of the right stick together (either held while the other
+// goes down; the fight uses neither, so a shot costs no move). The picture
+// goes to the desktop's pictures folder under a name with the date and
+// time, and a notice tells the player where it went.
 
 #include <ctime>
 #include <filesystem>

@@ -168,13 +168,27 @@ TEST(CamSlowMotionDelay, LastsRealTimeAndRestoresTheSettingsScale) {
         const double game0 = s.world.time().time_precise();
         s.slow->StartSlowMotionDelay(0.2f);
         EXPECT_FLOAT_EQ(s.world.time().time_scale(), 0.2f);
-        s.world.time().set_time_scale(0);  // a pause during the slow motion
         while (s.world.time().realtime_precise() - real0 < 0.17) s.world.run_frames(1);
-        EXPECT_EQ(s.world.time().time_scale(), 0);
+        EXPECT_FLOAT_EQ(s.world.time().time_scale(), 0.2f);
+        // At 0.2 scale the game clock moved about 0.034 s in 0.17 real ones.
+        EXPECT_LT(s.world.time().time_precise() - game0, 0.04);
         s.world.run_seconds(0.05f);
         EXPECT_FLOAT_EQ(s.world.time().time_scale(), c.restored);
-        // At 0.2 scale the game clock moved about 0.04 s (less with the pause).
-        EXPECT_LT(s.world.time().time_precise() - game0, 0.06);
+    }
+}
+
+// A pause opened during the slow motion (time at 0) outlasts it: the fight
+// must not run on under the pause panel.
+TEST(CamSlowMotionDelay, APauseDuringItStaysWhenItEnds) {
+    for (bool camera_goes : {false, true}) {
+        SCOPED_TRACE(camera_goes ? "the camera goes away" : "the wait ends");
+        SlowMotionScene s(nullptr);
+        s.slow->StartSlowMotionDelay(0.2f);
+        s.world.run_frames(2);
+        s.world.time().set_time_scale(0);
+        if (camera_goes) s.slow->game_object().set_active(false);
+        s.world.run_seconds(0.3f);
+        EXPECT_EQ(s.world.time().time_scale(), 0);
     }
 }
 

@@ -34,6 +34,19 @@ namespace {
 
 using testing_support::AppWorld;
 
+namespace level_test_ads {
+// Counts the interstitials asked for (each raises the house-ad event).
+struct Interstitials {
+    int count = 0;
+    Interstitials() {
+        kravok::Advertisements::On_Show_Custom_Interstitial.subscribe(this, [this] { ++count; });
+    }
+    ~Interstitials() { kravok::Advertisements::On_Show_Custom_Interstitial.unsubscribe(this); }
+    Interstitials(const Interstitials&) = delete;
+    Interstitials& operator=(const Interstitials&) = delete;
+};
+}  // namespace level_test_ads
+
 class LevelScene : public ::testing::Test {
   protected:
     testing_support::TestWorld& world() { return app.world(); }
@@ -120,6 +133,40 @@ TEST_F(LevelScene, ARestartedLevelShowsItsControlsAndHelpAgain) {
     enter(kravok::scene::level, 90);
     EXPECT_TRUE(drawn("Joystick"));
     EXPECT_TRUE(help_shown());
+}
+
+// The window losing focus mid-fight (a scripted focus loss, as the input
+// service reports the platform's) freezes time behind the pause panel,
+// with no interstitial asked for; RESUME carries on. Behind the start
+// panel and in an open pause it changes nothing.
+TEST_F(LevelScene, LosingFocusMidFightPausesTheLevel) {
+    level_test_ads::Interstitials asked;
+    enter(kravok::scene::level, 30);
+    auto* gui = world().find_object_of_type<kravok::IngameGui>(true);
+    ASSERT_TRUE(gui && gui->pause_panel);
+    auto paused = [&] { return gui->pause_panel->active_in_hierarchy(); };
+    app.script().interrupt();
+    world().run_frames(2);
+    EXPECT_FALSE(paused()) << "behind the start panel";
+
+    start_fight();
+    world().run_seconds(1);
+    const double clock = world().time().time_precise();
+    app.script().interrupt();
+    world().run_frames(2);
+    EXPECT_TRUE(paused());
+    EXPECT_EQ(world().time().time_scale(), 0);
+    world().run_seconds(2);
+    EXPECT_NEAR(world().time().time_precise(), clock, 0.05) << "time stands still";
+    EXPECT_EQ(asked.count, 0) << "a pause the player did not ask for shows no ad";
+
+    app.script().interrupt();  // focus lost again while paused
+    world().run_frames(2);
+    EXPECT_TRUE(paused());
+    app.script().tap(engine::Key::Return);  // RESUME, the pause panel's first button
+    world().run_frames(3);
+    EXPECT_FALSE(paused());
+    EXPECT_GT(world().time().time_scale(), 0);
 }
 
 // Frame by frame from the menu into a level: once the level has shown,

@@ -1,5 +1,5 @@
 // The player's own screenshots: asked for by F12 or the pad's Back with the
-// right shoulder, written to the pictures folder under the time they were
+// right stick's press, written to the pictures folder under the time they were
 // taken, and a notice saying where.
 #include "platform/render/player_screenshot.h"
 
@@ -69,7 +69,7 @@ TEST(PlayerScreenshot, F12WritesAPngInThePicturesFolderAndSaysWhere) {
     EXPECT_EQ(shot.world.notices().posted().size(), 2u);
 }
 
-TEST(PlayerScreenshot, ThePadTakesOneWithBackAndTheRightShoulderTogether) {
+TEST(PlayerScreenshot, ThePadTakesOneWithBackAndTheRightStickTogether) {
     testing_support::TempFolder root;
     ShotWorld shot(root.path());
     auto& script = shot.input->script();
@@ -78,10 +78,10 @@ TEST(PlayerScreenshot, ThePadTakesOneWithBackAndTheRightShoulderTogether) {
     script.press_pad_button(pad::Back);
     shot.world.run_frames(2);
     script.release_pad_button(pad::Back);
-    script.press_pad_button(pad::RightShoulder);
+    script.press_pad_button(pad::RightStick);
     shot.world.run_frames(2);
     EXPECT_TRUE(files_in(root.path()).empty());
-    // Shoulder held, Back goes down: a shot, one only while both stay held.
+    // Stick held in, Back goes down: a shot, one only while both stay held.
     script.press_pad_button(pad::Back);
     shot.world.run_frames(3);
     EXPECT_EQ(files_in(root.path()).size(), 1u);
