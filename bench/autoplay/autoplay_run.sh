@@ -21,7 +21,8 @@ end=$(date +%s.%N)
 
 echo "level  won  seconds  hp_lost  coins"
 tail -n +2 "$work/levels.csv" | awk -F, '{ printf "%5s  %3s  %7.1f  %7s  %5s\n", $1, $2, $3, $4, $5 }'
-game_seconds=$(sed -n 's/.*"seconds":\([0-9.]*\).*/\1/p' <<<"$summary")
+# The run's own "seconds" comes first; each level in the list has one too.
+game_seconds=$(grep -o '"seconds":[0-9.]*' <<<"$summary" | head -1 | cut -d: -f2)
 awk -v g="$game_seconds" -v s="$start" -v e="$end" 'BEGIN {
     w = e - s; printf "played %.0f s of game in %.1f s: %.0fx real time\n", g, w, g / w }'
 echo "$summary"
