@@ -9,6 +9,7 @@
 #include "ads/read_date.h"
 #include "boot/fake_loading.h"
 #include "boot/preloadingscene.h"
+#include "content/sound/clip_bank_warm_up.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
@@ -103,6 +104,7 @@ void build_boot_scene(engine::World& world) {
     boot.dialog = &build_consent_dialog(world, root, &boot);
     boot.date_checker = &checker;
     progress->preloadingscene_script = &boot;
+    world.create_object("clip_bank_warm_up").add_component<ClipBankWarmUp>();
 }
 
 }  // namespace content

@@ -11,8 +11,6 @@ namespace {
 
 using namespace engine::synth;
 
-constexpr const char* kAsset = "CombatClips";
-
 // A body blow: a dark thump under a short snap, so it reads in a crowd.
 std::vector<Layer> thump(float pitch, float seconds, float snap, std::uint64_t seed) {
     return {
@@ -244,20 +242,19 @@ ClipBank make_combat_clips() {
           1}}));
     // An aircraft passing low overhead: a roar that swells and dies away,
     // over an engine note that drops as it goes by.
-    add(layered("air_support",
-                {{render(Noise{.seconds = 2.6f,
-                               .amplitude = 0.5f,
-                               .brightness = 0.35f,
-                               .envelope = {1.1f, 0.3f, 0.7f, 1.0f},
-                               .seed = 46}),
-                  0, 1},
-                 {render(Tone{.wave = Wave::Saw,
-                              .frequency = 190,
-                              .end_frequency = 95,
-                              .seconds = 2.6f,
-                              .amplitude = 0.16f,
-                              .envelope = {1.0f, 0.3f, 0.7f, 1.0f}}),
-                  0, 1}}));
+    add(layered("air_support", {{render(Noise{.seconds = 2.6f,
+                                              .amplitude = 0.5f,
+                                              .brightness = 0.35f,
+                                              .envelope = {1.1f, 0.3f, 0.7f, 1.0f},
+                                              .seed = 46}),
+                                 0, 1},
+                                {render(Tone{.wave = Wave::Saw,
+                                             .frequency = 190,
+                                             .end_frequency = 95,
+                                             .seconds = 2.6f,
+                                             .amplitude = 0.16f,
+                                             .envelope = {1.0f, 0.3f, 0.7f, 1.0f}}),
+                                 0, 1}}));
     add(layered("mission_accomplish", arpeggio(Wave::Triangle, {67, 72, 76, 79, 84}, 0.1f, 0.3f)));
     add(layered("under_heavy_fire", arpeggio(Wave::Saw, {62, 61, 62, 61}, 0.12f, 0.1f, 0.15f)));
     add(layered("player_killed_a", arpeggio(Wave::Triangle, {67, 63, 60}, 0.15f, 0.3f)));
@@ -274,7 +271,7 @@ ClipBank make_combat_clips() {
 }
 
 std::shared_ptr<const ClipBank> combat_clips(engine::World& world) {
-    return world.resources().get<ClipBank>(kAsset);
+    return world.resources().get<ClipBank>(kCombatClipsAsset);
 }
 
 std::shared_ptr<const engine::AudioClip> combat_clip(engine::World& world, std::string_view name) {
@@ -286,7 +283,7 @@ std::shared_ptr<const engine::AudioClip> combat_clip(engine::World& world, std::
 
 void register_combat_sounds(engine::World& world) {
     world.resources().add_asset<ClipBank>(
-        kAsset, [] { return std::make_shared<const ClipBank>(make_combat_clips()); });
+        kCombatClipsAsset, [] { return std::make_shared<const ClipBank>(make_combat_clips()); });
 }
 
 }  // namespace content

@@ -52,6 +52,11 @@ class Resources {
         return std::any_cast<std::shared_ptr<const T>>(a.value);
     }
     bool has_asset(std::string_view name) const { return assets_.find(name) != assets_.end(); }
+    // Whether the asset has been made (by a get) already.
+    bool made(std::string_view name) const {
+        auto it = assets_.find(name);
+        return it != assets_.end() && it->second.value.has_value();
+    }
 
     // ---- files under the asset folder ----
     void set_asset_root(std::filesystem::path root) { root_ = std::move(root); }
