@@ -1,6 +1,8 @@
 #include "platform/render/procedural_pictures.h"
 
 #include <algorithm>
+#include <mutex>
+#include <vector>
 
 #include "platform/render/internal/sdf.h"
 
@@ -29,6 +31,41 @@ Color over(Color top, Color bottom) {
     return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), a};
 }
 
+// The rounded panels painted so far. Distinct requests are few (a kind of
+// button, a kind of panel); past the cap the oldest half is let go.
+struct PanelRequest {
+    int width, height;
+    float radius;
+    Color fill, border;
+    float border_width;
+    bool operator==(const PanelRequest&) const = default;
+};
+constexpr std::size_t kMostKeptPanels = 128;
+
+struct PanelCache {
+    std::mutex lock;
+    std::vector<std::pair<PanelRequest, std::shared_ptr<const Picture>>> panels;
+};
+
+PanelCache& panel_cache() {
+    static PanelCache cache;
+    return cache;
+}
+
+std::shared_ptr<const Picture> paint_rounded_panel(const PanelRequest& r) {
+    Vec2 half{side(r.width) * 0.5f, side(r.height) * 0.5f};
+    const float radius = std::clamp(r.radius, 0.0f, std::min(half.x, half.y));
+    return paint(r.width, r.height, [&](Vec2 p) {
+        float outer = sdf::box(p, half, half, radius);
+        Color c = r.fill.with_alpha(r.fill.a * sdf::coverage(outer));
+        if (r.border_width > 0 && r.border.a > 0) {
+            float edge = sdf::cut(outer, outer + r.border_width);
+            c = over(r.border.with_alpha(r.border.a * sdf::coverage(edge)), c);
+        }
+        return c;
+    });
+}
+
 }  // namespace
 
 std::shared_ptr<const Picture> make_solid_picture(int width, int height, Color color) {
@@ -48,17 +85,15 @@ std::shared_ptr<const Picture> make_gradient_picture(int width, int height, Colo
 
 std::shared_ptr<const Picture> make_rounded_panel(int width, int height, float radius, Color fill,
                                                   Color border, float border_width) {
-    Vec2 half{side(width) * 0.5f, side(height) * 0.5f};
-    radius = std::clamp(radius, 0.0f, std::min(half.x, half.y));
-    return paint(width, height, [&](Vec2 p) {
-        float outer = sdf::box(p, half, half, radius);
-        Color c = fill.with_alpha(fill.a * sdf::coverage(outer));
-        if (border_width > 0 && border.a > 0) {
-            float edge = sdf::cut(outer, outer + border_width);
-            c = over(border.with_alpha(border.a * sdf::coverage(edge)), c);
-        }
-        return c;
-    });
+    const PanelRequest request{width, height, radius, fill, border, border_width};
+    PanelCache& cache = panel_cache();
+    std::lock_guard hold(cache.lock);
+    for (const auto& [made, picture] : cache.panels)
+        if (made == request) return picture;
+    if (cache.panels.size() >= kMostKeptPanels)
+        cache.panels.erase(cache.panels.begin(),
+                           cache.panels.begin() + static_cast<std::ptrdiff_t>(kMostKeptPanels / 2));
+    return cache.panels.emplace_back(request, paint_rounded_panel(request)).second;
 }
 
 std::shared_ptr<const Picture> make_disc_picture(int size, Color color, float ring_width) {

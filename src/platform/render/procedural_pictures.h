@@ -17,7 +17,9 @@ std::shared_ptr<const Picture> make_gradient_picture(
     GradientDirection direction = GradientDirection::TopToBottom);
 
 // A rectangle with round corners of `radius` pixels, filled, with an
-// optional border drawn inside the edge.
+// optional border drawn inside the edge. Panels are painted pixel by pixel,
+// and a screen has many alike (every button of a kind), so the same
+// request gives the same picture, painted once per run.
 std::shared_ptr<const Picture> make_rounded_panel(int width, int height, float radius, Color fill,
                                                   Color border = Color::clear(),
                                                   float border_width = 0);

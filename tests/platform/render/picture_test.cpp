@@ -177,6 +177,24 @@ TEST(ProceduralPictures, ShapesHaveTheirColoursWhereExpected) {
     EXPECT_GT(ring->pixel(16, 1).a, 0.9f);
 }
 
+// A screen asks for many panels alike; each look is painted once.
+TEST(ProceduralPictures, ThePanelsOfOneLookShareOnePicture) {
+    using engine::Color;
+    auto first = engine::make_rounded_panel(60, 30, 8, Color(0.2f, 0.4f, 0.6f));
+    EXPECT_EQ(engine::make_rounded_panel(60, 30, 8, Color(0.2f, 0.4f, 0.6f)), first);
+    for (const auto& other :
+         {engine::make_rounded_panel(61, 30, 8, Color(0.2f, 0.4f, 0.6f)),
+          engine::make_rounded_panel(60, 30, 9, Color(0.2f, 0.4f, 0.6f)),
+          engine::make_rounded_panel(60, 30, 8, Color(0.2f, 0.4f, 0.7f)),
+          engine::make_rounded_panel(60, 30, 8, Color(0.2f, 0.4f, 0.6f), Color::white(), 2)}) {
+        EXPECT_NE(other, first);
+    }
+    EXPECT_EQ(engine::make_rounded_panel(60, 30, 8, Color(0.2f, 0.4f, 0.6f), Color::white(), 2)
+                  ->rgba(30, 0),
+              0xffffffffu)
+        << "the bordered one has its border";
+}
+
 TEST(ProceduralPictures, SizesAreClampedToWhatAPictureMayBe) {
     EXPECT_EQ(engine::make_solid_picture(100000, -5, engine::Color::white())->width,
               engine::kMaxPictureSide);
