@@ -1,6 +1,7 @@
 #include "platform/render/procedural_pictures.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -55,7 +56,7 @@ PanelCache& panel_cache() {
 std::shared_ptr<const Picture> paint_rounded_panel(const PanelRequest& r) {
     Vec2 half{side(r.width) * 0.5f, side(r.height) * 0.5f};
     const float radius = std::clamp(r.radius, 0.0f, std::min(half.x, half.y));
-    return paint(r.width, r.height, [&](Vec2 p) {
+    auto shade = [&](Vec2 p) {
         float outer = sdf::box(p, half, half, radius);
         Color c = r.fill.with_alpha(r.fill.a * sdf::coverage(outer));
         if (r.border_width > 0 && r.border.a > 0) {
@@ -63,7 +64,29 @@ std::shared_ptr<const Picture> paint_rounded_panel(const PanelRequest& r) {
             c = over(r.border.with_alpha(r.border.a * sdf::coverage(edge)), c);
         }
         return c;
-    });
+    };
+    auto picture = std::make_shared<Picture>(side(r.width), side(r.height));
+    // Two pixels further in than the corners and the border, every pixel is
+    // the fill exactly (full coverage, no border): painted once, copied.
+    const float inset = radius + std::max(r.border_width, 0.0f) + 2;
+    const std::uint8_t* inside = nullptr;
+    for (int y = 0; y < picture->height; ++y) {
+        for (int x = 0; x < picture->width; ++x) {
+            const Vec2 p{x + 0.5f, y + 0.5f};
+            const bool interior = p.x >= inset && p.x <= 2 * half.x - inset && p.y >= inset &&
+                                  p.y <= 2 * half.y - inset;
+            std::uint8_t* at = &picture->pixels[(static_cast<std::size_t>(y) * picture->width +
+                                                 static_cast<std::size_t>(x)) *
+                                                4];
+            if (interior && inside) {
+                std::copy(inside, inside + 4, at);
+                continue;
+            }
+            picture->set_pixel(x, y, shade(p));
+            if (interior) inside = at;
+        }
+    }
+    return picture;
 }
 
 }  // namespace
