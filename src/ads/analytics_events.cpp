@@ -48,9 +48,8 @@ void level_Start_analytics::start() {
 
 void level_complete_analytics::start() {
     if (!account_of(world(), server_script)) return;
-    const int unlocked = engine::PreferencesStore::of(world()).get_int(pref::levels_unlocked);
     const int level = game_data::Instance(world()).level_no;
-    if (level >= unlocked) push_level_complete_data(level);
+    if (level >= levels_unlocked_at_level_start) push_level_complete_data(level);
 }
 
 void level_complete_analytics::push_level_complete_data(int level_no) {

@@ -5,11 +5,14 @@
 // counter moves. The counters that number the events live in the
 // preferences store.
 //
-//   level_Start_analytics     account + "_Level_Start"     {"level_number": n}, each level's first
-//   start, in order level_complete_analytics  account + "_Level_Complete"  {"level_number": n}, a
-//   level won at the unlock front Level_Fail_Analytics      account + "_Level_no_" + n
-//   {"_Fail_count_is": f}, failures of levels 1-5 Ads_Count_Analytics       account + "_For_Vanta"
-//   ...   {"_Ad_count": c}, every ad shown, per kind
+//   level_Start_analytics     account + "_Level_Start"     {"level_number": n}
+//                             each level's first start, in order
+//   level_complete_analytics  account + "_Level_Complete"  {"level_number": n}
+//                             a level won at the unlock front
+//   Level_Fail_Analytics      account + "_Level_no_" + n   {"_Fail_count_is": f}
+//                             failures of levels 1-5
+//   Ads_Count_Analytics       account + "_For_Vanta" ...   {"_Ad_count": c}
+//                             every ad shown, per kind
 //
 // The three level components act once, when they start: the level scene
 // places each where its moment is (see content::add_level_analytics).
@@ -40,6 +43,10 @@ class level_Start_analytics : public engine::Component {
 class level_complete_analytics : public engine::Component {
   public:
     engine::Ref<Get_Data_From_Server> server_script;
+    // "levels_unlocked" as the level began. The win raises the stored value
+    // before the won panel (and so this component) starts, so whether the
+    // level was won at the unlock front is judged on the value from before.
+    int levels_unlocked_at_level_start = 0;
     void start() override;
     void push_level_complete_data(int level_no);
 };

@@ -97,9 +97,19 @@ TEST(AnalyticsEvents, FailuresOfTheFirstFiveLevelsAreCounted) {
 
 TEST(AnalyticsEvents, ALevelWonAtTheUnlockFrontIsReported) {
     AnalyticsWorld a;
-    a.pw.prefs().set_int(pref::levels_unlocked, 3);
-    a.start_level_component<kravok::level_complete_analytics>(2);  // replayed: not reported
-    a.start_level_component<kravok::level_complete_analytics>(3);
+    // As the won panel starts, the win has already raised the stored unlock:
+    // the judgement is on the value from the level's start.
+    a.pw.prefs().set_int(pref::levels_unlocked, 4);
+    auto won = [&a](int level, int unlocked_at_level_start) {
+        kravok::game_data::Instance(a.pw.world()).level_no = level;
+        a.pw.world()
+            .create_object("won_panel")
+            .add_component<kravok::level_complete_analytics>()
+            .levels_unlocked_at_level_start = unlocked_at_level_start;
+        a.pw.world().run_frames(1);
+    };
+    won(2, 3);  // replayed: not reported
+    won(3, 3);
     EXPECT_EQ(a.events(),
               (std::vector<std::string>{event("KV_Level_Complete", "level_number", 3)}));
 }

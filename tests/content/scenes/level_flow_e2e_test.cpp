@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/prefs/preferences_store.h"
+#include "platform/services/analytics.h"
 #include "progress/game_data.h"
 #include "progress/preference_keys.h"
 #include "progress/scene_names.h"
@@ -45,6 +47,14 @@ class LevelFlowE2E : public ::testing::Test {
         world().run_frames(30);
         for (int i = 0; i < 8 && !shown("controls"); ++i) tap(engine::Key::Return);
         ASSERT_TRUE(shown("controls")) << "the fight never started";
+    }
+
+    // How many lines of the run's analytics file hold `text`.
+    int analytics_lines_with(const std::string& text) {
+        std::ifstream in(app.data_folder() / engine::Analytics::kFileName);
+        int n = 0;
+        for (std::string line; std::getline(in, line);) n += line.find(text) != std::string::npos;
+        return n;
     }
 
     AppWorld app;
@@ -121,6 +131,10 @@ TEST_F(LevelFlowE2E, AFreshInstallWinsLevelOneIsPaidByTheRuleAndGoesOnToLevelTwo
         EXPECT_EQ(file.get_int(pref::total_coins), coins_before + 17);
         EXPECT_EQ(file.get_int(pref::levels_unlocked), 2);
     }
+    // The first clear is reported, though the win raised the unlock before
+    // the won panel showed.
+    world().run_frames(2);
+    EXPECT_EQ(analytics_lines_with("_Level_Complete\",\"params\":{\"level_number\":1}"), 1);
 
     // NEXT (focused first) leads on to level 2 through the loading screen.
     world().run_frames(30);
