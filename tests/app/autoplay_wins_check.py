@@ -45,6 +45,10 @@ def main():
         if r["won"] == "1" and int(r["coins_paid"]) != first_clear_pay(int(r["level"])):
             problems.append(f"level {r['level']} paid {r['coins_paid']}, "
                             f"the rule pays {first_clear_pay(int(r['level']))}")
+    in_summary = [(r["level"], r["won"], r["coins_paid"]) for r in summary.get("levels", [])]
+    in_report = [(int(r["level"]), r["won"] == "1", int(r["coins_paid"])) for r in rows]
+    if in_summary != in_report:
+        problems.append(f"the summary's levels {in_summary} differ from the report's {in_report}")
     if summary.get("levels_won") != len(won):
         problems.append(f"the summary says {summary.get('levels_won')} levels won, the report {len(won)}")
 

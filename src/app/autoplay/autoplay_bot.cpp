@@ -54,9 +54,7 @@ void AutoplayBot::tick(engine::World& world) {
 }
 
 void AutoplayBot::watch(engine::World& world) {
-    const std::size_t known = levels_.results().size();
-    levels_.watch(world);
-    if (levels_.results().size() == known && frame_ != 1) return;
+    if (!levels_.watch(world) && frame_ != 1) return;
     levels_.report(world.report());
     if (const auto* prefs = world.service<engine::PreferencesStore>())
         world.report().set("levels_unlocked", prefs->get_int(kravok::pref::levels_unlocked));

@@ -13,7 +13,7 @@
 
 namespace app {
 
-void LevelLog::watch(engine::World& world) {
+bool LevelLog::watch(engine::World& world) {
     // A scene load starts its clock again: a new level, or a restart.
     const float since_load = world.time().time_since_level_load();
     if (since_load < last_load_time_) {
@@ -21,12 +21,15 @@ void LevelLog::watch(engine::World& world) {
         ended_ = false;
     }
     last_load_time_ = since_load;
-    if (world.scenes().active_name() != kravok::scene::level) return;
+    if (world.scenes().active_name() != kravok::scene::level) return false;
     const auto* prefs = world.service<engine::PreferencesStore>();
     const int coins = prefs ? prefs->get_int(kravok::pref::total_coins) : 0;
     // The outcome's pay (and a doubling) comes after the end, while the
     // result panel shows.
-    if (ended_ && !results_.empty()) results_.back().coins_paid = coins - coins_at_start_;
+    if (ended_ && !results_.empty() && results_.back().coins_paid != coins - coins_at_start_) {
+        results_.back().coins_paid = coins - coins_at_start_;
+        return true;
+    }
 
     engine::GameObject* fighter = world.find_with_tag("Player");
     auto* health = fighter ? fighter->get_component<kravok::HealthSystem>() : nullptr;
@@ -38,18 +41,19 @@ void LevelLog::watch(engine::World& world) {
         last_hp_ = health->CurrentHp;
         coins_at_start_ = coins;
     }
-    if (!playing_) return;
+    if (!playing_) return false;
     if (health) {
         if (health->CurrentHp < last_hp_) current_.hp_lost += last_hp_ - health->CurrentHp;
         last_hp_ = health->CurrentHp;
     }
-    if (!kravok::GameManager::is_game_ended) return;
+    if (!kravok::GameManager::is_game_ended) return false;
     const auto* manager = world.find_object_of_type<kravok::GameManager>();
     current_.won = manager && manager->is_game_status;
     current_.seconds = world.time().time() - started_at_;
     results_.push_back(current_);
     playing_ = false;
     ended_ = true;
+    return true;
 }
 
 int LevelLog::levels_won() const {

@@ -25,8 +25,9 @@ struct LevelResult {
 
 class LevelLog {
   public:
-    // Called once a frame, after the world has stepped.
-    void watch(engine::World& world);
+    // Called once a frame, after the world has stepped. True when the
+    // results changed: a level ended, or its pay arrived.
+    bool watch(engine::World& world);
 
     const std::vector<LevelResult>& results() const { return results_; }
     int levels_won() const;
