@@ -40,7 +40,10 @@ void UIHelpText::show_for_this_level() {
         homeKnown_ = true;
         rect->anchored_position = home_;
     }
-    if (auto* text = get_component<engine::Text>()) text->set_enabled(true);
+    if (auto* text = get_component<engine::Text>()) {
+        text->set_enabled(true);
+        text->alpha_scale = 1;
+    }
     hideAt_ = world().time().time() + MenuDisplayTime;
     start_sequence(HideMenu(MenuDisplayTime), "HideMenu");
 }
@@ -67,9 +70,14 @@ engine::Sequence UIHelpText::HideMenu(float delay) {
         // From wherever an earlier slide was cut short, to one height above home.
         const engine::Vec2 start = rect->anchored_position;
         const engine::Vec2 end = home() + engine::Vec2{0, rect->size().y};
+        engine::Text* text = get_component<engine::Text>();
         float t = 0;
         while (t < 1.0f) {
-            rect->anchored_position = engine::lerp(start, end, MathUtilities::CoSinLerp(0, 1, t));
+            const float eased = MathUtilities::CoSinLerp(0, 1, t);
+            rect->anchored_position = engine::lerp(start, end, eased);
+            // It fades as it goes: it sits under the HUD's top row, which it
+            // would otherwise slide over.
+            if (text) text->alpha_scale = 1 - eased;
             if (LerpTime <= 0) break;
             t += world().time().delta_time() / LerpTime;
             co_await engine::next_frame();

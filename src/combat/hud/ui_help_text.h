@@ -1,5 +1,5 @@
 #pragma once
-// A help text that slides up out of view after MenuDisplayTime and is then
+// A help text that slides up and fades out after MenuDisplayTime and is then
 // removed, or, with DestroyOnFinish off, put away until the next level
 // shows it again. Where the touch controls are the only input it is
 // removed at once: the on-screen buttons speak for themselves.

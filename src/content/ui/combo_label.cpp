@@ -9,8 +9,9 @@
 namespace content {
 
 namespace {
-// Below the enemy's health bar, which sits in the row under the help line.
-constexpr engine::Vec2 kAt{-210, -178};
+// Under the enemy's bar and name in the top right, clear of the controls' help
+// line and of the buttons down the right edge.
+constexpr engine::Vec2 kAt{-330, -196};
 constexpr engine::Vec2 kSize{360, 84};
 constexpr int kFontSize = 54;
 constexpr engine::Vec2 kShadowOffset{3, -3};

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "combat/hud/health_bar.h"
+#include "combat/hud/saved_coins_label.h"
+#include "content/ui/combo_label.h"
 #include "content/ui/panel_kit.h"
 #include "level/level_consumables.h"
 #include "platform/core/engine.h"
@@ -23,20 +25,58 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-constexpr Vec2 kBarSize{340, 26};
-// The controls' help line runs along the top edge; the bars and the clock
-// sit in the row below it.
-constexpr float kCornerRow = -46;
-constexpr float kBarRow = -106;
+// The top row, in canvas units from the screen's top corners: the
+// fighter's portrait, bar and coins on the left; the clock and the level in
+// the middle; the current enemy's bar, name and portrait on the right,
+// beside the pause button in the corner. It is laid out to leave room for
+// the clock at 4:3 as well, and the controls' help line runs under it.
+constexpr float kEdge = 12;
+constexpr float kPortraitSize = 80;
+constexpr float kPauseSize = 72;
+constexpr Vec2 kBarSize{270, 24};
+constexpr Vec2 kTrackSize = kBarSize + Vec2{8, 8};
+constexpr float kGap = 8;
+constexpr float kPortraitRow = -(kEdge + kPortraitSize / 2);
+constexpr float kBarRow = -38;
+// Under the bars: the fighter's coins, the enemy's name.
+constexpr float kUnderRow = -76;
+constexpr float kFighterPortraitX = kEdge + kPortraitSize / 2;
+constexpr float kFighterBarX = kFighterPortraitX + kPortraitSize / 2 + kGap + kTrackSize.x / 2;
+constexpr float kPauseX = -(kEdge + kPauseSize / 2);
+constexpr float kEnemyPortraitX = kPauseX - kPauseSize / 2 - kEdge - kPortraitSize / 2;
+constexpr float kEnemyBarX = kEnemyPortraitX - kPortraitSize / 2 - kGap - kTrackSize.x / 2;
+// From a bar's centre to its portrait's, on the fighter's side (the enemy's
+// is the mirror image).
+constexpr Vec2 kPortraitFromBar{kFighterPortraitX - kFighterBarX, kPortraitRow - kBarRow};
+constexpr int kUnderRowFontSize = 26;
+// Just wider than "00:00" and "LEVEL 21" are drawn.
+constexpr Vec2 kClockSize{170, 56};
 
-engine::Image& bar_track(engine::World& world, engine::Transform& hud, const char* name,
-                         Vec2 anchor, Vec2 at) {
-    return engine::create_image(world, hud, name, anchor, at, kBarSize + Vec2{8, 8},
-                                Color(0, 0, 0, 0.55f));
+// The unit's picture at a bar's end: its head and shoulders in its own
+// colour (HealthBar tints it) on a light disc with a dark rim.
+engine::Image& portrait(engine::World& world, engine::Transform& bar, Vec2 at,
+                        engine::GameObject*& frame) {
+    engine::Image& disc = engine::create_image(
+        world, bar, "portrait", {0.5f, 0.5f}, at, {kPortraitSize, kPortraitSize},
+        Color(0.92f, 0.93f, 0.95f, 0.95f), engine::make_disc_picture(128, Color::white()));
+    disc.raycast_target = false;
+    engine::create_image(world, disc.transform(), "rim", {0.5f, 0.5f}, {},
+                         {kPortraitSize, kPortraitSize}, Color(0.08f, 0.08f, 0.1f, 0.9f),
+                         engine::make_disc_picture(128, Color::white(), 7))
+        .raycast_target = false;
+    engine::Image& face =
+        engine::create_image(world, disc.transform(), "face", {0.5f, 0.5f}, {0, -2},
+                             {kPortraitSize * 0.8f, kPortraitSize * 0.8f}, Color::hex(0x1c1c1c),
+                             engine::make_icon(engine::IconGlyph::Portrait, 96));
+    face.raycast_target = false;
+    frame = &disc.game_object();
+    return face;
 }
 
-engine::Image& bar_fill(engine::World& world, engine::Transform& track, Color color, bool from_right) {
-    engine::Image& fill = engine::create_image(world, track, "fill", {0.5f, 0.5f}, {}, kBarSize, color);
+engine::Image& bar_fill(engine::World& world, engine::Transform& track, Color color,
+                        bool from_right) {
+    engine::Image& fill =
+        engine::create_image(world, track, "fill", {0.5f, 0.5f}, {}, kBarSize, color);
     fill.set_type(engine::ImageType::Filled);
     fill.fill_origin = from_right ? 1 : 0;
     fill.raycast_target = false;
@@ -44,23 +84,48 @@ engine::Image& bar_fill(engine::World& world, engine::Transform& track, Color co
 }
 
 void fighter_bar(engine::World& world, engine::Transform& hud) {
-    engine::Image& track = bar_track(world, hud, "FighterHealth", {0, 1}, {240, kBarRow});
+    engine::Image& track =
+        engine::create_image(world, hud, "FighterHealth", {0, 1}, {kFighterBarX, kBarRow},
+                             kTrackSize, Color(0, 0, 0, 0.55f));
     engine::Image& fill = bar_fill(world, track.transform(), Color::hex(0x43a047), false);
-    panel::icon(world, track.transform(), engine::IconGlyph::Heart, {-kBarSize.x / 2 - 26, 0}, 40,
-                Color::hex(0xe53935));
     auto& bar = track.game_object().add_component<kravok::HealthBar>();
     bar.isPlayer = true;
     bar.player_image_bar_to_fill = &fill;
+    engine::GameObject* frame = nullptr;
+    bar.portrait = &portrait(world, track.transform(), kPortraitFromBar, frame);
+    bar.portrait_frame = frame;
+}
+
+// The coins saved so far, under the fighter's bar; a purchase in the
+// level's store shows at once.
+void coins(engine::World& world, engine::Transform& hud) {
+    constexpr float kIconSize = 30;
+    const float left = kFighterBarX - kTrackSize.x / 2;
+    engine::Image& icon =
+        panel::icon(world, hud, engine::IconGlyph::Coin, {0, 0}, kIconSize, Color::hex(0xffc107));
+    icon.game_object().set_name("CoinIcon");
+    icon.rect_transform()->place({0, 1}, {left + kIconSize / 2, kUnderRow}, {kIconSize, kIconSize});
+    constexpr Vec2 kSize{200, 34};
+    engine::Text& saved = engine::create_label(
+        world, hud, "", {0, 1}, {left + kIconSize + 6 + kSize.x / 2, kUnderRow}, kSize,
+        kUnderRowFontSize, engine::TextAnchor::MiddleLeft);
+    saved.bold = true;
+    saved.game_object().set_name("Coins");
+    saved.game_object().add_component<kravok::SavedCoinsLabel>();
 }
 
 void enemy_bar(engine::World& world, engine::Transform& hud) {
     engine::RectTransform& holder = engine::create_ui_element(world, "EnemyHealth", hud);
-    holder.place({1, 1}, {-210, kBarRow}, kBarSize + Vec2{8, 8});
+    holder.place({1, 1}, {kEnemyBarX, kBarRow}, kTrackSize);
     engine::Image& track = engine::create_image(world, holder.transform(), "track", {0.5f, 0.5f},
-                                                {}, kBarSize + Vec2{8, 8}, Color(0, 0, 0, 0.55f));
+                                                {}, kTrackSize, Color(0, 0, 0, 0.55f));
     engine::Image& fill = bar_fill(world, holder.transform(), Color::hex(0xe53935), true);
-    engine::Text& name = engine::create_label(world, holder.transform(), "", {0.5f, 0}, {0, -20},
-                                              {kBarSize.x, 30}, 22, engine::TextAnchor::MiddleRight);
+    // Under the bar, ending at the portrait's side.
+    engine::Text& name = engine::create_label(world, holder.transform(), "", {0.5f, 0.5f},
+                                              {0, kUnderRow - kBarRow}, {kTrackSize.x, 34},
+                                              kUnderRowFontSize, engine::TextAnchor::MiddleRight);
+    name.bold = true;
+    name.game_object().set_name("EnemyName");
     // Hidden until the first enemy is struck.
     track.set_enabled(false);
     fill.set_enabled(false);
@@ -68,26 +133,31 @@ void enemy_bar(engine::World& world, engine::Transform& hud) {
     bar.enemy_grey_bar = &track;
     bar.enemy_image_bar_to_fill = &fill;
     bar.nameField = &name;
+    engine::GameObject* frame = nullptr;
+    bar.portrait =
+        &portrait(world, holder.transform(), {-kPortraitFromBar.x, kPortraitFromBar.y}, frame);
+    bar.portrait_frame = frame;
+    frame->set_active(false);
 }
 
 // A round button with its count on a badge and its key beside it.
-engine::Button& consumable(engine::World& world, engine::Transform& hud, const char* name,
-                           Vec2 at, Color color, engine::IconGlyph glyph, const char* key,
+engine::Button& consumable(engine::World& world, engine::Transform& hud, const char* name, Vec2 at,
+                           Color color, engine::IconGlyph glyph, const char* key,
                            engine::Text*& count) {
-    engine::Image& disc = engine::create_image(world, hud, name, {1, 0.5f}, at, {112, 112},
-                                               color.with_alpha(0.85f),
-                                               engine::make_disc_picture(128, Color::white()));
+    engine::Image& disc =
+        engine::create_image(world, hud, name, {1, 0.5f}, at, {112, 112}, color.with_alpha(0.85f),
+                             engine::make_disc_picture(128, Color::white()));
     auto& b = disc.game_object().add_component<engine::Button>();
     panel::icon(world, disc.transform(), glyph, {0, 4}, 60);
-    engine::Image& badge = engine::create_image(world, disc.transform(), "badge", {1, 1}, {-14, -14},
-                                                {44, 44}, Color::hex(0x111111, 0.9f),
+    engine::Image& badge = engine::create_image(world, disc.transform(), "badge", {1, 1},
+                                                {-14, -14}, {44, 44}, Color::hex(0x111111, 0.9f),
                                                 engine::make_disc_picture(64, Color::white()));
     badge.raycast_target = false;
     count = &engine::create_label(world, badge.transform(), "0", {0.5f, 0.5f}, {}, {44, 44}, 24);
     count->bold = true;
     // The key, on a corner of its own.
-    engine::create_label(world, disc.transform(), key, {0, 0}, {8, 12}, {30, 26}, 20)
-        .color = Color(1, 1, 1, 0.85f);
+    engine::create_label(world, disc.transform(), key, {0, 0}, {8, 12}, {30, 26}, 20).color =
+        Color(1, 1, 1, 0.85f);
     return b;
 }
 
@@ -101,8 +171,8 @@ IngameHud build_ingame_hud(engine::World& world, engine::Transform& canvas, engi
     hud.root = &root.game_object();
     engine::Transform& at = root.transform();
 
-    engine::Button& pause =
-        engine::create_button(world, at, "", {0, 1}, {46, kCornerRow}, {72, 72}, panel::kCalm);
+    engine::Button& pause = engine::create_button(world, at, "", {1, 1}, {kPauseX, kPortraitRow},
+                                                  {kPauseSize, kPauseSize}, panel::kCalm);
     pause.game_object().set_name("Pause Button");
     panel::icon(world, pause.transform(), engine::IconGlyph::Pause, {}, 44);
     pause.add_on_click([to = engine::Ref<engine::GameObject>(&gui)] {
@@ -110,22 +180,27 @@ IngameHud build_ingame_hud(engine::World& world, engine::Transform& canvas, engi
     });
 
     fighter_bar(world, at);
+    coins(world, at);
     enemy_bar(world, at);
 
     engine::Text& clock =
-        engine::create_label(world, at, "00:00", {0.5f, 1}, {0, kBarRow}, {220, 56}, 44);
+        engine::create_label(world, at, "00:00", {0.5f, 1}, {0, kBarRow}, kClockSize, 44);
     clock.bold = true;
+    clock.game_object().set_name("Clock");
     hud.clock = &clock;
-    engine::create_label(world, at, "LEVEL " + std::to_string(level_no), {0.5f, 1},
-                         {0, kBarRow - 40},
-                         {220, 30}, 22)
-        .color = Color(1, 1, 1, 0.8f);
+    engine::Text& level =
+        engine::create_label(world, at, "LEVEL " + std::to_string(level_no), {0.5f, 1},
+                             {0, kUnderRow - 8}, {kClockSize.x, 30}, 22);
+    level.color = Color(1, 1, 1, 0.8f);
+    level.game_object().set_name("LevelNumber");
+    build_combo_counter(world, at);
 
     auto& uses = *consumables.get_component<kravok::level_consumables>();
     engine::Text* strikes = nullptr;
     engine::Text* packs = nullptr;
-    engine::Button& strike = consumable(world, at, "AirStrike Button", {-70, 130},
-                                        Color::hex(0x546e7a), engine::IconGlyph::Star, "A", strikes);
+    engine::Button& strike =
+        consumable(world, at, "AirStrike Button", {-70, 130}, Color::hex(0x546e7a),
+                   engine::IconGlyph::Star, "A", strikes);
     engine::Button& medic = consumable(world, at, "Medic Button", {-70, 5}, Color::hex(0xc62828),
                                        engine::IconGlyph::Medic, "S", packs);
     uses.air_strike_button = &strike;

@@ -1,9 +1,12 @@
 #pragma once
-// The level's heads-up layer while the fight is on: pause (Escape, pad
-// Start), the running clock and the level's number, the fighter's and the
-// last struck enemy's health bars, and the air-strike (A, pad LB) and
-// medic-pack (S, pad RB) buttons with their counts. It comes up when play
-// starts and goes when the level is won or lost.
+// The level's heads-up layer while the fight is on. Along the top: the
+// fighter's portrait, health bar and saved coins on the left; the running
+// clock and the level's number in the middle; the last struck enemy's bar,
+// name and portrait on the right, beside the pause button (Escape, pad
+// Start) in the corner, and the combo counter under them. Down the right
+// edge the air-strike (A, pad LB) and medic-pack (S, pad RB) buttons with
+// their counts. It comes up when play starts and goes when the level is won
+// or lost.
 
 namespace engine {
 class GameObject;

@@ -97,7 +97,7 @@ engine::GameObject& build_touch_screen_controls(engine::World& world, engine::Tr
     engine::Text& help = engine::create_label(
         world, screen.transform(),
         "Arrows / stick: move    Z: punch    X: kick    Space: jump    C: block", {0.5f, 1},
-        {0, -40}, {1100, 44}, 24);
+        {0, -128}, {1100, 44}, 24);
     help.color = engine::Color(1, 1, 1, 0.85f);
     // The controls' screen serves every level of a run: the help is put
     // away after its time and shown again by the next level.

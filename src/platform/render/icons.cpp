@@ -117,6 +117,12 @@ float glyph_distance(IconGlyph g, Vec2 p) {
                                {0.5f, 0.9f},
                                {0.2f, 0.56f},
                                {0.16f, 0.22f}});
+        case IconGlyph::Portrait:
+            return join(join(circle(p, {0.5f, 0.3f}, 0.17f),
+                             capsule(p, {0.5f, 0.46f}, {0.5f, 0.9f}, 0.06f)),
+                        join(capsule(p, {0.24f, 0.62f}, {0.76f, 0.62f}, 0.065f),
+                             join(capsule(p, {0.24f, 0.62f}, {0.16f, 0.9f}, 0.055f),
+                                  capsule(p, {0.76f, 0.62f}, {0.84f, 0.9f}, 0.055f))));
         case IconGlyph::Count:
             break;
     }
@@ -126,7 +132,7 @@ float glyph_distance(IconGlyph g, Vec2 p) {
 constexpr std::array<std::string_view, static_cast<int>(IconGlyph::Count)> kNames = {
     "play",  "pause",    "back",      "forward", "home",  "restart", "close",
     "check", "plus",     "minus",     "star",    "coin",  "heart",   "lock",
-    "gear",  "sound_on", "sound_off", "music",   "medic", "shield"};
+    "gear",  "sound_on", "sound_off", "music",   "medic", "shield",  "portrait"};
 
 }  // namespace
 

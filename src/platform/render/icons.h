@@ -30,6 +30,8 @@ enum class IconGlyph {
     Music,
     Medic,
     Shield,
+    // A stickman's head and shoulders, for a unit's picture beside its bar.
+    Portrait,
     Count
 };
 

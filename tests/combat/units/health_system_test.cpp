@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "combat/enemies/enemy_actions.h"
 #include "combat/hud/health_bar.h"
 #include "combat/presentation_world.h"
+#include "platform/render/renderers.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -205,6 +207,62 @@ TEST_F(HealthBarTest, TheEnemyBarShowsTheLastEnemyAndHidesTwoSecondsAfterADeath)
     EXPECT_TRUE(enemy_fill->enabled());
     EXPECT_FLOAT_EQ(enemy_fill->fill_amount(), 0.6f);
     EXPECT_FALSE(slider->game_object().active_self());
+}
+
+// Struck after another enemy's death, a living enemy keeps the bar: the
+// hide that death asked for does not take its bar away.
+TEST_F(HealthBarTest, ALivingEnemyStruckAfterADeathKeepsTheBar) {
+    auto& jim = named_enemy("Jim");
+    auto& bob = named_enemy("Bob");
+    bob.SubstractHealth(10);
+    world.run_seconds(1);
+    jim.SubstractHealth(2);
+    world.run_seconds(kravok::HealthBar::kShownAfterDeath);
+    EXPECT_TRUE(slider->game_object().active_self());
+    EXPECT_TRUE(grey->enabled());
+    EXPECT_EQ(name->text(), "Jim");
+}
+
+// Each bar's portrait takes the colour of the unit it shows (its head's,
+// not a detail's): the fighter's once his body is there (he is tagged a
+// frame before his head is added here), an enemy's when it is struck; the
+// enemy's goes with its bar after a death.
+TEST_F(HealthBarTest, PortraitsTakeTheColourOfTheUnitShown) {
+    auto& bars = *player_fill->game_object().parent_object();
+    auto& player_bar = *bars.get_component<kravok::HealthBar>();
+    auto* enemy_bar = bars.get_components_in_children<kravok::HealthBar>().back();
+    auto portrait = [&](kravok::HealthBar& bar, const char* label) {
+        auto& frame = world.create_object(std::string(label) + " frame", &bars.transform());
+        bar.portrait =
+            &engine::create_image(world, frame.transform(), label, {0.5f, 0.5f}, {}, {40, 40});
+        bar.portrait_frame = &frame;
+        return bar.portrait.get();
+    };
+    engine::Image* mine = portrait(player_bar, "mine");
+    engine::Image* theirs = portrait(*enemy_bar, "theirs");
+    theirs->game_object().parent_object()->set_active(false);
+    auto head = [&](engine::GameObject& unit, engine::Color colour) {
+        // A glove on a hand first: a sphere of another colour, not the head.
+        auto& hand = world.create_object("hand_r", &unit.transform());
+        hand.add_component<engine::SphereRenderer>().color = engine::Color(1, 1, 1);
+        world.create_object("head", &unit.transform())
+            .add_component<engine::SphereRenderer>()
+            .color = colour;
+    };
+    const engine::Color navy(0.1f, 0.1f, 0.4f), red(0.55f, 0.12f, 0.1f);
+    auto& fighter = unit(true, 20, "Player");
+    head(fighter.game_object(), navy);
+    world.run_frames(1);
+    EXPECT_EQ(mine->color, navy);
+
+    auto& jim = named_enemy("Jim");
+    head(jim.game_object(), red);
+    jim.SubstractHealth(10);
+    EXPECT_EQ(theirs->color, red);
+    EXPECT_TRUE(theirs->game_object().active_in_hierarchy());
+    world.run_seconds(2.1f);
+    EXPECT_FALSE(theirs->game_object().parent_object()->active_self());
+    EXPECT_EQ(mine->color, navy) << "the fighter's stays";
 }
 
 TEST_F(HealthBarTest, AnInactiveBarListensToNothing) {

@@ -1,0 +1,226 @@
+// The level's HUD on the shipped level scene, with the program's own
+// services: the top row fits windows from a phone's to 4:3 without two of
+// its pieces on one spot, and the bars, names, portraits and coins follow
+// the fight.
+#include "content/ui/ingame_hud.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "combat/enemies/enemy_actions.h"
+#include "combat/hud/health_bar.h"
+#include "combat/hud/ui_help_text.h"
+#include "combat/units/health_system.h"
+#include "level/level_consumables.h"
+#include "menus/store/store1.h"
+#include "platform/prefs/preferences_store.h"
+#include "platform/render/renderers.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "progress/preference_keys.h"
+#include "progress/scene_names.h"
+#include "support/app_world.h"
+
+namespace {
+
+using testing_support::AppWorld;
+
+namespace ingame_hud_test {
+
+struct ScreenBox {
+    std::string name;
+    engine::Vec2 min, max;
+};
+
+ScreenBox box_of(const engine::GameObject& o, std::string name) {
+    const auto* rect = o.get_component<engine::RectTransform>();
+    ScreenBox b{std::move(name), {1e9f, 1e9f}, {-1e9f, -1e9f}};
+    if (!rect) return b;
+    for (engine::Vec2 c : rect->screen_corners()) {
+        b.min = {std::min(b.min.x, c.x), std::min(b.min.y, c.y)};
+        b.max = {std::max(b.max.x, c.x), std::max(b.max.y, c.y)};
+    }
+    return b;
+}
+
+bool overlap(const ScreenBox& a, const ScreenBox& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The level entered past its walk-in and its start panels: the fight runs.
+void start_level_fight(AppWorld& app) {
+    app.load(kravok::scene::level);
+    app.world().run_frames(2);
+    app.script().tap(engine::Key::Return);  // SKIP the walk-in
+    app.world().run_frames(30);
+    for (int i = 0; i < 8 && app.world().time().time_scale() == 0; ++i) {
+        app.script().tap(engine::Key::Return);
+        app.world().run_frames(3);
+    }
+    ASSERT_GT(app.world().time().time_scale(), 0);
+}
+
+engine::GameObject* hud_piece(engine::World& world, std::string_view name) {
+    auto* bar = world.find_object_of_type<kravok::HealthBar>();
+    if (!bar) return nullptr;
+    engine::Transform* hud = bar->transform().parent();
+    engine::Transform* found = hud ? hud->find(name) : nullptr;
+    return found ? &found->game_object() : nullptr;
+}
+
+// The enemies in the fight with their health, the nearest to the fighter
+// first, waited for while the first wave comes on.
+std::vector<kravok::HealthSystem*> fighting_enemies(AppWorld& app) {
+    std::vector<kravok::HealthSystem*> out;
+    for (int i = 0; i < 20 && out.empty(); ++i) {
+        for (engine::GameObject* o : app.world().find_all_with_tag("Enemy"))
+            if (auto* h = o->get_component<kravok::HealthSystem>(); h && h->CurrentHp > 0)
+                out.push_back(h);
+        if (out.empty()) app.world().run_seconds(0.5f);
+    }
+    return out;
+}
+
+engine::Color head_colour(const engine::GameObject& unit) {
+    for (auto* s : unit.get_components_in_children<engine::SphereRenderer>(true))
+        if (s->game_object().name() == "head") return s->color.with_alpha(1);
+    return engine::Color::clear();
+}
+
+}  // namespace ingame_hud_test
+
+using namespace ingame_hud_test;
+
+TEST(IngameHud, TheTopRowFitsFromAPhonesWindowToFourByThreeWithNothingOnAnotherPiece) {
+    struct Window {
+        int width, height;
+        const char* what;
+    } windows[] = {{1280, 720, "the default window"},
+                   {800, 360, "a phone's 20:9, held sideways"},
+                   {640, 360, "a small 16:9 window"},
+                   {1024, 768, "4:3"}};
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.what);
+        AppWorld app(w.width, w.height);
+        start_level_fight(app);
+        std::vector<kravok::HealthSystem*> enemies = fighting_enemies(app);
+        ASSERT_FALSE(enemies.empty());
+        enemies.front()->SubstractHealth(1);
+        app.world().run_frames(2);
+
+        engine::World& world = app.world();
+        std::vector<ScreenBox> pieces;
+        auto add = [&](engine::GameObject* o, const char* name) {
+            ASSERT_NE(o, nullptr) << name;
+            ASSERT_TRUE(o->active_in_hierarchy()) << name;
+            pieces.push_back(box_of(*o, name));
+        };
+        engine::GameObject* fighter_bar = hud_piece(world, "FighterHealth");
+        engine::GameObject* enemy_bar = hud_piece(world, "EnemyHealth");
+        ASSERT_TRUE(fighter_bar && enemy_bar);
+        add(fighter_bar, "fighter's bar");
+        add(&fighter_bar->transform().find("portrait")->game_object(), "fighter's portrait");
+        add(hud_piece(world, "CoinIcon"), "coin");
+        add(hud_piece(world, "Coins"), "coins");
+        add(hud_piece(world, "Clock"), "clock");
+        add(hud_piece(world, "LevelNumber"), "level");
+        add(enemy_bar, "enemy's bar");
+        add(&enemy_bar->transform().find("EnemyName")->game_object(), "enemy's name");
+        add(&enemy_bar->transform().find("portrait")->game_object(), "enemy's portrait");
+        add(hud_piece(world, "Pause Button"), "pause");
+        add(hud_piece(world, "ComboCounter"), "combo counter");
+        add(hud_piece(world, "AirStrike Button"), "air strike");
+        add(hud_piece(world, "Medic Button"), "medic pack");
+
+        const engine::Vec2 window{static_cast<float>(w.width), static_cast<float>(w.height)};
+        for (const ScreenBox& p : pieces) {
+            EXPECT_GE(p.min.x, 0) << p.name;
+            EXPECT_GE(p.min.y, 0) << p.name;
+            EXPECT_LE(p.max.x, window.x) << p.name;
+            EXPECT_LE(p.max.y, window.y) << p.name;
+        }
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            for (std::size_t j = i + 1; j < pieces.size(); ++j)
+                EXPECT_FALSE(overlap(pieces[i], pieces[j]))
+                    << pieces[i].name << " and " << pieces[j].name;
+
+        // The controls' help runs under the whole row while it shows.
+        auto* help = world.find_object_of_type<kravok::UIHelpText>();
+        ASSERT_NE(help, nullptr);
+        const ScreenBox line = box_of(help->game_object(), "help");
+        for (const ScreenBox& p : pieces) {
+            if (p.name == "combo counter" || p.name == "air strike" || p.name == "medic pack")
+                continue;
+            EXPECT_LE(p.max.y, line.min.y) << p.name << " reaches into the help line";
+        }
+    }
+}
+
+// The fighter's portrait is in his colour from the start; a struck enemy's
+// bar shows its health, name and colour and goes after its death; the coins
+// follow a purchase made over the fight.
+TEST(IngameHud, BarsPortraitsAndCoinsFollowTheFight) {
+    AppWorld app;
+    start_level_fight(app);
+    testing_support::TestWorld& world = app.world();
+    engine::GameObject* fighter = world.find_with_tag("Player");
+    ASSERT_NE(fighter, nullptr);
+    engine::GameObject* fighter_bar = hud_piece(world, "FighterHealth");
+    engine::GameObject* enemy_bar = hud_piece(world, "EnemyHealth");
+    ASSERT_TRUE(fighter_bar && enemy_bar);
+    auto face = [](engine::GameObject& bar) {
+        return bar.transform()
+            .find("portrait")
+            ->find("face")
+            ->game_object()
+            .get_component<engine::Image>();
+    };
+    const engine::Color fighter_colour = head_colour(*fighter);
+    ASSERT_NE(fighter_colour, engine::Color::clear());
+    EXPECT_EQ(face(*fighter_bar)->color, fighter_colour);
+    EXPECT_NE(fighter_colour, engine::Color::white());
+
+    std::vector<kravok::HealthSystem*> enemies = fighting_enemies(app);
+    ASSERT_FALSE(enemies.empty());
+    kravok::HealthSystem& struck = *enemies.front();
+    auto* name =
+        enemy_bar->transform().find("EnemyName")->game_object().get_component<engine::Text>();
+    auto* fill = enemy_bar->transform().find("fill")->game_object().get_component<engine::Image>();
+    auto* portrait = &enemy_bar->transform().find("portrait")->game_object();
+    EXPECT_FALSE(portrait->active_in_hierarchy()) << "no enemy struck yet";
+
+    struck.SubstractHealth(struck.MaxHp / 2);
+    world.run_frames(1);
+    EXPECT_EQ(name->text(), struck.get_component<kravok::EnemyActions>()->enemyName);
+    EXPECT_NEAR(fill->fill_amount(), static_cast<float>(struck.CurrentHp) / struck.MaxHp, 1e-4f);
+    EXPECT_TRUE(portrait->active_in_hierarchy());
+    EXPECT_EQ(face(*enemy_bar)->color, head_colour(struck.game_object()));
+    EXPECT_NE(face(*enemy_bar)->color, fighter_colour);
+
+    struck.SubstractHealth(struck.MaxHp);
+    world.run_seconds(kravok::HealthBar::kShownAfterDeath + 0.1f);
+    EXPECT_FALSE(portrait->active_in_hierarchy()) << "gone with the enemy";
+    EXPECT_EQ(name->text(), "");
+
+    // Out of air strikes, A opens the store over the frozen fight.
+    auto* coins = hud_piece(world, "Coins")->get_component<engine::Text>();
+    engine::PreferencesStore& prefs = engine::PreferencesStore::of(world);
+    EXPECT_EQ(coins->text(), std::to_string(prefs.get_int(kravok::pref::total_coins)));
+    prefs.set_int(kravok::pref::air_strike_count, 0);
+    prefs.set_int(kravok::pref::total_coins, 2000);
+    auto* uses = world.find_object_of_type<kravok::level_consumables>();
+    ASSERT_TRUE(uses && uses->store.get());
+    uses->refresh();
+    app.script().tap(engine::Key::A);
+    world.run_frames(3);
+    ASSERT_TRUE(uses->store->is_store_selected);
+    uses->store->buy_air_strike_pack(3, 500);
+    world.run_frames(1);
+    EXPECT_EQ(coins->text(), "1500");
+}
+
+}  // namespace
