@@ -20,7 +20,10 @@ SDL_Color sdl_color(Color c) {
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, TextCache::Options fonts)
-    : renderer_(renderer), text_(std::make_unique<TextCache>(renderer, std::move(fonts))) {}
+    : renderer_(renderer), text_(std::make_unique<TextCache>(renderer, std::move(fonts))) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 Painter::~Painter() = default;
 
@@ -145,6 +148,39 @@ Vec2 Painter::measure_text(std::string_view text, const TextLook& look, float wr
     int wrap = look.wrap && wrap_width > 0 ? static_cast<int>(std::ceil(wrap_width)) : 0;
     const RenderedText& t = text_->get(text, look.pixel_size, look.bold, wrap, look.alignment);
     return {static_cast<float>(t.width), static_cast<float>(t.height)};
+}
+
+SpanRaster* Painter::begin_scene_raster() {
+    if (!software_ || scene_raster_) return nullptr;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w <= 0 || h <= 0) return nullptr;
+    if (!scene_texture_ || w != scene_width_ || h != scene_height_) {
+        // The frame's own layout (32-bit, no alpha), so putting it on the
+        // frame is a plain copy.
+        scene_texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
+                                               SDL_TEXTUREACCESS_STREAMING, w, h));
+        if (!scene_texture_) {
+            log_error(std::string("cannot make the scene's texture: ") + SDL_GetError());
+            software_ = false;  // the triangles go through SDL from now on
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(scene_texture_.get(), SDL_BLENDMODE_NONE);
+        scene_width_ = w;
+        scene_height_ = h;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(scene_texture_.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+    return &scene_raster_.emplace(static_cast<std::uint32_t*>(pixels), w, h,
+                                  pitch / static_cast<int>(sizeof(std::uint32_t)));
+}
+
+void Painter::end_scene_raster() {
+    if (!scene_raster_) return;
+    scene_raster_.reset();
+    SDL_UnlockTexture(scene_texture_.get());
+    SDL_RenderCopy(renderer_, scene_texture_.get(), nullptr, nullptr);
 }
 
 void Painter::flush() {

@@ -6,11 +6,13 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/math/color.h"
+#include "platform/render/internal/span_raster.h"
 #include "platform/render/internal/text_cache.h"
 #include "platform/render/picture.h"
 #include "platform/render/rect.h"
@@ -58,6 +60,13 @@ class Painter {
     // The size the text would take.
     Vec2 measure_text(std::string_view text, const TextLook& look, float wrap_width = 0);
 
+    // On the software renderer the 3D scene is filled into a picture as
+    // big as the output (see span_raster.h), which end_scene_raster() puts
+    // on the frame; nullptr on an accelerated renderer, whose GPU fills
+    // triangles itself (through draw_triangles).
+    SpanRaster* begin_scene_raster();
+    void end_scene_raster();
+
     // Runs the drawing queued so far (SDL batches it until presenting).
     void flush();
 
@@ -74,6 +83,10 @@ class Painter {
     void set_blend(bool blend);
 
     SDL_Renderer* renderer_;
+    bool software_ = false;
+    sdl::TexturePtr scene_texture_;
+    int scene_width_ = 0, scene_height_ = 0;
+    std::optional<SpanRaster> scene_raster_;
     std::unique_ptr<TextCache> text_;
     std::vector<std::pair<std::weak_ptr<const Picture>, sdl::TexturePtr>> textures_;
     std::vector<int> index_scratch_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -118,6 +119,16 @@ void capsule_mesh(float radius, float half_cylinder, int slices, int stacks,
 
 }  // namespace
 
+void SceneGeometry::begin(const SceneView& view) {
+    view_ = view;
+    view_projection_ = view.projection * view.view;
+    style_ = {};
+    polygons_.clear();
+    points_.clear();
+    colors_.clear();
+    triangle_count_ = 0;
+}
+
 Color SceneGeometry::shade(Color base, Vec3 normal) const {
     float lambert = std::max(0.0f, dot(normal, view_.to_light));
     float k = view_.ambient + (1 - view_.ambient) * lambert;
@@ -136,19 +147,42 @@ Vec2 SceneGeometry::project(Vec3 v) const {
     return {(c.x / c.w + 1) * 0.5f * view_.screen.x, (1 - c.y / c.w) * 0.5f * view_.screen.y};
 }
 
+void SceneGeometry::add_screen_polygon(std::span<const Vec2> points, std::span<const Color> colors,
+                                       float depth, SceneLayer layer, bool outline, bool flat) {
+    polygons_.push_back({static_cast<std::uint32_t>(points_.size()),
+                         static_cast<std::uint32_t>(points.size()), depth, style_.group_depth,
+                         layer, flat, outline});
+    points_.insert(points_.end(), points.begin(), points.end());
+    if (flat) {
+        colors_.insert(colors_.end(), points.size(), colors[0]);
+    } else {
+        colors_.insert(colors_.end(), colors.begin(), colors.end());
+    }
+    triangle_count_ += static_cast<int>(points.size()) - 2;
+}
+
 void SceneGeometry::emit_screen_polygon(std::span<const Vec2> p, std::span<const Color> colors,
                                         float depth, SceneLayer layer, bool outline) {
-    auto color_of = [&](std::size_t i) { return colors[colors.size() == 1 ? 0 : i]; };
+    if (p.size() < 3) return;
+    if (colors.size() == 1) {
+        // One colour: the polygon stays whole (the fill takes it row by row).
+        float twice_area = 0;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            const Vec2 a = p[i], b = p[(i + 1) % p.size()];
+            twice_area += a.x * b.y - b.x * a.y;
+        }
+        if (std::fabs(twice_area) < 2e-3f) return;
+        add_screen_polygon(p, colors, depth, layer, outline, true);
+        return;
+    }
     for (std::size_t i = 1; i + 1 < p.size(); ++i) {
-        Vec2 a = p[0], b = p[i], c = p[i + 1];
-        float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        const std::array<Vec2, 3> tri{p[0], p[i], p[i + 1]};
+        const float area = (tri[1].x - tri[0].x) * (tri[2].y - tri[0].y) -
+                           (tri[1].y - tri[0].y) * (tri[2].x - tri[0].x);
         if (std::fabs(area) < 1e-3f) continue;
-        triangles_.push_back({{a, b, c},
-                              {color_of(0), color_of(i), color_of(i + 1)},
-                              depth,
-                              style_.group_depth,
-                              layer,
-                              outline});
+        const std::array<Color, 3> col{colors[0], colors[i], colors[i + 1]};
+        const bool same = col[0] == col[1] && col[1] == col[2];
+        add_screen_polygon(tri, col, depth, layer, outline, same);
     }
 }
 
@@ -211,7 +245,7 @@ void SceneGeometry::add_polygon(std::span<const Vec3> points, Color color, Scene
     centroid = centroid / static_cast<float>(points.size());
     if (cull && dot(normal, centroid - view_.camera_position) >= 0) return;
 
-    Mat4 vp = view_.projection * view_.view;
+    const Mat4& vp = view_projection_;
     std::array<Vec4, 8> clip;
     bool all_far = true;
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -233,7 +267,7 @@ void SceneGeometry::add_lit_face(std::span<const Vec3> points, std::span<const V
     centroid = centroid / static_cast<float>(points.size());
     if (dot(normal, centroid - view_.camera_position) >= 0) return;
 
-    Mat4 vp = view_.projection * view_.view;
+    const Mat4& vp = view_projection_;
     std::array<Vec4, 8> clip;
     std::array<Color, 8> colors;
     bool all_far = true;
@@ -482,14 +516,35 @@ void SceneGeometry::add_limb(Vec3 start, Vec3 end, float radius, Color color) {
     }
 }
 
-void SceneGeometry::sort() {
-    std::stable_sort(triangles_.begin(), triangles_.end(),
-                     [](const SceneTriangle& x, const SceneTriangle& y) {
-                         if (x.layer != y.layer) return x.layer < y.layer;
-                         if (x.group_depth != y.group_depth) return x.group_depth > y.group_depth;
-                         if (x.outline != y.outline) return x.outline;
-                         return x.depth > y.depth;
-                     });
+namespace {
+
+// A float as an unsigned number in the same order (larger numbers larger),
+// so the sort compares whole words. -0 is 0 first, as a float compare has it.
+std::uint32_t ordered_bits(float v) {
+    const auto u = std::bit_cast<std::uint32_t>(v + 0.0f);
+    return u & 0x80000000u ? ~u : u | 0x80000000u;
+}
+
+}  // namespace
+
+const std::vector<std::uint32_t>& SceneGeometry::sorted() {
+    keys_.resize(polygons_.size());
+    for (std::size_t i = 0; i < polygons_.size(); ++i) {
+        const ScenePolygon& p = polygons_[i];
+        // Far before near: the depths' order turned round.
+        const std::uint64_t group =
+            static_cast<std::uint64_t>(p.layer) << 32 | ~ordered_bits(p.group_depth);
+        const std::uint64_t face = static_cast<std::uint64_t>(p.outline ? 0 : 1) << 63 |
+                                   static_cast<std::uint64_t>(~ordered_bits(p.depth)) << 31 |
+                                   static_cast<std::uint64_t>(i);
+        keys_[i] = {group, face};
+    }
+    std::sort(keys_.begin(), keys_.end());
+    order_.resize(keys_.size());
+    constexpr std::uint64_t kIndexBits = (std::uint64_t{1} << 31) - 1;
+    for (std::size_t i = 0; i < keys_.size(); ++i)
+        order_[i] = static_cast<std::uint32_t>(keys_[i].face & kIndexBits);
+    return order_;
 }
 
 }  // namespace engine

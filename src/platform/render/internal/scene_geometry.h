@@ -5,11 +5,12 @@
 // against the near plane (and a guard band around the screen), projected,
 // and tagged with their depth so the list can be drawn back to front.
 //
-// Triangles come in groups, one per object tree (a unit and all it holds):
+// Faces come in groups, one per object tree (a unit and all it holds):
 // groups are drawn back to front whole, each with its dark outlines under
 // its faces, so two units that overlap on screen stay two shapes instead
 // of interleaving limb by limb.
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -21,12 +22,15 @@ namespace engine {
 // Drawn in this order; inside a layer, far before near.
 enum class SceneLayer { Ground = 0, Shadow = 1, Solid = 2 };
 
-struct SceneTriangle {
-    Vec2 points[3];
-    Color colors[3];        // per point; the painter blends between them
+// A convex screen polygon: one colour all over (`flat`), or a triangle with
+// a colour per point that the fill blends between.
+struct ScenePolygon {
+    std::uint32_t first = 0;  // its points (and colours) in the geometry's lists
+    std::uint32_t count = 0;
     float depth = 0;        // view depth of the face, within its group
     float group_depth = 0;  // view depth of the face's object tree
     SceneLayer layer = SceneLayer::Solid;
+    bool flat = true;
     bool outline = false;  // drawn before the group's faces
 };
 
@@ -57,7 +61,9 @@ struct SceneView {
 
 class SceneGeometry {
   public:
-    explicit SceneGeometry(const SceneView& view) : view_(view) {}
+    // Starts a frame seen through `view`: no triangles yet (the lists keep
+    // their room from frame to frame).
+    void begin(const SceneView& view);
 
     void set_style(const SceneStyle& style) { style_ = style; }
     // View depth of a world point (the group depth of an object tree).
@@ -84,9 +90,19 @@ class SceneGeometry {
     void add_polygon(std::span<const Vec3> points, Color color, SceneLayer layer, bool lit,
                      bool cull, Vec3 outward_hint);
 
-    std::vector<SceneTriangle>& triangles() { return triangles_; }
-    // Back to front, layer by layer (stable, so equal depths keep their order).
-    void sort();
+    const std::vector<ScenePolygon>& polygons() const { return polygons_; }
+    std::span<const Vec2> points_of(const ScenePolygon& p) const {
+        return {points_.data() + p.first, p.count};
+    }
+    // One colour per point (a flat polygon's are all the same).
+    std::span<const Color> colors_of(const ScenePolygon& p) const {
+        return {colors_.data() + p.first, p.count};
+    }
+    // As many triangles as the polygons would be cut into.
+    int triangle_count() const { return triangle_count_; }
+    // Indices into polygons() in drawing order: layer by layer, back to
+    // front (equal depths keep the order they were made in).
+    const std::vector<std::uint32_t>& sorted();
 
     // The colour a surface of `base` shows with that normal (with the
     // style's flash).
@@ -109,8 +125,25 @@ class SceneGeometry {
     Vec2 project(Vec3 view_point) const;
 
     SceneView view_;
+    Mat4 view_projection_;
     SceneStyle style_;
-    std::vector<SceneTriangle> triangles_;
+    void add_screen_polygon(std::span<const Vec2> points, std::span<const Color> colors,
+                            float depth, SceneLayer layer, bool outline, bool flat);
+
+    std::vector<ScenePolygon> polygons_;
+    std::vector<Vec2> points_;
+    std::vector<Color> colors_;
+    int triangle_count_ = 0;
+    // The drawing order as two numbers compared in turn: the layer and the
+    // group's depth, then outline first, the face's depth and the order made.
+    struct SortKey {
+        std::uint64_t group, face;
+        bool operator<(const SortKey& o) const {
+            return group != o.group ? group < o.group : face < o.face;
+        }
+    };
+    std::vector<SortKey> keys_;
+    std::vector<std::uint32_t> order_;
     // Scratch space reused from face to face.
     std::vector<Vec3> world_scratch_;
     std::vector<Vec4> clip_poly_, clip_tmp_;

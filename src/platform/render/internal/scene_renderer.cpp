@@ -12,10 +12,6 @@
 namespace engine {
 namespace {
 
-struct GroundArea {
-    float min_x, max_x, min_z, max_z, y;
-};
-
 float max_scale(const Mat4& m) {
     Vec3 x{m.m[0], m.m[1], m.m[2]}, y{m.m[4], m.m[5], m.m[6]}, z{m.m[8], m.m[9], m.m[10]};
     return std::max({x.length(), y.length(), z.length()});
@@ -69,7 +65,12 @@ void SceneRenderer::draw(World& world, Painter& painter, Camera* camera) {
         return;
     }
     camera->set_pixel_size(screen);
-    if (camera->draw_sky) {
+    SpanRaster* raster = painter.begin_scene_raster();
+    if (raster && camera->draw_sky) {
+        raster->fill_vertical_gradient(camera->sky_top, camera->sky_horizon);
+    } else if (raster) {
+        raster->clear(camera->background);
+    } else if (camera->draw_sky) {
         painter.fill_vertical_gradient({0, 0, screen.x, screen.y}, camera->sky_top,
                                        camera->sky_horizon);
     } else {
@@ -96,7 +97,8 @@ void SceneRenderer::draw(World& world, Painter& painter, Camera* camera) {
         view.to_light = -default_light_direction();
     }
     const ViewVolume volume = camera->view_volume();
-    SceneGeometry geometry(view);
+    SceneGeometry& geometry = geometry_;
+    geometry.begin(view);
 
     auto visible = [&](const Bounds& b) {
         if (test_planes_aabb(volume, b)) return true;
@@ -105,7 +107,8 @@ void SceneRenderer::draw(World& world, Painter& painter, Camera* camera) {
     };
 
     // Grounds first: shadows need to know where they lie.
-    std::vector<GroundArea> grounds;
+    std::vector<GroundArea>& grounds = grounds_;
+    grounds.clear();
     for (GroundRenderer* g : world.components_of<GroundRenderer>()) {
         if (!g->is_active_and_enabled()) continue;
         const Mat4& m = g->transform().local_to_world();
@@ -179,21 +182,53 @@ void SceneRenderer::draw(World& world, Painter& painter, Camera* camera) {
         ++stats_.renderers_drawn;
     }
 
-    geometry.sort();
-    auto& tris = geometry.triangles();
-    stats_.triangles = static_cast<int>(tris.size());
-    // Opaque runs are drawn without blending, which is three times cheaper
-    // in the software renderer; translucent runs keep their place in the order.
-    std::size_t i = 0;
-    auto translucent = [](const SceneTriangle& t) {
-        return t.colors[0].a < 1 || t.colors[1].a < 1 || t.colors[2].a < 1;
+    stats_.triangles = geometry.triangle_count();
+    if (raster) {
+        draw_spans(*raster);
+        painter.end_scene_raster();
+    } else {
+        draw_batched(painter);
+    }
+}
+
+void SceneRenderer::draw_spans(SpanRaster& raster) {
+    const std::vector<ScenePolygon>& polygons = geometry_.polygons();
+    for (std::uint32_t i : geometry_.sorted()) {
+        const ScenePolygon& p = polygons[i];
+        if (p.flat) {
+            raster.fill_polygon(geometry_.points_of(p), geometry_.colors_of(p)[0]);
+        } else {
+            const std::span<const Vec2> points = geometry_.points_of(p);
+            const std::span<const Color> colors = geometry_.colors_of(p);
+            raster.fill_triangle({points[0], points[1], points[2]},
+                                 {colors[0], colors[1], colors[2]});
+        }
+    }
+}
+
+void SceneRenderer::draw_batched(Painter& painter) {
+    const std::vector<ScenePolygon>& polygons = geometry_.polygons();
+    const std::vector<std::uint32_t>& order = geometry_.sorted();
+    // Opaque runs are drawn without blending (cheaper everywhere);
+    // translucent runs keep their place in the order.
+    auto translucent = [&](std::uint32_t k) {
+        for (Color c : geometry_.colors_of(polygons[k]))
+            if (c.a < 1) return true;
+        return false;
     };
-    while (i < tris.size()) {
-        const bool run_translucent = translucent(tris[i]);
+    std::size_t i = 0;
+    while (i < order.size()) {
+        const bool run_translucent = translucent(order[i]);
         vertices_.clear();
-        for (; i < tris.size() && translucent(tris[i]) == run_translucent; ++i) {
-            for (int k = 0; k < 3; ++k)
-                vertices_.push_back({tris[i].points[k], tris[i].colors[k], {}});
+        for (; i < order.size() && translucent(order[i]) == run_translucent; ++i) {
+            const ScenePolygon& p = polygons[order[i]];
+            const std::span<const Vec2> points = geometry_.points_of(p);
+            const std::span<const Color> colors = geometry_.colors_of(p);
+            for (std::size_t k = 1; k + 1 < points.size(); ++k) {
+                vertices_.push_back({points[0], colors[0], {}});
+                vertices_.push_back({points[k], colors[k], {}});
+                vertices_.push_back({points[k + 1], colors[k + 1], {}});
+            }
         }
         painter.draw_triangles(vertices_);
     }

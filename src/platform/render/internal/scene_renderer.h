@@ -13,6 +13,11 @@ namespace engine {
 class Camera;
 class World;
 
+// Where a ground lies, for the shadows on it.
+struct GroundArea {
+    float min_x, max_x, min_z, max_z, y;
+};
+
 struct SceneStats {
     int renderers_drawn = 0;
     int renderers_culled = 0;  // outside the view volume
@@ -26,7 +31,14 @@ class SceneRenderer {
     const SceneStats& stats() const { return stats_; }
 
   private:
+    // Through SDL's triangles (an accelerated renderer) in as few batches
+    // as blending allows.
+    void draw_batched(Painter& painter);
+    void draw_spans(SpanRaster& raster);
+
     SceneStats stats_;
+    SceneGeometry geometry_;
+    std::vector<GroundArea> grounds_;
     std::vector<Vertex2D> vertices_;
 };
 
