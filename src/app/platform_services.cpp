@@ -18,6 +18,7 @@
 #include "platform/services/platform_services.h"
 #include "platform/services/share_sheet.h"
 #include "platform/services/test_ad_network.h"
+#include "platform/ui/click_sound.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/ui_system.h"
 
@@ -149,6 +150,7 @@ void install_services(engine::World& world, const CommandLine& options) {
     world.add_service<engine::Display>(display_options(world, options));
     world.add_service<engine::UiSystem>();
     world.add_service<engine::Gui>();
+    world.add_service<engine::ClickSound>();
     // The share sheet's notice goes over everything the game drew, and the
     // test ad network's screens over that: while one is up it holds the
     // game's input, from the frame it appears.

@@ -10,7 +10,9 @@
 #include "content/tuning/arena_level_data.h"
 #include "content/ui/house_ads_ui.h"
 #include "content/units/enemy_templates.h"
+#include "menus/audio/click.h"
 #include "platform/core/world.h"
+#include "platform/ui/click_sound.h"
 #include "platform/ui/demo_scene.h"
 #include "progress/scene_names.h"
 
@@ -32,6 +34,9 @@ void register_game(engine::World& world, const GameOptions& options) {
     register_arena_content(world);
     register_air_strike(world);
     register_level_templates(world);
+    // Every button of either UI is heard as the menus' click.
+    if (auto* click = world.service<engine::ClickSound>())
+        click->player = [&world] { kravok::send_click(world); };
 }
 
 }  // namespace content

@@ -77,6 +77,11 @@ void play_fx::play_click_sound() {
     play(click_sound, 1.0f, false);
 }
 void play_fx::Click() {
+    // A button's press asks for the click, and so may the work it runs: one
+    // is heard.
+    const std::uint64_t frame = world().time().frame_index();
+    if (frame == last_click_frame_) return;
+    last_click_frame_ = frame;
     play(click_sound, 1.0f, false);
 }
 void play_fx::Locked() {

@@ -4,6 +4,7 @@
 // operations stay silent while the sound switch (GameManager1::isSoundMute)
 // is on; the others always play (the source itself may still be muted).
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -53,11 +54,15 @@ class play_fx : public engine::Component {
     void play_under_heavy_fire();
     void play_player_killed_sound();
     void play_click_sound();
+    // The buttons' click, at most once a frame.
     void Click();
     void Locked();
     void next_Click_btn();
     void nupgrade_btn();
     void store_buy_sound();
+
+  private:
+    std::uint64_t last_click_frame_ = ~std::uint64_t{0};
 
   private:
     void play(const Clip& clip, float volume_scale, bool gated);

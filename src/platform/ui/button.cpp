@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
+#include "platform/ui/click_sound.h"
 #include "platform/ui/graphic.h"
 
 namespace engine {
@@ -17,9 +18,10 @@ void Button::click() {
 void Button::run_on_click(bool flash) {
     if (!interactable || !is_active_and_enabled()) return;
     if (flash) {
-        flash_until_ = world().time().realtime_since_startup() + kClickFlashSeconds;
+        flash_until_ = world().time().realtime_since_startup() + button_look::kClickFlashSeconds;
         apply_tint();
     }
+    ClickSound::play(world());
     // A copy: an action may clear the list or destroy the button.
     auto actions = on_click_;
     for (auto& action : actions) action();

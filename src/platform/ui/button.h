@@ -1,20 +1,18 @@
 #pragma once
 // A push button: a click on its element (a pointer that goes down and is
-// lifted over it) runs its on-click list, in the order added. Its target
-// graphic (the graphic on its own object unless set) shows its state, so a
-// player sees what a press will do before and while making it:
-//   normal       as drawn
-//   highlighted  lit up, under the mouse or in the keyboard's and pad's
-//                focus (a ButtonNavigator's, which also draws its ring)
-//   pressed      darker while held, and for a moment after a click made
-//                by a key or pad button, which has no holding of its own
-//   disabled     grey and half seen, while not interactable
+// lifted over it) runs its on-click list, in the order added, and is heard
+// (ClickSound). Its target graphic (the graphic on its own object unless
+// set) shows its state in the looks of button_looks.h: highlighted under
+// the mouse and in the keyboard's and pad's focus (a ButtonNavigator's,
+// which also draws its ring), pressed while held and for a moment after a
+// key's or pad's click, disabled while not interactable.
 
 #include <functional>
 #include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/math/color.h"
+#include "platform/ui/button_looks.h"
 #include "platform/ui/pointer_events.h"
 
 namespace engine {
@@ -29,14 +27,10 @@ class Button : public Component,
                public PointerExitHandler {
   public:
     bool interactable = true;
-    Color normal_color = Color::white();
-    Color pressed_color = Color(0.78f, 0.78f, 0.78f, 1);
-    Color disabled_color = Color(0.78f, 0.78f, 0.78f, 0.5f);
-    // How far a highlighted button is mixed towards white.
-    float highlight_lighten = 0.25f;
-    // Real seconds the pressed look lasts after a click that was no
-    // pointer's press (it runs on while the game is paused).
-    static constexpr double kClickFlashSeconds = 0.12;
+    Color normal_color = button_look::kNormal;
+    Color pressed_color = button_look::kPressed;
+    Color disabled_color = button_look::kDisabled;
+    float highlight_lighten = button_look::kHighlightLighten;
     Ref<Graphic> target_graphic;
 
     void add_on_click(std::function<void()> action);

@@ -11,6 +11,7 @@
 #include "platform/core/math/color.h"
 #include "platform/render/picture.h"
 #include "platform/render/rect.h"
+#include "platform/ui/button_looks.h"
 
 namespace engine {
 
@@ -35,10 +36,7 @@ class Graphic : public Component {
     void awake() override;
     RectTransform* rect_transform() const;
     Color drawn_color() const {
-        Color c = color * state_tint;
-        c.r += (1 - c.r) * state_lighten;
-        c.g += (1 - c.g) * state_lighten;
-        c.b += (1 - c.b) * state_lighten;
+        Color c = button_look::lightened(color * state_tint, state_lighten);
         c.a *= alpha_scale;
         return c;
     }

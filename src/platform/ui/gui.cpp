@@ -6,6 +6,8 @@
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/render/display.h"
+#include "platform/ui/button_looks.h"
+#include "platform/ui/click_sound.h"
 #include "platform/ui/notice_banner.h"
 
 namespace engine {
@@ -40,12 +42,15 @@ void Gui::begin_gui(World& world) {
     } else if (Input* in = world.service<Input>()) {
         screen_ = in->screen_size();
     }
+    world_ = &world;
     presses_.clear();
     held_.clear();
+    mouse_.reset();
     if (Input* in = world.service<Input>()) {
         for (const Pointer& p : in->pointers()) {
             if (p.pressed) presses_.push_back({p.position});
             if (p.down) held_.push_back(p.position);
+            if (p.id == 0) mouse_ = p.position;
         }
     }
     navigate(world);
@@ -76,6 +81,7 @@ void Gui::navigate(World& world) {
     // Another set of buttons (a prompt came up): start again at its first.
     if (previous_.size() != before || focus_ >= static_cast<int>(previous_.size())) {
         focus_ = -1;
+        flash_ = -1;
         if (keys_in_use_) {
             focus_ = first_in_reading_order(rects);
             focus_visible_ = true;
@@ -111,6 +117,7 @@ void Gui::end_gui(World& world) {
     // Over everything the frame drew.
     if (painter_) draw_notices(*this, world.notices(), world.time().realtime_precise());
     painter_ = nullptr;
+    world_ = nullptr;
     matrix_ = Mat4::identity();
     last_frame_buttons_ = static_cast<int>(drawn_.size());
 }
@@ -153,16 +160,42 @@ bool Gui::held(Rect rect) const {
     return std::any_of(held_.begin(), held_.end(), [&](Vec2 p) { return screen.contains(p); });
 }
 
-void Gui::draw_background(Rect screen, const GuiStyle& style, bool pressed) {
+Gui::ButtonState Gui::button_state(Rect rect, int index) const {
+    ButtonState state;
+    if (!enabled) return state;
+    const Rect screen = to_screen(rect);
+    const bool flashing =
+        index == flash_ && world_ && world_->time().realtime_since_startup() < flash_until_;
+    state.pressed = held(rect) || flashing;
+    const bool hovered = mouse_ && screen.contains(*mouse_);
+    const bool focused = focus_visible_ && focus_ == index;
+    state.lighten = hovered || focused ? button_look::kHighlightLighten : 0;
+    return state;
+}
+
+bool Gui::take_button_press(Rect rect, GuiButtonRole role, int index) {
+    const bool keyed = navigated(to_screen(rect), role);
+    const bool pressed = take_press(rect) || keyed;
+    if (keyed && world_) {
+        // Keys have no holding of their own: the press shows for a moment.
+        flash_ = index;
+        flash_until_ = world_->time().realtime_since_startup() + button_look::kClickFlashSeconds;
+    }
+    if (pressed && world_) ClickSound::play(*world_);
+    return pressed;
+}
+
+void Gui::draw_background(Rect screen, const GuiStyle& style, ButtonState state) {
     if (!painter_) return;
-    Color tint = color * (pressed && !style.pressed_background ? Color(0.78f, 0.78f, 0.78f, 1)
-                                                               : Color::white());
-    const auto& picture =
-        pressed && style.pressed_background ? style.pressed_background : style.background;
+    const bool own_pressed_look = state.pressed && style.pressed_background;
+    const Color tint =
+        color * (state.pressed && !own_pressed_look ? button_look::kPressed : button_look::kNormal);
+    const auto& picture = own_pressed_look ? style.pressed_background : style.background;
     if (picture) {
-        painter_->draw_picture(picture, screen, tint);
+        painter_->draw_picture(picture, screen, tint, {0, 0, 1, 1}, state.lighten);
     } else if (style.background_color.a > 0) {
-        painter_->fill_rect(screen, style.background_color * tint);
+        painter_->fill_rect(screen,
+                            button_look::lightened(style.background_color * tint, state.lighten));
     }
 }
 
@@ -180,7 +213,7 @@ void Gui::draw_text(Rect screen, std::string_view text, const GuiStyle& style) {
 
 void Gui::label(Rect rect, std::string_view text, const GuiStyle& style) {
     Rect screen = to_screen(rect);
-    draw_background(screen, style, false);
+    draw_background(screen, style, {});
     draw_text(screen, text, style);
 }
 
@@ -189,32 +222,31 @@ void Gui::picture(Rect rect, const std::shared_ptr<const Picture>& picture, Colo
 }
 
 void Gui::box(Rect rect, const GuiStyle& style) {
-    draw_background(to_screen(rect), style, false);
+    draw_background(to_screen(rect), style, {});
 }
 
 bool Gui::button(Rect rect, std::string_view text, const GuiStyle& style, GuiButtonRole role) {
-    Rect screen = to_screen(rect);
-    const bool focused = focus_visible_ && focus_ == static_cast<int>(drawn_.size());
-    bool pressed = navigated(screen, role);
-    pressed = take_press(rect) || pressed;
-    draw_background(screen, style, enabled && held(rect));
+    const int index = static_cast<int>(drawn_.size());
+    const bool pressed = take_button_press(rect, role, index);
+    const Rect screen = to_screen(rect);
+    draw_background(screen, style, button_state(rect, index));
     draw_text(screen, text, style);
-    if (focused) frame(screen, focus_color * color, kFocusThickness);
+    if (focused_button() == index) frame(screen, focus_color * color, kFocusThickness);
     return pressed;
 }
 
 bool Gui::button(Rect rect, const std::shared_ptr<const Picture>& picture, const GuiStyle& style,
                  GuiButtonRole role) {
-    Rect screen = to_screen(rect);
-    const bool focused = focus_visible_ && focus_ == static_cast<int>(drawn_.size());
-    bool pressed = navigated(screen, role);
-    pressed = take_press(rect) || pressed;
-    bool down = enabled && held(rect);
-    draw_background(screen, style, down);
+    const int index = static_cast<int>(drawn_.size());
+    const bool pressed = take_button_press(rect, role, index);
+    const Rect screen = to_screen(rect);
+    const ButtonState state = button_state(rect, index);
+    draw_background(screen, style, state);
     if (painter_ && picture)
-        painter_->draw_picture(picture, screen,
-                               color * (down ? Color(0.78f, 0.78f, 0.78f, 1) : Color::white()));
-    if (focused) frame(screen, focus_color * color, kFocusThickness);
+        painter_->draw_picture(
+            picture, screen, color * (state.pressed ? button_look::kPressed : button_look::kNormal),
+            {0, 0, 1, 1}, state.lighten);
+    if (focused_button() == index) frame(screen, focus_color * color, kFocusThickness);
     return pressed;
 }
 

@@ -4,7 +4,11 @@
 // with the origin at the top left and y down, passed through `matrix()`
 // (set a scale there to lay a screen out in a reference resolution).
 //
-// button() returns true in the frame a pointer goes down on it. Each press
+// button() returns true in the frame a pointer goes down on it, and the
+// press is heard (ClickSound). A button shows what a press will do in the
+// looks of the retained Button (button_looks.h): lit under the mouse and in
+// the keys' focus (with a ring there), darker while held and for a moment
+// after a key's press. Each press
 // is taken by the first button that claims it, so a button drawn in the
 // same pass over the same spot (a prompt that a press just opened) does not
 // fire on that press too.
@@ -20,6 +24,7 @@
 // frame keeps its focus.
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -46,7 +51,7 @@ struct GuiStyle {
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool bold = false;
     bool wrap = true;
-    // The look while a pointer is held on a button (empty: the normal look, darkened).
+    // The look while a button is pressed (empty: the normal look, darkened).
     std::shared_ptr<const Picture> pressed_background;
 
     static GuiStyle button_style();  // a grey panel with centred white text
@@ -122,20 +127,31 @@ class Gui : public Service {
         Rect screen;
         GuiButtonRole role = GuiButtonRole::Normal;
     };
+    // What a button shows (see button_looks.h).
+    struct ButtonState {
+        bool pressed = false;
+        float lighten = 0;
+    };
     Rect to_screen(Rect r) const;
+    ButtonState button_state(Rect rect, int index) const;
+    // Registers the button drawn `index`th; true when a pointer or the keys
+    // press it, which is heard and, for the keys, shown for a moment.
+    bool take_button_press(Rect rect, GuiButtonRole role, int index);
     void navigate(World& world);
     // Registers a button in drawing order; true when the keys press it.
     bool navigated(Rect screen, GuiButtonRole role);
     bool take_press(Rect rect);
     bool held(Rect rect) const;
-    void draw_background(Rect screen, const GuiStyle& style, bool pressed);
+    void draw_background(Rect screen, const GuiStyle& style, ButtonState state);
     void draw_text(Rect screen, std::string_view text, const GuiStyle& style);
 
     Painter* painter_ = nullptr;  // set while a drawn frame's passes run
+    World* world_ = nullptr;      // set while a frame's passes run
     Mat4 matrix_;
     Vec2 screen_{1280, 720};
     std::vector<Press> presses_;
     std::vector<Vec2> held_;
+    std::optional<Vec2> mouse_;  // where the mouse is, pressed or not
 
     NavigationReader reader_;
     std::vector<DrawnButton> drawn_;     // this frame's, so far
@@ -146,6 +162,9 @@ class Gui : public Service {
     // The player last steered by keys or pad, not by a pointer.
     bool keys_in_use_ = false;
     int keyed_ = -1;  // the button the keys press this frame
+    // The button a key pressed last, which shows pressed until then (real time).
+    int flash_ = -1;
+    double flash_until_ = 0;
 };
 
 }  // namespace engine

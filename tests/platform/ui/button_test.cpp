@@ -84,7 +84,7 @@ TEST_F(ButtonLooks, AClickByKeyFlashesPressedForAMomentEvenWhilePaused) {
     world.run_frames(1);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(state(), "pressed+lit");
-    world.run_seconds(static_cast<float>(Button::kClickFlashSeconds) + 0.05f);
+    world.run_seconds(static_cast<float>(engine::button_look::kClickFlashSeconds) + 0.05f);
     EXPECT_EQ(state(), "normal+lit");
 }
 

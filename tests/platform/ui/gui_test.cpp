@@ -1,10 +1,16 @@
-// The immediate-mode GUI: presses, their single owner, and the UI matrix.
+// The immediate-mode GUI: presses, their single owner, the UI matrix, and
+// the buttons' looks.
 #include "platform/ui/gui.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <SDL.h>
 
+#include <functional>
+#include <string>
+
+#include "platform/render/procedural_pictures.h"
+#include "platform/ui/button_looks.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -102,6 +108,76 @@ TEST_F(GuiPasses, ADisabledGuiDrawsButtonsThatDoNotReact) {
     EXPECT_EQ(hits, 0);
     EXPECT_FLOAT_EQ(gui->screen_width(), 1280);
     EXPECT_FLOAT_EQ(gui->screen_height(), 720);
+}
+
+// Drawn, a button of either style the screens use (a flat fill, a picture)
+// shows what a press will do as the retained Button does: lit under the
+// real mouse and in the keys' focus, darker while held and for a moment
+// after Return, normal again once the pointer is elsewhere.
+class GuiButtonLooks : public ui_test::DrawnUiWorld {
+  protected:
+    static void move_mouse(int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+};
+
+TEST_F(GuiButtonLooks, LitUnderTheMouseAndInTheFocusDarkerWhilePressed) {
+    namespace look = engine::button_look;
+    const engine::Color base(0.2f, 0.3f, 0.6f);
+    engine::GuiStyle flat;
+    flat.background_color = base;
+    engine::GuiStyle picture;
+    picture.background = engine::make_solid_picture(8, 8, base);
+    const engine::GuiStyle* style = &flat;
+    auto& p = world.create_object("Pass").add_component<Pass>();
+    p.pass = [&](engine::Gui& pass_gui) { pass_gui.button({540, 310, 200, 100}, "", *style); };
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool pressed, lit;
+    };
+    const Step steps[] = {
+        {"mouse far away", [] { move_mouse(20, 20); }, false, false},
+        {"mouse over it", [] { move_mouse(650, 370); }, false, true},
+        {"held",
+         [&] {
+             input->script().touch_down(0, {640, 360});
+         },
+         true, true},
+        {"let go", [&] { input->script().touch_up(0); }, false, true},
+        {"mouse away", [] { move_mouse(20, 20); }, false, false},
+        {"a key shows the focus", [&] { input->script().tap(engine::Key::Down); }, false, true},
+        {"Return presses it", [&] { input->script().tap(engine::Key::Return); }, true, true},
+        {"a moment later", [&] { world.run_seconds(static_cast<float>(look::kClickFlashSeconds)); },
+         false, true},
+        {"a press elsewhere ends the focus",
+         [&] {
+             input->script().touch_down(0, {20, 20});
+             world.run_frames(1);
+             input->script().touch_up(0);
+         },
+         false, false},
+    };
+    for (const engine::GuiStyle* kind : {&flat, &picture}) {
+        style = kind;
+        SCOPED_TRACE(kind == &flat ? "flat" : "picture");
+        for (const Step& step : steps) {
+            step.act();
+            world.run_frames(1);
+            const engine::Color expected =
+                look::lightened(base * (step.pressed ? look::kPressed : look::kNormal),
+                                step.lit ? look::kHighlightLighten : 0);
+            const engine::Color drawn = display->last_frame()->pixel(640, 360);
+            EXPECT_NEAR(drawn.r, expected.r, 0.012f) << step.what;
+            EXPECT_NEAR(drawn.g, expected.g, 0.012f) << step.what;
+            EXPECT_NEAR(drawn.b, expected.b, 0.012f) << step.what;
+        }
+    }
 }
 
 }  // namespace

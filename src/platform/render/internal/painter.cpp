@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "platform/core/log.h"
 
@@ -66,9 +68,15 @@ void Painter::fill_vertical_gradient(Rect area, Color top, Color bottom, int ban
 }
 
 SDL_Texture* Painter::texture_for(const std::shared_ptr<const Picture>& picture) {
+    return cached_texture(textures_, picture, false);
+}
+
+SDL_Texture* Painter::cached_texture(TextureCache& cache,
+                                     const std::shared_ptr<const Picture>& picture,
+                                     bool silhouette) {
     if (!picture || picture->empty()) return nullptr;
     std::owner_less<> same;
-    for (auto& [weak, tex] : textures_)
+    for (auto& [weak, tex] : cache)
         if (!same(weak, picture) && !same(picture, weak)) return tex.get();
     sdl::TexturePtr tex(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                           SDL_TEXTUREACCESS_STATIC, picture->width,
@@ -77,13 +85,21 @@ SDL_Texture* Painter::texture_for(const std::shared_ptr<const Picture>& picture)
         log_error(std::string("cannot make a texture: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(tex.get(), nullptr, picture->pixels.data(), picture->width * 4);
+    if (silhouette) {
+        // White wherever the picture is, as opaque as it is there.
+        std::vector<std::uint8_t> white = picture->pixels;
+        for (std::size_t i = 0; i + 3 < white.size(); i += 4)
+            white[i] = white[i + 1] = white[i + 2] = 255;
+        SDL_UpdateTexture(tex.get(), nullptr, white.data(), picture->width * 4);
+    } else {
+        SDL_UpdateTexture(tex.get(), nullptr, picture->pixels.data(), picture->width * 4);
+    }
     SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
-    return textures_.emplace_back(picture, std::move(tex)).second.get();
+    return cache.emplace_back(picture, std::move(tex)).second.get();
 }
 
 void Painter::draw_picture(const std::shared_ptr<const Picture>& picture, Rect area, Color tint,
-                           Rect source) {
+                           Rect source, float lighten) {
     if (tint.a <= 0 || area.width <= 0 || area.height <= 0) return;
     SDL_Texture* tex = texture_for(picture);
     if (!tex) return;
@@ -97,6 +113,15 @@ void Painter::draw_picture(const std::shared_ptr<const Picture>& picture, Rect a
     if (src.w <= 0 || src.h <= 0) return;
     SDL_FRect dst{area.x, area.y, area.width, area.height};
     SDL_RenderCopyF(renderer_, tex, &src, &dst);
+    ++stats_.pictures;
+    if (lighten <= 0) return;
+    // White laid over at the share asked for: each pixel mixed towards
+    // white, whatever its own colour.
+    SDL_Texture* white = cached_texture(silhouettes_, picture, true);
+    if (!white) return;
+    SDL_SetTextureColorMod(white, 255, 255, 255);
+    SDL_SetTextureAlphaMod(white, byte(lighten * tint.a));
+    SDL_RenderCopyF(renderer_, white, &src, &dst);
     ++stats_.pictures;
 }
 
@@ -190,7 +215,9 @@ void Painter::flush() {
 void Painter::end_frame() {
     text_->end_frame();
     if (++frames_ % 60 == 0) {
-        std::erase_if(textures_, [](const auto& entry) { return entry.first.expired(); });
+        auto gone = [](const auto& entry) { return entry.first.expired(); };
+        std::erase_if(textures_, gone);
+        std::erase_if(silhouettes_, gone);
     }
 }
 

@@ -47,9 +47,11 @@ class Painter {
     // Horizontal bands from `top` to `bottom`: banded fills cost far less
     // than a per-pixel gradient in the software renderer.
     void fill_vertical_gradient(Rect area, Color top, Color bottom, int bands = 48);
-    // `source` is the part of the picture to show, in 0..1 texture units.
+    // `source` is the part of the picture to show, in 0..1 texture units;
+    // `lighten` mixes each drawn pixel that share of the way to white (a
+    // lit button, whatever the colours of its picture).
     void draw_picture(const std::shared_ptr<const Picture>& picture, Rect area,
-                      Color tint = Color::white(), Rect source = {0, 0, 1, 1});
+                      Color tint = Color::white(), Rect source = {0, 0, 1, 1}, float lighten = 0);
     // Triangles, three vertices each; with a picture they are textured.
     void draw_triangles(std::span<const Vertex2D> vertices,
                         const std::shared_ptr<const Picture>& picture = nullptr);
@@ -79,7 +81,12 @@ class Painter {
     TextCache& text_cache() { return *text_; }
 
   private:
+    using TextureCache = std::vector<std::pair<std::weak_ptr<const Picture>, sdl::TexturePtr>>;
     SDL_Texture* texture_for(const std::shared_ptr<const Picture>& picture);
+    // The picture's texture in `cache`, made on first use; a silhouette is
+    // the picture in white, its opacity kept.
+    SDL_Texture* cached_texture(TextureCache& cache, const std::shared_ptr<const Picture>& picture,
+                                bool silhouette);
     void set_blend(bool blend);
 
     SDL_Renderer* renderer_;
@@ -88,7 +95,8 @@ class Painter {
     int scene_width_ = 0, scene_height_ = 0;
     std::optional<SpanRaster> scene_raster_;
     std::unique_ptr<TextCache> text_;
-    std::vector<std::pair<std::weak_ptr<const Picture>, sdl::TexturePtr>> textures_;
+    TextureCache textures_;
+    TextureCache silhouettes_;
     std::vector<int> index_scratch_;
     std::vector<char> vertex_scratch_;
     PainterStats stats_;
