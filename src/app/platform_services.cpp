@@ -1,13 +1,15 @@
 #include "app/platform_services.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <string>
 
 #include "platform/anim/animation_service.h"
 #include "platform/audio/audio_system.h"
+#include "platform/core/file_read.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/core/quoted.h"
 #include "platform/core/world.h"
 #include "platform/input/sdl_input.h"
 #include "platform/net/http_client.h"
@@ -40,13 +42,22 @@ engine::DisplayOptions display_options(const engine::World& world, const Command
     return d;
 }
 
-// The whole file, or nothing when there is none (an optional file).
+// The whole file, or nothing when there is none (an optional file). One
+// that is there but is no regular file, or is too large, is passed over
+// with a log line: a pipe or /dev/zero in its place must not hold up the
+// start.
 std::string read_if_there(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return {};
+    std::string why;
+    std::optional<std::string> text =
+        engine::read_regular_file(file, engine::kMaxDataFileBytes, &why);
+    if (!text) {
+        engine::log_warning("cannot read " + engine::quoted_path(file) + ": " + why +
+                            "; it is passed over");
+        return {};
+    }
+    return std::move(*text);
 }
 
 engine::SdlInputOptions input_options(const engine::World& world, const CommandLine& options) {

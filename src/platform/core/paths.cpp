@@ -5,9 +5,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <string_view>
+
+#include "platform/core/file_read.h"
 
 namespace engine {
 namespace {
@@ -45,33 +46,6 @@ bool inside(const std::filesystem::path& path, const std::filesystem::path& fold
     // A trailing separator leaves an empty last element.
     return in_folder == folder.end() ||
            (std::next(in_folder) == folder.end() && in_folder->empty());
-}
-
-// The value of `name` in a user-dirs.dirs file, the desktop's own list of
-// its folders: lines of NAME="$HOME/Folder" or NAME="/absolute/folder".
-std::filesystem::path user_dir_entry(const std::filesystem::path& file, std::string_view name,
-                                     const std::filesystem::path& home) {
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::string_view rest(line);
-        if (rest.substr(0, name.size()) != name) continue;
-        rest.remove_prefix(name.size());
-        if (rest.size() < 3 || rest.front() != '=' || rest[1] != '"' || rest.back() != '"')
-            continue;
-        rest = rest.substr(2, rest.size() - 3);
-        constexpr std::string_view kHome = "$HOME";
-        if (rest.substr(0, kHome.size()) == kHome) {
-            if (home.empty()) return {};
-            rest.remove_prefix(kHome.size());
-            while (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
-            // "$HOME/" alone is how the desktop says "no such folder".
-            return rest.empty() ? std::filesystem::path() : home / std::string(rest);
-        }
-        std::filesystem::path p{std::string(rest)};
-        return p.is_absolute() ? p : std::filesystem::path();
-    }
-    return {};
 }
 
 }  // namespace
@@ -125,15 +99,44 @@ std::filesystem::path default_config_folder(const EnvLookup& env) {
     return xdg_folder(env, "XDG_CONFIG_HOME", ".config");
 }
 
+std::filesystem::path user_dirs_entry(std::string_view text, std::string_view name,
+                                      const std::filesystem::path& home) {
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view rest = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (rest.substr(0, name.size()) != name) continue;
+        rest.remove_prefix(name.size());
+        if (rest.size() < 3 || rest.front() != '=' || rest[1] != '"' || rest.back() != '"')
+            continue;
+        rest = rest.substr(2, rest.size() - 3);
+        constexpr std::string_view kHome = "$HOME";
+        if (rest.substr(0, kHome.size()) == kHome) {
+            if (home.empty()) return {};
+            rest.remove_prefix(kHome.size());
+            while (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
+            // "$HOME/" alone is how the desktop says "no such folder".
+            return rest.empty() ? std::filesystem::path() : home / std::string(rest);
+        }
+        std::filesystem::path p{std::string(rest)};
+        return p.is_absolute() ? p : std::filesystem::path();
+    }
+    return {};
+}
+
 std::filesystem::path default_pictures_folder(const EnvLookup& env) {
     const std::filesystem::path home = home_folder(env);
     std::filesystem::path pictures = absolute_or_empty(env("XDG_PICTURES_DIR"));
     if (pictures.empty()) {
         // The config home is the parent of the game's own config folder.
         const std::filesystem::path config = default_config_folder(env);
-        if (!config.empty())
-            pictures =
-                user_dir_entry(config.parent_path() / "user-dirs.dirs", "XDG_PICTURES_DIR", home);
+        // Read like any file from outside: a pipe or a huge file there must
+        // not hold up the start.
+        if (!config.empty()) {
+            if (auto text = read_regular_file(config.parent_path() / "user-dirs.dirs",
+                                              kMaxDataFileBytes, nullptr))
+                pictures = user_dirs_entry(*text, "XDG_PICTURES_DIR", home);
+        }
     }
     if (pictures.empty() && !home.empty()) pictures = home / "Pictures";
     return pictures.empty() ? pictures : pictures / "Kravok";

@@ -22,6 +22,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -63,5 +64,11 @@ std::filesystem::path default_config_folder(const EnvLookup& env = process_env);
 // ($XDG_PICTURES_DIR, else the one user-dirs.dirs in the config home names,
 // else ~/Pictures), in a folder "Kravok" of its own. Empty without a home.
 std::filesystem::path default_pictures_folder(const EnvLookup& env = process_env);
+
+// The folder a user-dirs.dirs text (the desktop's own list of its folders,
+// lines of NAME="$HOME/Folder" or NAME="/absolute/folder") names `name`:
+// absolute, under `home` for a "$HOME" entry, or empty when there is none.
+std::filesystem::path user_dirs_entry(std::string_view text, std::string_view name,
+                                      const std::filesystem::path& home);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "platform/core/paths.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -93,6 +94,20 @@ TEST(Paths, ScreenshotsGoToTheDesktopsPicturesFolder) {
         EXPECT_EQ(engine::default_pictures_folder(env_of(vars)), fs::path(c.expected))
             << (c.user_dirs ? c.user_dirs : "") << " / " << (c.pictures ? c.pictures : "");
     }
+}
+
+// The desktop's list is a file from outside like any other: a pipe in its
+// place (which nobody writes to) or a folder must not hold up the start.
+TEST(Paths, AUserDirsFileThatIsNoRegularFileIsPassedOver) {
+    testing_support::TempFolder root;
+    const fs::path config = root.path() / "conf";
+    fs::create_directories(config);
+    const auto env = env_of({{"HOME", "/home/p"}, {"XDG_CONFIG_HOME", config.string()}});
+    ASSERT_EQ(::mkfifo((config / "user-dirs.dirs").c_str(), 0600), 0);
+    EXPECT_EQ(engine::default_pictures_folder(env), fs::path("/home/p/Pictures/Kravok"));
+    fs::remove(config / "user-dirs.dirs");
+    fs::create_directories(config / "user-dirs.dirs");
+    EXPECT_EQ(engine::default_pictures_folder(env), fs::path("/home/p/Pictures/Kravok"));
 }
 
 // The asset folder of a build, an install and a source tree, laid out in a
