@@ -70,8 +70,8 @@ export build manifest seconds runs workers
 if [[ -d /dev/shm ]]; then export TMPDIR=/dev/shm; fi
 mkdir -p "$build/logs"
 
-echo "fuzzing ${#targets[@]} targets ($workers workers each), $jobs at a time," \
-    "${runs:+$runs runs}${runs:-$seconds s} each"
+if [[ -n $runs ]]; then limit_text="$runs runs"; else limit_text="$seconds s"; fi
+echo "fuzzing ${#targets[@]} targets ($workers workers each), $jobs at a time, $limit_text each"
 rm -f "$build"/logs/*.log
 for name in "${targets[@]}"; do
     for ((w = 1; w <= workers; ++w)); do echo "$name $w"; done
@@ -82,7 +82,10 @@ printf '%-28s %14s %8s %8s\n' target executions edges findings
 for name in "${targets[@]}"; do
     execs=0 edges=0
     for log in "$build"/logs/"$name".*.log; do
-        n=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
+        n=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
+        # A run stopped before its end has no final stats: its last progress line.
+        if [[ -z $n ]]; then n=$(grep -ao '^#[0-9]*' "$log" | tail -1 | tr -d '#' || true); fi
+        n=${n:-0}
         e=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*' || echo 0)
         execs=$((execs + n))
         if ((e > edges)); then edges=$e; fi
