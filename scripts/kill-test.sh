@@ -2,7 +2,8 @@
 # Kills the game with SIGKILL at random instants N times and checks its saved
 # progress after each kill: the file's integrity, every value the store
 # reported committed, the commit in flight whole or absent, levels_unlocked
-# never falling, coins never negative (see scripts/kill_test.py).
+# never falling, coins never negative, each purchase whole (see
+# scripts/kill_test.py).
 #
 #   scripts/kill-test.sh N [--game PATH] [--frames F] [--seed S]
 #
@@ -11,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [[ $# -lt 1 || $1 == -h || $1 == --help ]]; then
-    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
     exit 64
 fi
 args=("$@")

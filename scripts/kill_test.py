@@ -3,13 +3,14 @@
 progress after each kill (see kill-test.sh, which builds the game first).
 
 Each round plays the game headless with the autoplay bot (boot with the
-first-run set-up, the menus, a level) and kills it at a random moment of the
-run. The game runs at KRAVOK_LOG_LEVEL=debug, so its store says every commit
+first-run set-up, the menus, levels won, upgrades bought in the store) and
+kills it at a random moment of the run. The game runs at KRAVOK_LOG_LEVEL=debug, so its store says every commit
 before and after it; after the kill the file must hold exactly the values of
 the commits that were reported done, plus all or none of the one in flight.
 Also checked: the file's integrity, that the next start finds nothing
-damaged, that "levels_unlocked" never falls and "total_coins" is never
-negative. A fifth of the rounds start on a fresh folder (the first run).
+damaged, that "levels_unlocked" never falls, "total_coins" is never
+negative and a purchase takes the coins and gives what was bought in one
+commit. A fifth of the rounds start on a fresh folder (the first run).
 """
 
 import argparse
@@ -138,6 +139,32 @@ def differences(expected, store):
             for k in keys if not same(expected.get(k), store.get(k))][:5]
 
 
+def int_value(entries, key):
+    kind, value = entries.get(key, (None, None))
+    return value if kind == "int" else None
+
+
+def progress_commits(before, commits):
+    """Level wins and purchases among the commits, in order from `before`,
+    and the faults: a purchase must take the coins and give what was bought
+    in one commit, never the coins alone."""
+    coins, levels = int_value(before, "total_coins"), int_value(before, "levels_unlocked")
+    wins = purchases = 0
+    problems = []
+    for commit in commits:
+        new_coins, new_levels = int_value(commit, "total_coins"), int_value(commit, "levels_unlocked")
+        if new_levels is not None and levels is not None and new_levels > levels:
+            wins += 1
+        if new_coins is not None and coins is not None and new_coins < coins:
+            purchases += 1
+            if len(commit) == 1:
+                problems.append(f"coins fell from {coins} to {new_coins} with nothing bought "
+                                "in the same commit")
+        coins = new_coins if new_coins is not None else coins
+        levels = new_levels if new_levels is not None else levels
+    return wins, purchases, problems
+
+
 def run_once(game, folder, frames, seed, trace, kill_after):
     env = dict(os.environ, KRAVOK_LOG_LEVEL="debug", SDL_AUDIODRIVER="dummy",
                SDL_VIDEODRIVER="offscreen")
@@ -178,7 +205,8 @@ def main():
             print(f"kill-test: the game failed on its own (exit {code}); see {trace}")
             return 1
 
-        stats = {"killed": 0, "in_flight": 0, "applied": 0, "commits": 0, "fresh": 0}
+        stats = {"killed": 0, "in_flight": 0, "applied": 0, "commits": 0, "fresh": 0,
+                 "wins": 0, "purchases": 0, "progress_in_flight": 0}
         failures = []
         levels_seen = None
         for round_no in range(1, args.rounds + 1):
@@ -197,7 +225,16 @@ def main():
             for commit in done:
                 expected.update(commit)
             store, check = read_store(folder)
-            problems = []
+            wins, purchases, problems = progress_commits(before, done)
+            stats["wins"] += wins
+            stats["purchases"] += purchases
+            if in_flight is not None:
+                # A win or a purchase the kill caught in the middle of its commit.
+                last = dict(before)
+                for commit in done:
+                    last.update(commit)
+                w, p, _ = progress_commits(last, [in_flight])
+                stats["progress_in_flight"] += w + p
             if check != "ok":
                 problems.append("integrity check: " + check)
             set_aside = [n for n in os.listdir(folder) if ".damaged-" in n or ".kept-" in n]
@@ -229,7 +266,9 @@ def main():
         print(f"kill-test: {args.rounds} rounds ({stats['fresh']} on a fresh folder), "
               f"{stats['killed']} killed mid-run, {stats['commits']} commits reported done, "
               f"{stats['in_flight']} kills during a commit ({stats['applied']} of them "
-              f"already in the file), {len(failures)} rounds with a fault; "
+              f"already in the file), {stats['wins']} level wins and {stats['purchases']} "
+              f"purchases committed, {stats['progress_in_flight']} kills during a win's or a "
+              f"purchase's commit, {len(failures)} rounds with a fault; "
               f"a whole run takes {whole_run:.2f} s")
         if failures:
             print(f"kill-test: the failed rounds' folders are kept in {scratch}")
