@@ -81,7 +81,8 @@ TEST_P(DamagedFile, IsMovedAsideWithItsBytesAndAFreshStoreStarts) {
     EXPECT_TRUE(store.persistent());
     EXPECT_EQ(store.size(), 0u);
     EXPECT_EQ(log.count(LogLevel::Error, "moved aside"), 1);
-    EXPECT_EQ(log.records().size(), 1u) << log.records().back().text;
+    EXPECT_EQ(log.records().size(), 1u)
+        << (log.records().empty() ? std::string() : log.records().back().text);
 
     auto aside = set_aside_files(folder);
     ASSERT_EQ(aside.size(), 1u);
@@ -100,46 +101,62 @@ TEST_P(DamagedFile, IsMovedAsideWithItsBytesAndAFreshStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Malformed, DamagedFile,
-    ::testing::Values(DamagedCase{"RandomBytes",
-                                  [](const auto& file, const auto&) {
-                                      std::string bytes;
-                                      for (int i = 0; i < 5000; ++i)
-                                          bytes += static_cast<char>((i * 7919) % 251);
-                                      write_file(file, bytes);
-                                  }},
-                      DamagedCase{"TextFile",
-                                  [](const auto& file, const auto&) {
-                                      write_file(file, "total_coins=10\n");
-                                  }},
-                      DamagedCase{"HeaderOnly",
-                                  [](const auto& file, const auto& scratch) {
-                                      write_file(file, a_real_store(scratch).substr(0, 100));
-                                  }},
-                      DamagedCase{"TruncatedMidway",
-                                  [](const auto& file, const auto& scratch) {
-                                      std::string bytes = a_real_store(scratch);
-                                      write_file(file, bytes.substr(0, bytes.size() / 2 + 1000));
-                                  }},
-                      DamagedCase{"PageOverwritten",
-                                  [](const auto& file, const auto& scratch) {
-                                      std::string bytes = a_real_store(scratch);
-                                      for (std::size_t i = 4096 * 2;
-                                           i < 4096 * 3 && i < bytes.size(); ++i)
-                                          bytes[i] = '\x5a';
-                                      write_file(file, bytes);
-                                  }},
-                      DamagedCase{"AnotherProgramsTables",
-                                  [](const auto& file, const auto&) {
-                                      sql(file,
-                                          "CREATE TABLE scores (name TEXT, score INTEGER); INSERT "
-                                          "INTO scores VALUES ('a', 1);");
-                                  }},
-                      DamagedCase{"AnotherProgramsDatabase",
-                                  [](const auto& file, const auto&) {
-                                      sql(file,
-                                          "CREATE TABLE prefs (name TEXT, score INTEGER); INSERT "
-                                          "INTO prefs VALUES ('a', 1);");
-                                  }}),
+    ::testing::Values(
+        DamagedCase{"RandomBytes",
+                    [](const auto& file, const auto&) {
+                        std::string bytes;
+                        for (int i = 0; i < 5000; ++i) bytes += static_cast<char>((i * 7919) % 251);
+                        write_file(file, bytes);
+                    }},
+        DamagedCase{"TextFile",
+                    [](const auto& file, const auto&) { write_file(file, "total_coins=10\n"); }},
+        DamagedCase{"HeaderOnly",
+                    [](const auto& file, const auto& scratch) {
+                        write_file(file, a_real_store(scratch).substr(0, 100));
+                    }},
+        DamagedCase{"TruncatedMidway",
+                    [](const auto& file, const auto& scratch) {
+                        std::string bytes = a_real_store(scratch);
+                        write_file(file, bytes.substr(0, bytes.size() / 2 + 1000));
+                    }},
+        DamagedCase{"PageOverwritten",
+                    [](const auto& file, const auto& scratch) {
+                        std::string bytes = a_real_store(scratch);
+                        for (std::size_t i = 4096 * 2; i < 4096 * 3 && i < bytes.size(); ++i)
+                            bytes[i] = '\x5a';
+                        write_file(file, bytes);
+                    }},
+        // Each page well formed, the keys out of their order: SQLite's
+        // quick check passes such a file, but a key written to it is
+        // then not found where it is looked for, and the next start
+        // reads the old value.
+        DamagedCase{"KeysOutOfOrder",
+                    [](const auto& file, const auto& scratch) {
+                        {
+                            PreferencesStore store(PreferencesOptions{scratch.path()});
+                            store.set_int("b_key", 1);
+                            store.set_int("c_key", 2);
+                            store.set_int("total_coins", 5);
+                        }
+                        std::string bytes = read_file(scratch / "preferences.sqlite");
+                        const std::size_t at = bytes.find("b_key");
+                        ASSERT_NE(at, std::string::npos);
+                        ASSERT_EQ(bytes.find("b_key", at + 1), std::string::npos);
+                        bytes.replace(at, 5, "x_key");
+                        write_file(file, bytes);
+                    }},
+        DamagedCase{"AnotherProgramsTables",
+                    [](const auto& file, const auto&) {
+                        sql(file,
+                            "CREATE TABLE scores (name TEXT, score INTEGER); INSERT "
+                            "INTO scores VALUES ('a', 1);");
+                    }},
+        DamagedCase{"AnotherProgramsDatabase",
+                    [](const auto& file, const auto&) {
+                        sql(file,
+                            "CREATE TABLE prefs (name TEXT, score INTEGER); INSERT "
+                            "INTO prefs VALUES ('a', 1);");
+                    }}),
     [](const ::testing::TestParamInfo<DamagedCase>& param_info) {
         return std::string(param_info.param.name);
     });

@@ -253,9 +253,13 @@ PrefsDatabase::Opened PrefsDatabase::try_open(const std::filesystem::path& file,
     sqlite3_busy_timeout(db.get(), patience_ms);
 
     // Everything is read and checked before anything is written, so a file
-    // that turns out not to be ours is moved aside exactly as it was.
+    // that turns out not to be ours is moved aside exactly as it was. The
+    // full check, not the quick one: only it sees keys out of their order,
+    // and in such a file a value written is not found again, so the next
+    // start reads an old one. The file is small; the check costs next to
+    // nothing, once per start.
     std::string check;
-    if ((rc = run(db.get(), "PRAGMA quick_check", &check)) != SQLITE_OK)
+    if ((rc = run(db.get(), "PRAGMA integrity_check", &check)) != SQLITE_OK)
         return fail(rc, db.get(), "");
     if (check != "ok") {
         out.status = Status::Damaged;
