@@ -14,6 +14,7 @@
 #include "combat/hud/health_bar.h"
 #include "combat/hud/ui_help_text.h"
 #include "combat/units/health_system.h"
+#include "combat/units/hit_report.h"
 #include "level/level_consumables.h"
 #include "menus/store/store1.h"
 #include "platform/prefs/preferences_store.h"
@@ -221,6 +222,32 @@ TEST(IngameHud, BarsPortraitsAndCoinsFollowTheFight) {
     uses->store->buy_air_strike_pack(3, 500);
     world.run_frames(1);
     EXPECT_EQ(coins->text(), "1500");
+}
+
+// The level has the combo counter the arena has: the fighter's third blow
+// in a row shows "3 HITS" over the fight.
+TEST(IngameHud, TheFightersChainShowsOnTheComboCounter) {
+    AppWorld app;
+    start_level_fight(app);
+    testing_support::TestWorld& world = app.world();
+    engine::GameObject* fighter = world.find_with_tag("Player");
+    std::vector<kravok::HealthSystem*> enemies = fighting_enemies(app);
+    ASSERT_TRUE(fighter && !enemies.empty());
+    engine::GameObject* counter = hud_piece(world, "ComboCounter");
+    ASSERT_NE(counter, nullptr);
+    auto shown = [&] {
+        std::string text;
+        for (auto* label : counter->get_components_in_children<engine::Text>())
+            if (label->drawn_color().a > 0.5f) text = label->text();
+        return text;
+    };
+    for (int blow = 1; blow <= 3; ++blow) {
+        EXPECT_EQ(shown(), "") << "before blow " << blow;
+        kravok::HitReport::Announce(
+            {&enemies.front()->game_object(), fighter, {}, kravok::HitOutcome::Landed, false});
+        world.run_seconds(0.3f);
+    }
+    EXPECT_EQ(shown(), "3 HITS");
 }
 
 }  // namespace
