@@ -1,7 +1,7 @@
 // The level's HUD on the shipped level scene, with the program's own
-// services: the top row fits windows from a phone's to 4:3 without two of
-// its pieces on one spot, and the bars, names, portraits and coins follow
-// the fight.
+// services: from a phone's window to 4:3 its pieces and the touch controls
+// fit the window without two on one spot, the top row above the controls'
+// help; the bars, names, portraits, coins and combo counter follow the fight.
 #include "content/ui/ingame_hud.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +35,7 @@ namespace ingame_hud_test {
 struct ScreenBox {
     std::string name;
     engine::Vec2 min, max;
+    bool top_row = false;
 };
 
 ScreenBox box_of(const engine::GameObject& o, std::string name) {
@@ -96,7 +97,7 @@ engine::Color head_colour(const engine::GameObject& unit) {
 
 using namespace ingame_hud_test;
 
-TEST(IngameHud, TheTopRowFitsFromAPhonesWindowToFourByThreeWithNothingOnAnotherPiece) {
+TEST(IngameHud, FromAPhonesWindowToFourByThreeNoPieceOfTheFightsScreenSitsOnAnother) {
     struct Window {
         int width, height;
         const char* what;
@@ -115,10 +116,12 @@ TEST(IngameHud, TheTopRowFitsFromAPhonesWindowToFourByThreeWithNothingOnAnotherP
 
         engine::World& world = app.world();
         std::vector<ScreenBox> pieces;
-        auto add = [&](engine::GameObject* o, const char* name) {
+        // In the top row unless said otherwise.
+        auto add = [&](engine::GameObject* o, const char* name, bool top_row = true) {
             ASSERT_NE(o, nullptr) << name;
             ASSERT_TRUE(o->active_in_hierarchy()) << name;
             pieces.push_back(box_of(*o, name));
+            pieces.back().top_row = top_row;
         };
         engine::GameObject* fighter_bar = hud_piece(world, "FighterHealth");
         engine::GameObject* enemy_bar = hud_piece(world, "EnemyHealth");
@@ -133,9 +136,17 @@ TEST(IngameHud, TheTopRowFitsFromAPhonesWindowToFourByThreeWithNothingOnAnotherP
         add(&enemy_bar->transform().find("EnemyName")->game_object(), "enemy's name");
         add(&enemy_bar->transform().find("portrait")->game_object(), "enemy's portrait");
         add(hud_piece(world, "Pause Button"), "pause");
-        add(hud_piece(world, "ComboCounter"), "combo counter");
-        add(hud_piece(world, "AirStrike Button"), "air strike");
-        add(hud_piece(world, "Medic Button"), "medic pack");
+        add(hud_piece(world, "ComboCounter"), "combo counter", false);
+        add(hud_piece(world, "AirStrike Button"), "air strike", false);
+        add(hud_piece(world, "Medic Button"), "medic pack", false);
+        // The touch controls, which a phone shows under the same fight.
+        for (const char* control :
+             {"Joystick", "PunchButton", "KickButton", "JumpButton", "DefendButton"}) {
+            engine::GameObject* found = nullptr;
+            for (auto* rect : world.find_objects_of_type<engine::RectTransform>(true))
+                if (rect->game_object().name() == control) found = &rect->game_object();
+            add(found, control, false);
+        }
 
         const engine::Vec2 window{static_cast<float>(w.width), static_cast<float>(w.height)};
         for (const ScreenBox& p : pieces) {
@@ -154,8 +165,7 @@ TEST(IngameHud, TheTopRowFitsFromAPhonesWindowToFourByThreeWithNothingOnAnotherP
         ASSERT_NE(help, nullptr);
         const ScreenBox line = box_of(help->game_object(), "help");
         for (const ScreenBox& p : pieces) {
-            if (p.name == "combo counter" || p.name == "air strike" || p.name == "medic pack")
-                continue;
+            if (!p.top_row) continue;
             EXPECT_LE(p.max.y, line.min.y) << p.name << " reaches into the help line";
         }
     }
