@@ -11,6 +11,7 @@
 #include "content/ui/house_ads_ui.h"
 #include "content/units/enemy_templates.h"
 #include "menus/audio/click.h"
+#include "options/audio_volumes.h"
 #include "platform/core/world.h"
 #include "platform/ui/click_sound.h"
 #include "platform/ui/demo_scene.h"
@@ -37,6 +38,8 @@ void register_game(engine::World& world, const GameOptions& options) {
     // Every button of either UI is heard as the menus' click.
     if (auto* click = world.service<engine::ClickSound>())
         click->player = [&world] { kravok::send_click(world); };
+    // The player's volumes reach the mixer before the first scene plays a sound.
+    kravok::apply_stored_volumes(world);
 }
 
 }  // namespace content

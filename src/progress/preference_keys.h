@@ -72,6 +72,13 @@ inline constexpr std::string_view share_us_propmt = "share_us_propmt";
 inline constexpr std::string_view fb_in_app = "fb_in_app";
 // int. The main menu writes 0 when absent. Not read.
 inline constexpr std::string_view rate_us_in_app = "rate_us_in_app";
+// float 0..1. The music and sound volumes of the options screen, beside
+// the switches above; 1 when absent, a stored value out of range or not a
+// float reads as 1 (options/audio_volumes). The boot's "sound_value" and
+// "music_value" below are not them: every install holds 0.5 there, which
+// would halve the sound of players who never opened the options.
+inline constexpr std::string_view music_volume = "music_volume";
+inline constexpr std::string_view sound_volume = "sound_volume";
 // float. Boot: 0.5. Not read.
 inline constexpr std::string_view sen_value = "sen_value";
 // float. Boot: 0.5. Not read.

@@ -5,6 +5,7 @@
 // that keeps every frame, the UI), and the game's content registered. For
 // tests of the shipped scenes as a player meets them.
 
+#include <memory>
 #include <string_view>
 
 #include "app/command_line.h"
@@ -22,20 +23,12 @@ class AppWorld {
     // A small window keeps the software renderer quick.
     // Saved progress goes to a temporary folder, as --data-dir sends it.
     explicit AppWorld(int width = 320, int height = 180, std::uint64_t seed = 5)
-        : world_(engine::WorldOptions{seed, {{}, folder_.path(), {}}}) {
-        app::CommandLine options;
-        options.headless = true;
-        options.data_dir = folder_.path().string();
-        options.window_width = width;
-        options.window_height = height;
-        app::install_services(world_, options);
-        display_ = world_.service<engine::Display>();
-        if (display_) display_->set_keep_frames(true);
-        content::register_game(world_);
+        : width_(width), height_(height), seed_(seed) {
+        open();
     }
 
-    TestWorld& world() { return world_; }
-    engine::ScriptedInput& script() { return world_.service<engine::Input>()->script(); }
+    TestWorld& world() { return *world_; }
+    engine::ScriptedInput& script() { return world_->service<engine::Input>()->script(); }
     // Headless runs draw only the frames a screenshot needs; a test that
     // looks at frames asks for all of them (and keeps the last).
     void draw_every_frame() {
@@ -45,13 +38,35 @@ class AppWorld {
     const engine::Picture* last_frame() const {
         return display_ && display_->last_frame() ? display_->last_frame().get() : nullptr;
     }
-    void load(std::string_view scene) { world_.scenes().load(scene); }
+    void load(std::string_view scene) { world_->scenes().load(scene); }
     // Where the game keeps its preferences file.
     const std::filesystem::path& data_folder() const { return folder_.path(); }
+    // Quits and starts the program again on the same saved progress (no
+    // scene is loaded yet).
+    void restart() {
+        world_.reset();
+        open();
+    }
 
   private:
+    void open() {
+        world_ = std::make_unique<TestWorld>(engine::WorldOptions{seed_, {{}, folder_.path(), {}}});
+        app::CommandLine options;
+        options.headless = true;
+        options.data_dir = folder_.path().string();
+        options.window_width = width_;
+        options.window_height = height_;
+        app::install_services(*world_, options);
+        display_ = world_->service<engine::Display>();
+        if (display_) display_->set_keep_frames(true);
+        content::register_game(*world_);
+    }
+
     TempFolder folder_;  // outlives the world and its store
-    TestWorld world_;
+    int width_;
+    int height_;
+    std::uint64_t seed_;
+    std::unique_ptr<TestWorld> world_;
     engine::Display* display_ = nullptr;
 };
 

@@ -87,6 +87,7 @@ void AudioPlayer::playSFXAtPosition(std::string_view name, engine::Vec3 worldPos
 engine::GameObject& AudioPlayer::playMusic(std::string_view name) {
     engine::GameObject& music = world().create_object("Music");
     auto& player = music.add_component<engine::AudioSource>();
+    player.output_group = engine::kMusicGroup;
     for (const AudioItem& item : AudioList) {
         if (item.name != name || item.clip.empty()) continue;
         player.clip = item.clip.front();

@@ -2,8 +2,10 @@
 
 #include "ads/reward_video_interface.h"
 #include "content/ui/house_ads_ui.h"
+#include "content/ui/options/options_screen.h"
 #include "content/ui/panel_kit.h"
 #include "level/ingame_gui.h"
+#include "options/options_menu.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/button_navigation.h"
@@ -94,15 +96,17 @@ void build_fail(World& world, Transform& canvas, kravok::IngameGui& gui, GameObj
 }
 
 void build_pause_and_help(World& world, Transform& canvas, kravok::IngameGui& gui, GameObject& to) {
-    Card pause = titled_card(world, canvas, "pause_panel", "PAUSED", {560, 520}, Color::white());
-    Button& resume = panel::button(world, *pause.at, "RESUME", {0, 90}, {320, 84}, panel::kGo, to,
+    Card pause = titled_card(world, canvas, "pause_panel", "PAUSED", {560, 600}, Color::white());
+    Button& resume = panel::button(world, *pause.at, "RESUME", {0, 130}, {320, 84}, panel::kGo, to,
                                    "resume_pressed", 34);
-    panel::button(world, *pause.at, "HELP", {0, -5}, kWide, panel::kCalm, to, "open_help_panel");
-    panel::button(world, *pause.at, "RESTART", {0, -95}, kWide, panel::kWarm, to,
+    panel::button(world, *pause.at, "HELP", {0, 35}, kWide, panel::kCalm, to, "open_help_panel");
+    Button& options_button = engine::create_button(world, *pause.at, "OPTIONS", {0.5f, 0.5f},
+                                                   {0, -50}, kWide, panel::kCalm, 28);
+    panel::button(world, *pause.at, "RESTART", {0, -135}, kWide, panel::kWarm, to,
                   "restart_btn_pressed");
-    panel::button(world, *pause.at, "HOME", {0, -185}, kWide, panel::kStop, to, "home_btn_pressed");
+    panel::button(world, *pause.at, "HOME", {0, -220}, kWide, panel::kStop, to, "home_btn_pressed");
     panel::keys(*pause.panel, &resume, &resume);
-    panel::slide_in(world, pause.at->game_object(), {0, 520});
+    panel::slide_in(world, pause.at->game_object(), {0, 600});
     gui.pause_panel = pause.panel;
 
     Card help =
@@ -120,6 +124,12 @@ void build_pause_and_help(World& world, Transform& canvas, kravok::IngameGui& gu
     panel::keys(*help.panel, &back, &back);
     panel::pop_in(world, help.at->game_object(), 0.8f);
     gui.help_panel = help.panel;
+
+    // Over the pause card, its BACK leads back to it; the fight stays frozen.
+    kravok::options_menu& options = build_options_screen(world, canvas);
+    options_button.add_on_click([o = engine::Ref<kravok::options_menu>(&options)] {
+        if (kravok::options_menu* m = o.get()) m->open();
+    });
 }
 
 void build_prompts(World& world, Transform& canvas, kravok::IngameGui& gui, GameObject& to) {

@@ -17,6 +17,9 @@ void music_sound_on_off::apply() {
     const auto* prefs = world().service<engine::PreferencesStore>();
     if (!source || !prefs) return;
     source->mute = isMusic ? music_muted(*prefs) : sound_muted(*prefs);
+    // The music volume of the options applies to music, the sound volume
+    // to the rest (options/audio_volumes).
+    source->output_group = isMusic ? engine::kMusicGroup : "";
 }
 
 void music_sound_on_off::stop_ingame_play_vic() {

@@ -5,6 +5,9 @@
 // every frame (a hash lookup), so a switch pressed anywhere reaches every
 // source within that same frame.
 //
+// It also puts the source in the mixer's music group or the default group,
+// so the options' music or sound volume applies to it.
+//
 // On a music source, the message "stop_ingame_play_vic" (the fighter's
 // victory) plays `victory_sound` once over the music.
 

@@ -17,6 +17,11 @@ void sprite_switch::start() {
     show(isMusic ? music_muted(prefs) : sound_muted(prefs));
 }
 
+void sprite_switch::update() {
+    const engine::PreferencesStore& prefs = engine::PreferencesStore::of(world());
+    show(isMusic ? music_muted(prefs) : sound_muted(prefs));
+}
+
 void sprite_switch::sprite_swap() {
     show(music_muted(engine::PreferencesStore::of(world())));
 }

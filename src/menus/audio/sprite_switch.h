@@ -6,7 +6,8 @@
 //
 // Its first design set the music state and then the sound state at start,
 // so a music switch came up showing the sound switch's state; each switch
-// now starts with its own.
+// now starts with its own, and follows the store every frame, so a switch
+// changed on the options screen shows on the settings panel under it.
 
 #include <memory>
 
@@ -30,6 +31,7 @@ class sprite_switch : public engine::Component {
     static void register_messages(engine::MessageTable& t);
 
     void start() override;
+    void update() override;
     void sprite_swap();
     void sprite_swap2();
 

@@ -187,14 +187,15 @@ void main_menu_1::back_of_level_selection_pressed() {
 }
 
 void main_menu_1::music_clicked(engine::GameObject* button_clicked) {
-    isMusicMute = !isMusicMute;
+    // From the store: the options screen may have switched it meanwhile.
+    isMusicMute = !music_muted(engine::PreferencesStore::of(world()));
     engine::PreferencesStore::of(world()).set_string(pref::Music, switch_value(isMusicMute));
     send_click(world());
     if (button_clicked) button_clicked->send_message("sprite_swap");
 }
 
 void main_menu_1::sound_clicked(engine::GameObject* sound_btnClicked) {
-    isSoundMute = !isSoundMute;
+    isSoundMute = !sound_muted(engine::PreferencesStore::of(world()));
     engine::PreferencesStore::of(world()).set_string(pref::Sound, switch_value(isSoundMute));
     send_click(world());
     if (sound_btnClicked) sound_btnClicked->send_message("sprite_swap2");

@@ -16,6 +16,8 @@
 
 namespace engine {
 
+inline constexpr const char* kMusicGroup = "music";
+
 class AudioSource : public Component {
   public:
     std::shared_ptr<const AudioClip> clip;
@@ -29,7 +31,9 @@ class AudioSource : public Component {
     // which stops falling at max_distance.
     float min_distance = 1.0f;
     float max_distance = 500.0f;
-    // The mixer group whose volume applies too ("" is the master only).
+    // The mixer group whose volume applies too. "" is the default group,
+    // whose volume is set like any other's (the game's sound effects);
+    // kMusicGroup holds the game's music.
     std::string output_group;
     // Play the clip each time the source is switched on.
     bool play_on_awake = false;

@@ -1,10 +1,12 @@
-// The settings panel: the music and sound switches, and back.
+// The settings panel: the music and sound switches, the options screen, and back.
 #include "content/ui/menu/menu_screens.h"
 #include "content/ui/menu/menu_widgets.h"
+#include "content/ui/options/options_screen.h"
 #include "content/ui/switch_pictures.h"
 #include "menus/audio/sprite_switch.h"
 #include "menus/hub/header_panel.h"
 #include "menus/hub/main_menu_1.h"
+#include "options/options_menu.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -56,8 +58,12 @@ void build_settings_panel(MenuScreens& s) {
     sound.add_on_click([menu_ref, sound_icon] {
         if (kravok::main_menu_1* m = menu_ref.get()) m->sound_clicked(sound_icon.get());
     });
-    // The row below the switches (y -105) is kept for the game's options
-    // screen, which opens from here.
+    // Volumes, the window and the controls: the options screen, over this panel.
+    kravok::options_menu& options = build_options_screen(s.world, s.canvas);
+    menu::button(s.world, settings.box, "OPTIONS", {0.5f, 0.5f}, {0, -105}, {300, 76},
+                 menu::colors::action, [to = Ref<kravok::options_menu>(&options)] {
+                     if (kravok::options_menu* o = to.get()) o->open();
+                 });
     menu::back_button(menu::button(s.world, settings.box, "BACK", {0.5f, 0}, {0, 60}, {260, 80},
                                    menu::colors::quiet, [menu_ref, header_ref] {
                                        if (kravok::main_menu_1* m = menu_ref.get())

@@ -1,0 +1,43 @@
+#include "content/ui/options/options_screen.h"
+
+#include "content/ui/options/options_pages.h"
+#include "content/ui/options/options_rows.h"
+#include "content/ui/panel_kit.h"
+#include "options/options_menu.h"
+#include "platform/core/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/button_navigation.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_builder.h"
+
+namespace content {
+
+namespace {
+constexpr engine::Vec2 kCardSize{1000, 610};
+}  // namespace
+
+kravok::options_menu& build_options_screen(engine::World& world, engine::Transform& canvas) {
+    engine::GameObject& screen = panel::overlay(world, canvas, "options_screen", 0.7f);
+    auto& menu = screen.add_component<kravok::options_menu>();
+    engine::Transform& at = panel::card(world, screen.transform(), kCardSize).transform();
+    panel::caption(world, at, "OPTIONS", {0, kCardSize.y / 2 - 45}, {600, 60}, 44, panel::kGold)
+        .bold = true;
+    panel::pop_in(world, at.game_object(), 0.85f, 3);
+
+    engine::Ref<kravok::options_menu> to(&menu);
+    engine::Button& back = options::action_button(
+        world, at, "BACK", {0, -kCardSize.y / 2 + 50}, {240, 66},
+        [to] {
+            if (kravok::options_menu* m = to.get()) m->close();
+        },
+        panel::kGo, 28);
+
+    options::PageArea area{world, at, {0, 20}};
+    menu.pages.push_back(options::build_sound_page(area));
+    panel::keys(screen, menu.pages.front().first.get(), &back);
+    menu.show_page(0);
+    return menu;
+}
+
+}  // namespace content

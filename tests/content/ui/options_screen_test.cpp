@@ -1,0 +1,164 @@
+// The options screen as a player reaches it, with the keyboard: from the
+// main menu's settings panel and from a level's pause card; what it sets
+// reaches the mixer at once and is there again after a restart.
+#include "content/ui/options/options_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "menus/audio/sprite_switch.h"
+#include "options/options_menu.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/recording_audio_backend.h"
+#include "platform/prefs/preferences_store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/button_navigation.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "progress/preference_keys.h"
+#include "progress/scene_names.h"
+#include "support/app_world.h"
+
+namespace {
+
+namespace pref = kravok::pref;
+using engine::Key;
+
+class OptionsScreen : public ::testing::Test {
+  protected:
+    testing_support::TestWorld& world() { return app.world(); }
+    engine::PreferencesStore& prefs() { return engine::PreferencesStore::of(world()); }
+    engine::AudioSystem& mixer() { return *world().service<engine::AudioSystem>(); }
+    void key(Key k, int frames = 3) {
+        app.script().tap(k);
+        world().run_frames(frames);
+    }
+    void keys(std::initializer_list<Key> ks) {
+        for (Key k : ks) key(k);
+    }
+    // The focused button of the panel that has the keys.
+    std::string focused() {
+        const engine::ButtonNavigator* top = nullptr;
+        for (auto* n : world().find_objects_of_type<engine::ButtonNavigator>()) {
+            if (n->is_active_and_enabled() && (!top || n->shown_order() > top->shown_order()))
+                top = n;
+        }
+        engine::Button* b = top ? top->focused() : nullptr;
+        return b ? b->name() : "";
+    }
+    bool options_up() {
+        auto* o = world().find_object_of_type<kravok::options_menu>(true);
+        return o && o->game_object().active_in_hierarchy();
+    }
+    void enter_menu() {
+        app.load(kravok::scene::main_menu);
+        world().run_frames(5);
+    }
+    // PLAY, down to ITEMS, right to SETTINGS; its switches, down to OPTIONS.
+    void open_from_settings() {
+        keys({Key::Down, Key::Right});
+        ASSERT_EQ(focused(), "SETTINGS Button");
+        key(Key::Return);
+        keys({Key::Down, Key::Down});
+        ASSERT_EQ(focused(), "OPTIONS Button");
+        key(Key::Return);
+        ASSERT_TRUE(options_up());
+    }
+    std::string text_of(const char* object) {
+        engine::GameObject* o = world().find(object);
+        auto* t = o ? o->get_component_in_children<engine::Text>() : nullptr;
+        return t ? t->text() : "";
+    }
+    // The menu music as the mixer plays it now.
+    float menu_music_heard() {
+        for (const auto& [handle, voice] : mixer().recording()->active())
+            if (voice.info.source == "menu_music") return voice.mix.volume;
+        return -1;
+    }
+
+    testing_support::AppWorld app;
+};
+
+TEST_F(OptionsScreen, VolumesFromTheMenuReachTheMixerAndComeBackAfterARestart) {
+    enter_menu();
+    const float full = menu_music_heard();
+    ASSERT_GT(full, 0);
+    open_from_settings();
+    EXPECT_EQ(focused(), "MUSIC switch");
+    key(Key::Right);
+    EXPECT_EQ(focused(), "MUSIC -");
+    keys({Key::Return, Key::Return});
+    EXPECT_FLOAT_EQ(prefs().get_float(pref::music_volume), 0.8f);
+    EXPECT_FLOAT_EQ(mixer().group_volume(engine::kMusicGroup), 0.8f);
+    EXPECT_FLOAT_EQ(mixer().group_volume(""), 1.0f) << "the sound volume is its own";
+    EXPECT_NEAR(menu_music_heard(), full * 0.8f, 1e-4);
+    auto* slider = world().find("MUSIC slider")->get_component<engine::Slider>();
+    EXPECT_FLOAT_EQ(slider->value, 8);
+
+    // The switch beside it is the settings panel's: the panel's picture follows.
+    key(Key::Left);
+    EXPECT_EQ(focused(), "MUSIC switch");
+    key(Key::Return);
+    EXPECT_EQ(prefs().get_string(pref::Music), "yes");
+    EXPECT_EQ(text_of("MUSIC switch"), "OFF");
+    EXPECT_EQ(menu_music_heard(), 0);
+    auto* picture = world().find_object_of_type<kravok::sprite_switch>();
+    ASSERT_NE(picture, nullptr);
+    key(Key::Escape);
+    EXPECT_FALSE(options_up());
+    EXPECT_EQ(focused(), "OPTIONS Button") << "back on the settings panel";
+    for (auto* s : world().find_objects_of_type<kravok::sprite_switch>()) {
+        auto* image = s->get_component<engine::Image>();
+        EXPECT_EQ(image->picture, s->isMusic ? s->image_2 : s->image_1) << "music muted, sound not";
+    }
+    // The settings panel's own switch turns it on again, from the stored state.
+    key(Key::Up);
+    key(Key::Up);
+    key(Key::Return);
+    EXPECT_EQ(prefs().get_string(pref::Music), "no");
+
+    app.restart();
+    EXPECT_FLOAT_EQ(world().service<engine::AudioSystem>()->group_volume(engine::kMusicGroup), 0.8f)
+        << "applied before the first scene";
+    enter_menu();
+    EXPECT_NEAR(menu_music_heard(), full * 0.8f, 1e-4);
+    open_from_settings();
+    EXPECT_FLOAT_EQ(world().find("MUSIC slider")->get_component<engine::Slider>()->value, 8);
+}
+
+TEST_F(OptionsScreen, FromThePauseCardTheFightStaysFrozenAndBackLeadsToThePause) {
+    app.load(kravok::scene::level);
+    world().run_frames(2);
+    key(Key::Return, 2);  // SKIP the walk-in
+    world().run_frames(30);
+    for (int i = 0; i < 8 && world().time().time_scale() == 0; ++i) key(Key::Return);
+    ASSERT_GT(world().time().time_scale(), 0);
+    world().run_seconds(0.5f);
+    key(Key::Escape);
+    ASSERT_EQ(world().time().time_scale(), 0);
+    EXPECT_EQ(focused(), "RESUME Button");
+    keys({Key::Down, Key::Down});
+    ASSERT_EQ(focused(), "OPTIONS Button");
+    key(Key::Return);
+    ASSERT_TRUE(options_up());
+    const double clock = world().time().time_precise();
+    keys({Key::Down, Key::Right});
+    EXPECT_EQ(focused(), "SOUND -");
+    key(Key::Return);
+    EXPECT_FLOAT_EQ(prefs().get_float(pref::sound_volume), 0.9f);
+    EXPECT_FLOAT_EQ(mixer().group_volume(""), 0.9f);
+    EXPECT_EQ(world().time().time_scale(), 0);
+    EXPECT_NEAR(world().time().time_precise(), clock, 1e-6) << "the fight stays frozen";
+
+    key(Key::Escape);  // BACK
+    EXPECT_FALSE(options_up());
+    EXPECT_EQ(focused(), "OPTIONS Button") << "on the pause card again";
+    key(Key::Escape);  // RESUME
+    EXPECT_GT(world().time().time_scale(), 0);
+}
+
+}  // namespace
