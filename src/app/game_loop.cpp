@@ -14,8 +14,8 @@
 #include "app/input_script.h"
 #include "app/output_folder.h"
 #include "app/platform_services.h"
-#include "app/termination.h"
 #include "app/state_hash.h"
+#include "app/termination.h"
 #include "content/game_content.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -53,6 +53,7 @@ CommandLine replay_options(const CommandLine& flags, const RunStart& start) {
     if (start.window && !flags.window_given) {
         options.window_width = start.window->first;
         options.window_height = start.window->second;
+        options.window_given = true;
     }
     // The recorded progress never overwrites the player's own: without
     // --data-dir it lives in memory for the replay.
@@ -155,7 +156,12 @@ int run_game(const CommandLine& flags) {
                          options.record_input.c_str());
             return 73;
         }
-        recorder->begin(options.seed, options.window_width, options.window_height,
+        // The window as it opened, which may be the player's stored size.
+        const engine::Vec2 window = display
+                                        ? display->size()
+                                        : engine::Vec2{static_cast<float>(options.window_width),
+                                                       static_cast<float>(options.window_height)};
+        recorder->begin(options.seed, static_cast<int>(window.x), static_cast<int>(window.y),
                         engine::PreferencesStore::of(world));
     }
     world.scenes().load(start);

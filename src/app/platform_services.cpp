@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "options/display_settings.h"
 #include "platform/anim/animation_service.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/file_read.h"
@@ -26,21 +27,6 @@
 
 namespace app {
 namespace {
-
-engine::DisplayOptions display_options(const engine::World& world, const CommandLine& options) {
-    engine::DisplayOptions d;
-    // Fonts shipped with the game come before the system's.
-    d.fonts.font_folder = world.paths().assets / "fonts";
-    d.headless = options.headless;
-    d.width = options.window_width;
-    d.height = options.window_height;
-    d.screenshot_path = options.screenshot;
-    // "The last frame" of a run with a known length is its frame count.
-    d.screenshot_frame = options.screenshot_frame >= 1 ? options.screenshot_frame : options.frames;
-    if (d.screenshot_frame == 0) d.screenshot_frame = -1;
-    d.pictures_folder = engine::default_pictures_folder();
-    return d;
-}
 
 // The whole file, or nothing when there is none (an optional file). One
 // that is there but is no regular file, or is too large, is passed over
@@ -112,6 +98,28 @@ engine::AnalyticsOptions analytics_options(engine::World& world,
 }
 
 }  // namespace
+
+engine::DisplayOptions display_options(const engine::World& world, const CommandLine& options) {
+    engine::DisplayOptions d;
+    // Fonts shipped with the game come before the system's.
+    d.fonts.font_folder = world.paths().assets / "fonts";
+    d.headless = options.headless;
+    // The window the player chose on the options screen; a --window flag
+    // (or a replay's recorded window) wins, and a headless run keeps the
+    // size it was asked for, so its pictures and touches do not depend on
+    // the player's settings.
+    if (!options.headless) kravok::apply_stored_display(engine::PreferencesStore::of(world), d);
+    if (options.headless || options.window_given) {
+        d.width = options.window_width;
+        d.height = options.window_height;
+    }
+    d.screenshot_path = options.screenshot;
+    // "The last frame" of a run with a known length is its frame count.
+    d.screenshot_frame = options.screenshot_frame >= 1 ? options.screenshot_frame : options.frames;
+    if (d.screenshot_frame == 0) d.screenshot_frame = -1;
+    d.pictures_folder = engine::default_pictures_folder();
+    return d;
+}
 
 // The order matters: services run in the order added, so input comes first
 // (the UI reads its pointers), physics and animation in the middle, and

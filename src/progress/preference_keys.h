@@ -79,6 +79,15 @@ inline constexpr std::string_view rate_us_in_app = "rate_us_in_app";
 // would halve the sound of players who never opened the options.
 inline constexpr std::string_view music_volume = "music_volume";
 inline constexpr std::string_view sound_volume = "sound_volume";
+// int 0/1, ints. The window as the options screen last set it, restored
+// at the next windowed start (a --window flag wins): fullscreen (0 when
+// absent), the window's size when not fullscreen (1280x720 when absent),
+// vsync where a GPU draws (1 when absent). Values out of range read as
+// those defaults (options/display_settings).
+inline constexpr std::string_view fullscreen = "fullscreen";
+inline constexpr std::string_view window_width = "window_width";
+inline constexpr std::string_view window_height = "window_height";
+inline constexpr std::string_view vsync = "vsync";
 // float. Boot: 0.5. Not read.
 inline constexpr std::string_view sen_value = "sen_value";
 // float. Boot: 0.5. Not read.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -51,6 +52,7 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
         return;
     }
     if (!create_renderer()) return;
+    if (options_.fullscreen && !options_.headless) set_fullscreen(true);
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
     painter_ = std::make_unique<Painter>(renderer_.get(), options_.fonts);
     log_info("drawing with the " + renderer_name_ + " renderer");
@@ -77,8 +79,9 @@ bool Display::create_renderer() {
     if (options_.headless) {
         software();
     } else if (chosen_by_user || gpu_device_present()) {
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
-                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        renderer_.reset(SDL_CreateRenderer(
+            window_.get(), -1,
+            SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
         SDL_RendererInfo info{};
         if (renderer_ && !chosen_by_user && SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
             std::strncmp(info.name, "opengl", 6) == 0 && gl_runs_on_cpu()) {
@@ -97,7 +100,11 @@ bool Display::create_renderer() {
         return false;
     }
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) renderer_name_ = info.name;
+    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
+        renderer_name_ = info.name;
+        vsync_available_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+        vsync_ = vsync_available_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
     return true;
 }
 
@@ -117,6 +124,38 @@ void Display::set_fullscreen(bool on) {
     } else {
         log_warning(std::string("cannot switch fullscreen: ") + SDL_GetError());
     }
+}
+
+bool Display::set_window_size(int width, int height) {
+    if (!window_ || width <= 0 || height <= 0) return false;
+    if (!options_.headless) {
+        const Vec2 desktop = desktop_size();
+        width = std::min(width, static_cast<int>(desktop.x));
+        height = std::min(height, static_cast<int>(desktop.y));
+    }
+    SDL_SetWindowSize(window_.get(), width, height);
+    if (!fullscreen_)
+        SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    return true;
+}
+
+Vec2 Display::desktop_size() const {
+    SDL_Rect usable{};
+    const int screen = window_ ? SDL_GetWindowDisplayIndex(window_.get()) : 0;
+    if (options_.headless || screen < 0 || SDL_GetDisplayUsableBounds(screen, &usable) != 0 ||
+        usable.w <= 0 || usable.h <= 0)
+        return size();
+    return {static_cast<float>(usable.w), static_cast<float>(usable.h)};
+}
+
+bool Display::set_vsync(bool on) {
+    if (!renderer_ || !vsync_available_) return false;
+    if (SDL_RenderSetVSync(renderer_.get(), on ? 1 : 0) != 0) {
+        log_warning(std::string("cannot switch vsync: ") + SDL_GetError());
+        return false;
+    }
+    vsync_ = on;
+    return true;
 }
 
 void Display::request_screenshot(std::filesystem::path path) {

@@ -1,7 +1,8 @@
 #pragma once
 // The window and the frame: an SDL window (or, headless, the same window on
 // SDL's offscreen video driver), the renderer that draws into it, the
-// painter everything draws with, presenting, fullscreen on F11 and PNG
+// painter everything draws with, presenting, fullscreen on F11, the
+// window's size and vsync (the options screen sets them), and PNG
 // screenshots (asked for on the command line, or taken by the player, see
 // player_screenshot.h). It is a world service: in the frame's drawing step it
 // clears and draws the 3D scene; the UI services draw after it; at the end
@@ -27,6 +28,11 @@ struct DisplayOptions {
     bool headless = false;
     int width = 1280;
     int height = 720;
+    // How the window opens (windowed runs; a headless one has no screen).
+    bool fullscreen = false;
+    // Wait for the screen's refresh before showing a frame, where the
+    // renderer can (a GPU's).
+    bool vsync = true;
     std::string title = "Kravok";
     // A PNG of the frame numbered `screenshot_frame` (frames count from 1),
     // or of the last frame when it is -1.
@@ -66,6 +72,18 @@ class Display : public Service {
 
     bool fullscreen() const { return fullscreen_; }
     void set_fullscreen(bool on);
+    // The window's size when it is not fullscreen (while fullscreen, the
+    // size it goes back to), centred again; no larger than the desktop's
+    // usable area. False without a window.
+    bool set_window_size(int width, int height);
+    // The desktop's usable area (the screen less its panels); the window's
+    // size when that is unknown (headless).
+    Vec2 desktop_size() const;
+    // Vsync is the renderer's: a GPU renderer can wait for the screen, the
+    // software one presents at once.
+    bool vsync_available() const { return vsync_available_; }
+    bool vsync() const { return vsync_; }
+    bool set_vsync(bool on);
 
     // Asks for a PNG of the current frame, written at its end.
     void request_screenshot(std::filesystem::path path);
@@ -104,6 +122,8 @@ class Display : public Service {
     std::shared_ptr<const Picture> last_frame_;
     bool drawing_ = false;
     bool fullscreen_ = false;
+    bool vsync_available_ = false;
+    bool vsync_ = false;
     bool keep_frames_ = false;
     bool screenshot_written_ = false;
     bool screenshot_failed_ = false;

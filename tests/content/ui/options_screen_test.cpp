@@ -14,6 +14,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/prefs/preferences_store.h"
+#include "platform/render/display.h"
 #include "platform/ui/button.h"
 #include "platform/ui/button_navigation.h"
 #include "platform/ui/image.h"
@@ -128,6 +129,23 @@ TEST_F(OptionsScreen, VolumesFromTheMenuReachTheMixerAndComeBackAfterARestart) {
     EXPECT_NEAR(menu_music_heard(), full * 0.8f, 1e-4);
     open_from_settings();
     EXPECT_FLOAT_EQ(world().find("MUSIC slider")->get_component<engine::Slider>()->value, 8);
+}
+
+TEST_F(OptionsScreen, TheWindowsSizeStepsFromTheKeysAndIsStored) {
+    enter_menu();
+    open_from_settings();
+    keys({Key::Right, Key::Down, Key::Down});
+    ASSERT_EQ(focused(), "WINDOW -");
+    key(Key::Right);
+    ASSERT_EQ(focused(), "WINDOW +");
+    key(Key::Return);
+    auto* display = world().service<engine::Display>();
+    EXPECT_EQ(display->size(), (engine::Vec2{960, 540}));
+    EXPECT_EQ(prefs().get_int(pref::window_width), 960);
+    EXPECT_EQ(prefs().get_int(pref::window_height), 540);
+    EXPECT_EQ(focused(), "WINDOW +") << "the screen laid out anew keeps the focus";
+    key(Key::Up);
+    EXPECT_EQ(focused(), "SOUND +");
 }
 
 TEST_F(OptionsScreen, FromThePauseCardTheFightStaysFrozenAndBackLeadsToThePause) {

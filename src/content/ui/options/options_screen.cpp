@@ -33,7 +33,7 @@ kravok::options_menu& build_options_screen(engine::World& world, engine::Transfo
         },
         panel::kGo, 28);
 
-    options::PageArea area{world, at, {0, 20}};
+    options::PageArea area{world, at, {0, 0}};
     menu.pages.push_back(options::build_sound_page(area));
     panel::keys(screen, menu.pages.front().first.get(), &back);
     menu.show_page(0);
