@@ -17,6 +17,11 @@ void options_menu::open() {
     send_click(world());
     game_object().set_active(true);
     show_page(0);
+    // Each opening starts on the first row of the first page.
+    auto* keys = get_component<engine::ButtonNavigator>();
+    if (engine::Button* first = pages.empty() ? nullptr : pages.front().first.get();
+        keys && first && first->is_active_and_enabled())
+        keys->focus(first);
 }
 
 void options_menu::close() {
@@ -36,11 +41,10 @@ void options_menu::show_page(int index) {
                 look->color = look->color.with_alpha(i == index ? 1.0f : kOtherTabAlpha);
         }
     }
-    auto* keys = get_component<engine::ButtonNavigator>();
-    if (!keys) return;
-    keys->first = pages[static_cast<std::size_t>(index)].first;
-    if (engine::Button* first = keys->first.get(); first && first->is_active_and_enabled())
-        keys->focus(first);
+    // The focus stays on the tab that was pressed; the page's first row is
+    // where an opening starts.
+    if (auto* keys = get_component<engine::ButtonNavigator>())
+        keys->first = pages[static_cast<std::size_t>(index)].first;
 }
 
 }  // namespace kravok

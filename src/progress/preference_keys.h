@@ -88,6 +88,18 @@ inline constexpr std::string_view fullscreen = "fullscreen";
 inline constexpr std::string_view window_width = "window_width";
 inline constexpr std::string_view window_height = "window_height";
 inline constexpr std::string_view vsync = "vsync";
+// The controls as the options screen set them, one entry per action id
+// ("left", "punch", "air_strike", ...; combat/input/control_bindings): the
+// key by its name ("z", "space") under "key_" + id, the pad button by its
+// number under "pad_" + id. Absent: the action's default. A value that is
+// no bindable key or button reads as the action's default, two actions on
+// one as the defaults of that device.
+inline std::string key_binding(std::string_view action) {
+    return "key_" + std::string(action);
+}
+inline std::string pad_binding(std::string_view action) {
+    return "pad_" + std::string(action);
+}
 // float. Boot: 0.5. Not read.
 inline constexpr std::string_view sen_value = "sen_value";
 // float. Boot: 0.5. Not read.

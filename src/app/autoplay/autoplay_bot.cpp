@@ -1,6 +1,7 @@
 #include "app/autoplay/autoplay_bot.h"
 
 #include "app/autoplay/bot_eyes.h"
+#include "combat/input/control_bindings.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/prefs/preferences_store.h"
@@ -30,11 +31,18 @@ bool AutoplayBot::press_menu_button(engine::World& world) {
 
 void AutoplayBot::fight(engine::World& world) {
     const FightMove move = brain_.think(look_at_fight(world));
-    hands_.hold(move.hold);
-    if (move.punch) hands_.tap(engine::Key::Z);
-    if (move.kick) hands_.tap(engine::Key::X);
-    if (move.air_strike) hands_.tap(engine::Key::A);
-    if (move.medic_pack) hands_.tap(engine::Key::S);
+    // The brain thinks in the default keys; the hands press the ones the
+    // player has bound in their place.
+    kravok::ControlBindings keys = kravok::ControlBindings::defaults();
+    if (const auto* prefs = world.service<engine::PreferencesStore>())
+        keys = kravok::stored_bindings(*prefs);
+    std::set<engine::Key> hold;
+    for (engine::Key k : move.hold) hold.insert(keys.in_place_of(k));
+    hands_.hold(std::move(hold));
+    if (move.punch) hands_.tap(keys.key(kravok::ControlAction::Punch));
+    if (move.kick) hands_.tap(keys.key(kravok::ControlAction::Kick));
+    if (move.air_strike) hands_.tap(keys.key(kravok::ControlAction::AirStrike));
+    if (move.medic_pack) hands_.tap(keys.key(kravok::ControlAction::MedicPack));
 }
 
 void AutoplayBot::tick(engine::World& world) {

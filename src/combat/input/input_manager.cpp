@@ -1,6 +1,7 @@
 #include "combat/input/input_manager.h"
 
 #include "platform/core/shared_state.h"
+#include "platform/prefs/preferences_store.h"
 
 #include "combat/hud/ui_manager.h"
 
@@ -39,9 +40,41 @@ void InputManager::start() {
     UseTouchScreenInput = true;
     UseKeyboardInput = !TouchOnlyDevice;
     UseJoypadInput = !TouchOnlyDevice;
+    follow_stored_bindings(true);
+}
+
+void InputManager::UseBindings(const ControlBindings& b) {
+    Left = b.key(ControlAction::MoveLeft);
+    Right = b.key(ControlAction::MoveRight);
+    Up = b.key(ControlAction::MoveUp);
+    Down = b.key(ControlAction::MoveDown);
+    PunchKey = b.key(ControlAction::Punch);
+    KickKey = b.key(ControlAction::Kick);
+    DefendKey = b.key(ControlAction::Block);
+    JumpKey = b.key(ControlAction::Jump);
+    JoypadPunch = b.pad_button(ControlAction::Punch);
+    JoypadKick = b.pad_button(ControlAction::Kick);
+    JoypadDefend = b.pad_button(ControlAction::Block);
+    JoypadJump = b.pad_button(ControlAction::Jump);
+    JoypadLeft = b.pad_button(ControlAction::MoveLeft);
+    JoypadRight = b.pad_button(ControlAction::MoveRight);
+    JoypadUp = b.pad_button(ControlAction::MoveUp);
+    JoypadDown = b.pad_button(ControlAction::MoveDown);
+}
+
+void InputManager::follow_stored_bindings(bool log_problems) {
+    // A bare test of the fight has no store: the fields stay as they are.
+    const auto* prefs = world().service<engine::PreferencesStore>();
+    if (!prefs || prefs->revision() == bindingsRevision_) return;
+    bindingsRevision_ = prefs->revision();
+    std::vector<std::string> problems;
+    UseBindings(stored_bindings(*prefs, log_problems ? &problems : nullptr));
+    for (const std::string& p : problems) engine::log_warning("controls: " + p);
 }
 
 void InputManager::update() {
+    // Rebound on the options screen (over a paused level): at once.
+    follow_stored_bindings(false);
     if (UseKeyboardInput)
         KeyboardControls();
     else
@@ -120,7 +153,14 @@ void InputManager::KeyboardControls() {
 void InputManager::JoyPadControls() {
     const engine::Input* in = input();
     if (!in) return;
-    const engine::Vec2 stick{in->axis(engine::kAxisHorizontal), in->axis(engine::kAxisVertical)};
+    engine::Vec2 stick{in->axis(engine::kAxisHorizontal), in->axis(engine::kAxisVertical)};
+    if (stick.x == 0 && stick.y == 0) {
+        // The d-pad as the keys: right wins over left, down over up.
+        if (in->pad_button(JoypadLeft)) stick.x = -1;
+        if (in->pad_button(JoypadRight)) stick.x = 1;
+        if (in->pad_button(JoypadUp)) stick.y = 1;
+        if (in->pad_button(JoypadDown)) stick.y = -1;
+    }
     report(pad_, stick.normalized(), INPUTTYPE::JOYPAD);
     for (int b : {JoypadPunch, JoypadKick, JoypadJump, JoypadDefend}) {
         if (in->pad_button_down(b)) lastUsed_ = INPUTTYPE::JOYPAD;

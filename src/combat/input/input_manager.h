@@ -22,6 +22,7 @@
 
 #include <cstdint>
 
+#include "combat/input/control_bindings.h"
 #include "combat/input/input_action.h"
 #include "combat/input/input_type.h"
 #include "platform/core/engine.h"
@@ -41,6 +42,9 @@ class InputManager : public engine::Component {
     bool UseJoypadInput = true;
     bool UseTouchScreenInput = true;
 
+    // The keys and pad buttons (as the platform numbers the first pad's),
+    // from the player's bindings (control_bindings.h) when the level starts
+    // and again whenever the options screen changes them.
     engine::Key Left = engine::Key::Left;
     engine::Key Right = engine::Key::Right;
     engine::Key Up = engine::Key::Up;
@@ -49,11 +53,16 @@ class InputManager : public engine::Component {
     engine::Key KickKey = engine::Key::X;
     engine::Key DefendKey = engine::Key::C;
     engine::Key JumpKey = engine::Key::Space;
-    // Game-pad buttons as the platform numbers the first pad's buttons.
     int JoypadPunch = 2;
     int JoypadKick = 3;
     int JoypadDefend = 1;
     int JoypadJump = 0;
+    // The pad's buttons that move like the stick (the d-pad), read while
+    // the stick rests.
+    int JoypadLeft = 13;
+    int JoypadRight = 14;
+    int JoypadUp = 11;
+    int JoypadDown = 12;
 
     static InputEventHandler onInputEvent;
     static CombatInputEventHandler onCombatInputEvent;
@@ -77,15 +86,13 @@ class InputManager : public engine::Component {
 
     static void InputEvent(engine::Vec2 dir);
     static void CombatInputEvent(INPUTACTION action);
-    static void OnDefendButtonPress(bool state) {
-        defendKeyDown = state;
-    }
-    bool isDefendKeyDown() const {
-        return defendKeyDown;
-    }
+    static void OnDefendButtonPress(bool state) { defendKeyDown = state; }
+    bool isDefendKeyDown() const { return defendKeyDown; }
 
     void start() override;
     void update() override;
+    // Takes the keys and buttons of `bindings`.
+    void UseBindings(const ControlBindings& bindings);
 
     // The per-frame readers: each takes its device's presses and direction;
     // update() then raises the one movement event of the frame.
@@ -97,15 +104,11 @@ class InputManager : public engine::Component {
 
     // The device whose direction this frame's movement event carried
     // (KEYBOARD also when nothing points anywhere).
-    INPUTTYPE steeringInput() const {
-        return steering_;
-    }
+    INPUTTYPE steeringInput() const { return steering_; }
     // The device the player used last: a key or pad button pressed, a
     // stick pushed, a finger or the mouse put down. The touch controls
     // until then.
-    INPUTTYPE lastUsedInput() const {
-        return lastUsed_;
-    }
+    INPUTTYPE lastUsedInput() const { return lastUsed_; }
 
   private:
     // One device's direction and the frame in which it last changed.
@@ -116,6 +119,8 @@ class InputManager : public engine::Component {
     };
 
     const engine::Input* input() const;
+    // The store's bindings, when they changed since they were last taken.
+    void follow_stored_bindings(bool log_problems);
     // Reports the device's direction; a new direction other than none
     // makes the device the one in use.
     void report(Steer& device, engine::Vec2 direction, INPUTTYPE type);
@@ -129,6 +134,7 @@ class InputManager : public engine::Component {
     INPUTTYPE lastUsed_ = INPUTTYPE::TOUCHSCREEN;
     bool keyboardDefend_ = false;
     bool padDefend_ = false;
+    std::uint64_t bindingsRevision_ = ~std::uint64_t{0};
 };
 
 }  // namespace kravok

@@ -6,9 +6,9 @@
 #include "combat/hud/saved_coins_label.h"
 #include "content/ui/combo_label.h"
 #include "content/ui/panel_kit.h"
+#include "level/hud_shortcuts.h"
 #include "level/level_consumables.h"
 #include "platform/core/engine.h"
-#include "platform/input/pad_buttons.h"
 #include "platform/render/icons.h"
 #include "platform/render/procedural_pictures.h"
 #include "platform/ui/button.h"
@@ -142,8 +142,8 @@ void enemy_bar(engine::World& world, engine::Transform& hud) {
 
 // A round button with its count on a badge and its key beside it.
 engine::Button& consumable(engine::World& world, engine::Transform& hud, const char* name, Vec2 at,
-                           Color color, engine::IconGlyph glyph, const char* key,
-                           engine::Text*& count) {
+                           Color color, engine::IconGlyph glyph, engine::Text*& count,
+                           engine::Text*& key) {
     engine::Image& disc =
         engine::create_image(world, hud, name, {1, 0.5f}, at, {112, 112}, color.with_alpha(0.85f),
                              engine::make_disc_picture(128, Color::white()));
@@ -155,9 +155,10 @@ engine::Button& consumable(engine::World& world, engine::Transform& hud, const c
     badge.raycast_target = false;
     count = &engine::create_label(world, badge.transform(), "0", {0.5f, 0.5f}, {}, {44, 44}, 24);
     count->bold = true;
-    // The key, on a corner of its own.
-    engine::create_label(world, disc.transform(), key, {0, 0}, {8, 12}, {30, 26}, 20).color =
-        Color(1, 1, 1, 0.85f);
+    // The key, on a corner of its own (hud_shortcuts writes the one bound).
+    key = &engine::create_label(world, disc.transform(), "", {0, 0}, {-32, 12}, {110, 26}, 20,
+                                engine::TextAnchor::MiddleRight);
+    key->color = Color(1, 1, 1, 0.85f);
     return b;
 }
 
@@ -198,11 +199,13 @@ IngameHud build_ingame_hud(engine::World& world, engine::Transform& canvas, engi
     auto& uses = *consumables.get_component<kravok::level_consumables>();
     engine::Text* strikes = nullptr;
     engine::Text* packs = nullptr;
+    engine::Text* strike_key = nullptr;
+    engine::Text* medic_key = nullptr;
     engine::Button& strike =
         consumable(world, at, "AirStrike Button", {-70, 130}, Color::hex(0x546e7a),
-                   engine::IconGlyph::Star, "A", strikes);
+                   engine::IconGlyph::Star, strikes, strike_key);
     engine::Button& medic = consumable(world, at, "Medic Button", {-70, 5}, Color::hex(0xc62828),
-                                       engine::IconGlyph::Medic, "S", packs);
+                                       engine::IconGlyph::Medic, packs, medic_key);
     uses.air_strike_button = &strike;
     uses.air_strike_count_text = strikes;
     uses.medic_pack_button = &medic;
@@ -215,11 +218,17 @@ IngameHud build_ingame_hud(engine::World& world, engine::Transform& canvas, engi
         if (engine::GameObject* o = to.get()) o->send_message("use_medic_pack");
     });
 
-    // The arrows steer the fighter here: only Escape and the shortcuts.
-    auto& keys = panel::keys(root.game_object(), nullptr, &pause);
+    // The arrows steer the fighter here, and pad B blocks: no focus and no
+    // back button, only the bound shortcuts (Escape and pad Start pause).
+    auto& keys = panel::keys(root.game_object(), nullptr, nullptr);
     keys.move_focus = false;
-    keys.shortcuts = {{engine::Key::A, engine::pad::LeftShoulder, &strike},
-                      {engine::Key::S, engine::pad::RightShoulder, &medic}};
+    auto& shortcuts = root.game_object().add_component<kravok::hud_shortcuts>();
+    shortcuts.keys = &keys;
+    shortcuts.pause = &pause;
+    shortcuts.air_strike = &strike;
+    shortcuts.medic_pack = &medic;
+    shortcuts.air_strike_key = strike_key;
+    shortcuts.medic_pack_key = medic_key;
 
     root.game_object().set_active(false);
     return hud;

@@ -1,6 +1,7 @@
 #include "content/ui/level_outcome_panels.h"
 
 #include "ads/reward_video_interface.h"
+#include "combat/hud/controls_help.h"
 #include "content/ui/house_ads_ui.h"
 #include "content/ui/options/options_screen.h"
 #include "content/ui/panel_kit.h"
@@ -111,14 +112,11 @@ void build_pause_and_help(World& world, Transform& canvas, kravok::IngameGui& gu
 
     Card help =
         titled_card(world, canvas, "help_panel", "CONTROLS", {900, 560}, Color::white(), 0.75f);
-    panel::caption(world, *help.at,
-                   "Move: arrows, pad stick or the on-screen stick\n"
-                   "Punch: Z, pad X or PUNCH      Kick: X, pad Y or KICK\n"
-                   "Jump: Space, pad A or JUMP (strike in the air: jump kick)\n"
-                   "Block: hold C, pad B or BLOCK\n"
-                   "Air strike: A or pad LB      Medic pack: S or pad RB\n"
-                   "Pause: Escape or pad Start",
-                   {0, 20}, {840, 300}, 26);
+    // The keys and buttons in use, as the options screen has bound them.
+    panel::caption(world, *help.at, "", {0, 20}, {860, 320}, 25)
+        .game_object()
+        .add_component<kravok::controls_help>()
+        .page = true;
     Button& back =
         panel::button(world, *help.at, "BACK", {0, -215}, kWide, panel::kGo, to, "resume_help");
     panel::keys(*help.panel, &back, &back);

@@ -3,6 +3,8 @@
 // help for those who play with keys.
 
 #include "content/ui/touch_screen_controls.h"
+
+#include "combat/hud/controls_help.h"
 #include "combat/hud/ui_help_text.h"
 #include "combat/input/input_manager.h"
 #include "combat/input/touch_controls_fade.h"
@@ -94,10 +96,10 @@ engine::GameObject& build_touch_screen_controls(engine::World& world, engine::Tr
     };
     for (const ButtonLook& look : buttons) build_touch_button(world, controls.transform(), look);
 
-    engine::Text& help = engine::create_label(
-        world, screen.transform(),
-        "Arrows / stick: move    Z: punch    X: kick    Space: jump    C: block", {0.5f, 1},
-        {0, -128}, {1100, 44}, 24);
+    // The keys in use, as the options screen has bound them.
+    engine::Text& help =
+        engine::create_label(world, screen.transform(), "", {0.5f, 1}, {0, -128}, {1100, 44}, 24);
+    help.game_object().add_component<kravok::controls_help>();
     help.color = engine::Color(1, 1, 1, 0.85f);
     // The controls' screen serves every level of a run: the help is put
     // away after its time and shown again by the next level.

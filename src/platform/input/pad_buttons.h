@@ -19,5 +19,6 @@ inline constexpr int DpadUp = 11;
 inline constexpr int DpadDown = 12;
 inline constexpr int DpadLeft = 13;
 inline constexpr int DpadRight = 14;
+inline constexpr int kButtonCount = 15;
 
 }  // namespace engine::pad

@@ -140,6 +140,7 @@ bool PreferencesStore::write(std::string_view key, PrefValue value) {
         open_transaction_->before.try_emplace(std::string(key), std::move(before));
         open_transaction_->keys.emplace(key);
     }
+    ++revision_;
     if (it == values_.end()) {
         it = values_.emplace(std::string(key), std::move(value)).first;
     } else {
@@ -170,6 +171,7 @@ bool PreferencesStore::transaction(const std::function<void()>& changes) {
 }
 
 void PreferencesStore::undo(const OpenTransaction& transaction) {
+    ++revision_;
     for (const auto& [key, before] : transaction.before) {
         if (before) {
             values_.insert_or_assign(key, *before);

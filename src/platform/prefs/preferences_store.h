@@ -105,6 +105,10 @@ class PreferencesStore final : public Service {
     std::string get_string(std::string_view key, std::string_view fallback = {}) const;
     std::optional<PrefKind> kind(std::string_view key) const;
     std::size_t size() const { return values_.size(); }
+    // Grows with every change of a value (a write of another value, an
+    // undone transaction): a reader that keeps what it made of some values
+    // (the controls) looks again only when it has moved.
+    std::uint64_t revision() const { return revision_; }
     // Every key and its value, in key order.
     std::vector<std::pair<std::string, PrefValue>> snapshot() const;
 
@@ -172,6 +176,7 @@ class PreferencesStore final : public Service {
     void run_in_memory(const std::string& reason, const std::string& for_player);
     void tell_player(std::string_view cause, std::string text);
     const PrefValue* find(std::string_view key) const;
+    std::uint64_t revision_ = 0;
 
     std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>> values_;
     // Groups of keys the disk refused; each group goes to the file whole.

@@ -187,7 +187,7 @@ void navigate_buttons(World& world, NavigationState& state) {
     // The focused button may have gone (hidden, greyed) since last frame.
     top->ensure_focus();
     const Vec2 direction = pressed_direction(*in, state);
-    if (top->shown_in_frame() == world.time().frame_index()) {
+    if (top->shown_in_frame() == world.time().frame_index() || top->suspended) {
         top->show_ring(true);
         return;
     }
@@ -200,9 +200,10 @@ void navigate_buttons(World& world, NavigationState& state) {
         if (Button* b = top->focused()) b->click();
         return;
     }
-    if (in->key_down(Key::Escape) || in->pad_button_down(pad::B) ||
-        in->pad_button_down(pad::Start)) {
-        if (Button* b = top->cancel.get()) b->click();
+    Button* cancel = top->cancel.get();
+    if (cancel && (in->key_down(Key::Escape) || in->pad_button_down(pad::B) ||
+                   in->pad_button_down(pad::Start))) {
+        cancel->click();
         return;
     }
     for (const ButtonNavigator::Shortcut& s : top->shortcuts) {

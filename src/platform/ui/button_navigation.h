@@ -4,7 +4,8 @@
 //
 //   - arrows, the d-pad or the left stick move a visible focus ring to the
 //     nearest button in that direction; Return or pad A presses it;
-//   - Escape, pad B or pad Start press its `cancel` button;
+//   - Escape, pad B or pad Start press its `cancel` button (without one,
+//     they are free for the shortcuts);
 //   - `shortcuts` press their button from a key or pad button of their own.
 //
 // Only one panel listens at a time (and none while the immediate-mode GUI
@@ -48,6 +49,9 @@ class ButtonNavigator : public Component {
     Ref<Button> first;
     Ref<Button> cancel;
     std::vector<Shortcut> shortcuts;
+    // While set, the navigator keeps the keys of the panel but acts on
+    // none: the panel is waiting for a key of its own (a control to bind).
+    bool suspended = false;
 
     void on_enable() override;
     void on_disable() override;

@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "combat/hud/ui_manager.h"
+#include "combat/input/control_bindings.h"
 #include "combat/input/ui_button.h"
 #include "combat/presentation_world.h"
+#include "platform/input/pad_buttons.h"
+#include "platform/prefs/preferences_store.h"
+#include "progress/preference_keys.h"
 
 namespace {
 
@@ -272,6 +276,42 @@ TEST_F(InputTest, TheTouchScreenIsShownOnceWithoutHidingOthers) {
     EXPECT_FALSE(im.TouchScreenActive);
     EXPECT_FALSE(touch.active_self());
     EXPECT_TRUE(other.active_self());
+}
+
+}  // namespace
+
+namespace {
+
+// The keys and buttons come from the player's bindings when the level
+// starts and follow them at once when they change; the d-pad moves while
+// the stick rests.
+TEST_F(InputTest, TheBoundKeysDriveTheFightAndFollowARebind) {
+    auto& prefs = world.add_service<engine::PreferencesStore>();
+    prefs.set_string(kravok::pref::key_binding("punch"), "q");
+    auto& im = make_input(false);
+    EXPECT_EQ(im.PunchKey, engine::Key::Q);
+    script().tap(engine::Key::Q);
+    world.run_frames(2);
+    EXPECT_EQ(actions, std::vector<INPUTACTION>{INPUTACTION::PUNCH});
+    clear();
+    script().tap(engine::Key::Z);
+    world.run_frames(2);
+    EXPECT_TRUE(actions.empty()) << "the old key does nothing now";
+
+    kravok::ControlBindings b = kravok::stored_bindings(prefs);
+    b.bind_key(kravok::ControlAction::Kick, engine::Key::Q);  // punch goes to X
+    kravok::store_bindings(prefs, b);
+    script().tap(engine::Key::Q);
+    script().tap(engine::Key::X);
+    world.run_frames(2);
+    EXPECT_EQ(actions, (std::vector<INPUTACTION>{INPUTACTION::PUNCH, INPUTACTION::KICK}));
+
+    script().connect_pad(true);
+    script().press_pad_button(engine::pad::DpadRight);
+    const auto events = frame();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0], (engine::Vec2{1, 0}));
+    script().release_pad_button(engine::pad::DpadRight);
 }
 
 }  // namespace

@@ -8,11 +8,16 @@
 #include <algorithm>
 #include <string>
 
+#include "combat/hud/controls_help.h"
+#include "combat/input/control_bindings.h"
+#include "combat/input/input_manager.h"
+#include "level/hud_shortcuts.h"
 #include "menus/audio/sprite_switch.h"
 #include "options/options_menu.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/recording_audio_backend.h"
+#include "platform/input/pad_buttons.h"
 #include "platform/prefs/preferences_store.h"
 #include "platform/render/display.h"
 #include "platform/ui/button.h"
@@ -79,6 +84,25 @@ class OptionsScreen : public ::testing::Test {
         for (const auto& [handle, voice] : mixer().recording()->active())
             if (voice.info.source == "menu_music") return voice.mix.volume;
         return -1;
+    }
+
+    void start_level_fight() {
+        app.load(kravok::scene::level);
+        world().run_frames(2);
+        key(Key::Return, 2);  // SKIP the walk-in
+        world().run_frames(30);
+        for (int i = 0; i < 8 && world().time().time_scale() == 0; ++i) key(Key::Return);
+        ASSERT_GT(world().time().time_scale(), 0);
+        world().run_seconds(0.5f);
+    }
+    // Escape, then down past HELP to OPTIONS.
+    void open_from_pause() {
+        key(Key::Escape);
+        ASSERT_EQ(world().time().time_scale(), 0);
+        keys({Key::Down, Key::Down});
+        ASSERT_EQ(focused(), "OPTIONS Button");
+        key(Key::Return);
+        ASSERT_TRUE(options_up());
     }
 
     testing_support::AppWorld app;
@@ -148,21 +172,112 @@ TEST_F(OptionsScreen, TheWindowsSizeStepsFromTheKeysAndIsStored) {
     EXPECT_EQ(focused(), "SOUND +");
 }
 
-TEST_F(OptionsScreen, FromThePauseCardTheFightStaysFrozenAndBackLeadsToThePause) {
-    app.load(kravok::scene::level);
-    world().run_frames(2);
-    key(Key::Return, 2);  // SKIP the walk-in
-    world().run_frames(30);
-    for (int i = 0; i < 8 && world().time().time_scale() == 0; ++i) key(Key::Return);
-    ASSERT_GT(world().time().time_scale(), 0);
-    world().run_seconds(0.5f);
-    key(Key::Escape);
-    ASSERT_EQ(world().time().time_scale(), 0);
-    EXPECT_EQ(focused(), "RESUME Button");
-    keys({Key::Down, Key::Down});
-    ASSERT_EQ(focused(), "OPTIONS Button");
+TEST_F(OptionsScreen, ARebindFromThePauseCardDrivesTheFightAtOnceAndStaysAfterARestart) {
+    start_level_fight();
+    open_from_pause();
+    keys({Key::Up, Key::Right});
+    ASSERT_EQ(focused(), "CONTROLS Button");
     key(Key::Return);
-    ASSERT_TRUE(options_up());
+    key(Key::Down);
+    ASSERT_EQ(focused(), "punch key");
+    key(Key::Return);
+    EXPECT_EQ(text_of("punch key"), "PRESS...");
+    key(Key::Down);  // the binding takes it; the focus stays
+    EXPECT_EQ(focused(), "punch key");
+    EXPECT_EQ(prefs().get_string(pref::key_binding("punch")), "down");
+    EXPECT_EQ(prefs().get_string(pref::key_binding("down")), "z") << "moving out took the Z";
+    key(Key::Return);
+    key(Key::Q);
+    EXPECT_EQ(text_of("punch key"), "Q");
+    EXPECT_EQ(prefs().get_string(pref::key_binding("punch")), "q");
+    key(Key::Return);
+    key(Key::Escape);  // given up: nothing changes, the screen stays
+    EXPECT_TRUE(options_up());
+    EXPECT_EQ(text_of("punch key"), "Q");
+
+    // The pad's button for the same action.
+    key(Key::Right);
+    ASSERT_EQ(focused(), "punch pad");
+    key(Key::Return);
+    app.script().connect_pad(true);
+    app.script().press_pad_button(engine::pad::RightStick);
+    world().run_frames(2);
+    app.script().release_pad_button(engine::pad::RightStick);
+    world().run_frames(2);
+    EXPECT_EQ(prefs().get_int(pref::pad_binding("punch")), engine::pad::RightStick);
+    EXPECT_EQ(text_of("punch pad"), "R-STICK");
+
+    keys({Key::Escape, Key::Escape});  // BACK, RESUME
+    ASSERT_GT(world().time().time_scale(), 0);
+    std::vector<kravok::INPUTACTION> actions;
+    kravok::InputManager::onCombatInputEvent.subscribe(
+        this, [&](kravok::INPUTACTION a) { actions.push_back(a); });
+    key(Key::Q);
+    key(Key::Z);  // moves out now, strikes nothing
+    app.script().press_pad_button(engine::pad::RightStick);
+    world().run_frames(2);
+    kravok::InputManager::onCombatInputEvent.unsubscribe(this);
+    EXPECT_EQ(actions, (std::vector<kravok::INPUTACTION>{kravok::INPUTACTION::PUNCH,
+                                                         kravok::INPUTACTION::PUNCH}));
+    int lines = 0;
+    for (auto* help : world().find_objects_of_type<kravok::controls_help>(true)) {
+        if (help->page) continue;
+        const std::string& said = help->get_component<engine::Text>()->text();
+        EXPECT_NE(said.find("Q: punch"), std::string::npos) << said;
+        ++lines;
+    }
+    EXPECT_EQ(lines, 1) << "the help line at the top of the fight";
+
+    app.restart();
+    start_level_fight();
+    auto* input = world().find_object_of_type<kravok::InputManager>();
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->PunchKey, Key::Q);
+    EXPECT_EQ(input->JoypadPunch, engine::pad::RightStick);
+    EXPECT_EQ(input->Down, Key::Z);
+
+    // RESET TO DEFAULTS puts every action back, at once.
+    open_from_pause();
+    keys({Key::Up, Key::Right, Key::Return});
+    engine::GameObject* reset = world().find("RESET TO DEFAULTS");
+    ASSERT_NE(reset, nullptr);
+    reset->get_component<engine::Button>()->click();
+    world().run_frames(2);
+    EXPECT_EQ(input->PunchKey, Key::Z);
+    EXPECT_EQ(input->Down, Key::Down);
+    EXPECT_EQ(kravok::stored_bindings(prefs()), kravok::ControlBindings::defaults());
+}
+
+// In a fight the pad's B blocks and Start pauses; the pause and the
+// consumables follow their bindings, and their buttons show the keys.
+TEST_F(OptionsScreen, TheLevelsShortcutsFollowTheirBindings) {
+    kravok::ControlBindings b = kravok::ControlBindings::defaults();
+    b.bind_key(kravok::ControlAction::MedicPack, Key::M);
+    b.bind_pad_button(kravok::ControlAction::Pause, engine::pad::Y);  // kick takes Start
+    kravok::store_bindings(prefs(), b);
+    start_level_fight();
+    auto paused = [&] { return world().time().time_scale() == 0; };
+    app.script().connect_pad(true);
+    for (int button : {engine::pad::B, engine::pad::Start}) {
+        app.script().press_pad_button(button);
+        world().run_frames(2);
+        app.script().release_pad_button(button);
+        world().run_frames(2);
+        EXPECT_FALSE(paused()) << "pad button " << button << " is the fight's";
+    }
+    app.script().press_pad_button(engine::pad::Y);
+    world().run_frames(2);
+    app.script().release_pad_button(engine::pad::Y);
+    world().run_frames(2);
+    EXPECT_TRUE(paused());
+    auto* shortcuts = world().find_object_of_type<kravok::hud_shortcuts>(true);
+    ASSERT_NE(shortcuts, nullptr);
+    EXPECT_EQ(shortcuts->medic_pack_key->text(), "M");
+}
+
+TEST_F(OptionsScreen, FromThePauseCardTheFightStaysFrozenAndBackLeadsToThePause) {
+    start_level_fight();
+    open_from_pause();
     const double clock = world().time().time_precise();
     keys({Key::Down, Key::Right});
     EXPECT_EQ(focused(), "SOUND -");

@@ -9,6 +9,10 @@ class Transform;
 class World;
 }  // namespace engine
 
+namespace kravok {
+class controls_capture;
+}
+
 namespace content::options {
 
 struct PageArea {
@@ -19,5 +23,8 @@ struct PageArea {
 
 // Music and sound: switch and volume; the window: fullscreen, size, vsync.
 kravok::options_menu::Page build_sound_page(const PageArea& area);
+// A key and a pad button for every action, and the reset to the defaults.
+kravok::options_menu::Page build_controls_page(const PageArea& area,
+                                               kravok::controls_capture& capture);
 
 }  // namespace content::options

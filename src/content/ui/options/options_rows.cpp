@@ -34,6 +34,8 @@ engine::Text& row_name(engine::World& world, engine::Transform& at, std::string 
         world, at, std::move(name), {0.5f, 0.5f}, {position.x + width / 2, position.y},
         {width, kRowHeight}, 26, engine::TextAnchor::MiddleLeft);
     label.bold = true;
+    // A name is one line, whatever the scale of a small window makes of it.
+    label.wrap = false;
     return label;
 }
 

@@ -3,6 +3,7 @@
 #include "content/ui/options/options_pages.h"
 #include "content/ui/options/options_rows.h"
 #include "content/ui/panel_kit.h"
+#include "options/controls_capture.h"
 #include "options/options_menu.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
@@ -33,9 +34,22 @@ kravok::options_menu& build_options_screen(engine::World& world, engine::Transfo
         },
         panel::kGo, 28);
 
+    auto& capture = screen.add_component<kravok::controls_capture>();
     options::PageArea area{world, at, {0, 0}};
     menu.pages.push_back(options::build_sound_page(area));
-    panel::keys(screen, menu.pages.front().first.get(), &back);
+    menu.pages.push_back(options::build_controls_page(area, capture));
+    // The tabs, over the pages.
+    const char* tabs[] = {"SOUND & SCREEN", "CONTROLS"};
+    for (int i = 0; i < 2; ++i) {
+        engine::Button& tab = options::action_button(
+            world, at, tabs[i], {(i == 0 ? -1.0f : 1.0f) * 120, kCardSize.y / 2 - 105}, {230, 52},
+            [to, i] {
+                if (kravok::options_menu* m = to.get()) m->show_page(i);
+            },
+            options::kButtonColor, 22);
+        menu.pages[static_cast<std::size_t>(i)].tab = &tab;
+    }
+    capture.keys = &panel::keys(screen, menu.pages.front().first.get(), &back);
     menu.show_page(0);
     return menu;
 }

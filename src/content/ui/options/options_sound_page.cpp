@@ -21,7 +21,7 @@ constexpr float kNameX = -440;
 constexpr float kSwitchX = -150;
 constexpr Vec2 kSwitchSize{120, 52};
 constexpr float kVolumeX = -60;
-constexpr float kRowGap = 68;
+constexpr float kSoundRowGap = 62;
 
 // The switch as it is stored: "yes" while muted.
 void flip_switch(engine::World& world, std::string_view key) {
@@ -88,7 +88,7 @@ void screen_rows(engine::World& world, engine::Transform& page, float y) {
         .game_object()
         .set_name("FULLSCREEN switch");
 
-    y -= kRowGap;
+    y -= kSoundRowGap;
     row_name(world, page, "WINDOW", {kNameX, y});
     auto step = [&world](int direction) {
         return [&world, direction] {
@@ -110,7 +110,7 @@ void screen_rows(engine::World& world, engine::Transform& page, float y) {
         .game_object()
         .set_name("WINDOW +");
 
-    y -= kRowGap;
+    y -= kSoundRowGap;
     row_name(world, page, "VSYNC", {kNameX, y});
     engine::Display* d = display_of(world);
     const bool can = d && d->vsync_available();
@@ -141,10 +141,11 @@ kravok::options_menu::Page build_sound_page(const PageArea& a) {
     engine::RectTransform& page = engine::create_ui_element(a.world, "sound_page", a.card);
     page.stretch();
     engine::Transform& at = page.transform();
-    const float top = a.centre.y + 100;
+    // Far enough under the tabs that the keys go from one tab to the other.
+    const float top = a.centre.y + 70;
     engine::Button& music = audio_row(a, at, "MUSIC", top, kravok::pref::Music, true);
-    audio_row(a, at, "SOUND", top - kRowGap, kravok::pref::Sound, false);
-    screen_rows(a.world, at, top - 2 * kRowGap - 20);
+    audio_row(a, at, "SOUND", top - kSoundRowGap, kravok::pref::Sound, false);
+    screen_rows(a.world, at, top - 2 * kSoundRowGap - 10);
     kravok::options_menu::Page made;
     made.root = &page.game_object();
     made.first = &music;
