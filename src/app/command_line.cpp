@@ -95,7 +95,7 @@ const std::vector<Flag>& flags() {
          [](CommandLine& o, std::string_view v) {
              return take_text(o.scene, v, "--scene needs a scene name");
          }},
-        {kRunning, "--window", "WxH", "window size (default 1280x720)",
+        {kRunning, "--window", "WxH", "window size (default 1280x720 or as set in OPTIONS)",
          [](CommandLine& o, std::string_view v) {
              if (!parse_size(v, o.window_width, o.window_height))
                  return Refusal("--window needs a size such as 1280x720");
