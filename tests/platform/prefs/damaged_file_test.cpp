@@ -151,6 +151,23 @@ INSTANTIATE_TEST_SUITE_P(
                             "CREATE TABLE scores (name TEXT, score INTEGER); INSERT "
                             "INTO scores VALUES ('a', 1);");
                     }},
+        // Our columns and one more that must be filled, or a trigger
+        // refusing new rows: the file reads, but every save of the session
+        // would fail.
+        DamagedCase{"AnotherProgramsColumns",
+                    [](const auto& file, const auto&) {
+                        sql(file,
+                            "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT "
+                            "NULL, value, owner TEXT NOT NULL) WITHOUT ROWID; INSERT INTO prefs "
+                            "VALUES ('total_coins', 'int', 5, 'x');");
+                    }},
+        DamagedCase{"AnotherProgramsTrigger",
+                    [](const auto& file, const auto&) {
+                        sql(file,
+                            "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT "
+                            "NULL, value) WITHOUT ROWID; CREATE TRIGGER frozen BEFORE INSERT ON "
+                            "prefs BEGIN SELECT RAISE(ABORT, 'frozen'); END;");
+                    }},
         DamagedCase{"AnotherProgramsDatabase",
                     [](const auto& file, const auto&) {
                         sql(file,

@@ -141,6 +141,35 @@ int read_rows(sqlite3* db, std::vector<PrefRow>& rows, int& unreadable,
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// Writes, as the store would, an entry under a key the file does not hold
+// yet (so that it is a new row, not an update of one).
+int insert_probe_entry(sqlite3* db, const std::vector<PrefRow>& rows,
+                       const std::vector<std::string>& unreadable_keys) {
+    std::string key = "kravok.write-probe";
+    auto taken = [&](const std::string& k) {
+        return std::any_of(rows.begin(), rows.end(),
+                           [&](const PrefRow& r) { return r.key == k; }) ||
+               std::find(unreadable_keys.begin(), unreadable_keys.end(), k) !=
+                   unreadable_keys.end();
+    };
+    while (taken(key)) key += '+';
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, kUpsert, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    sqlite3_bind_text(stmt, 2, "int", -1, SQLITE_STATIC);
+    sqlite3_bind_int(stmt, 3, 0);
+    rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// The answers of a table that is not shaped for the store's entries.
+bool refuses_our_entries(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CONSTRAINT || primary == SQLITE_ERROR || primary == SQLITE_MISMATCH;
+}
+
 std::string uri_escaped(const std::string& path) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
@@ -275,15 +304,6 @@ PrefsDatabase::Opened PrefsDatabase::try_open(const std::filesystem::path& file,
         out.reason = "it was written by a newer version of the game (format " + version_text + ")";
         return out;
     }
-    // Whether the file takes writes is only known once SQLite writes a page:
-    // a header that says a newer SQLite wrote it opens, reads, even takes the
-    // write lock, and then refuses every write. Tried now (and undone), such
-    // a file is read and kept as a read-only one, instead of the store
-    // finding out at its first save.
-    const std::string probe = "PRAGMA user_version = " + std::to_string(version);
-    if ((rc = run(db.get(), "BEGIN IMMEDIATE")) != SQLITE_OK) return fail(rc, db.get(), "");
-    if ((rc = run(db.get(), probe.c_str())) != SQLITE_OK) return fail(rc, db.get(), "");
-    if ((rc = run(db.get(), "ROLLBACK")) != SQLITE_OK) return fail(rc, db.get(), "");
     std::string tables;
     std::string others;
     if ((rc = run(db.get(), "SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'", &tables)) !=
@@ -307,6 +327,32 @@ PrefsDatabase::Opened PrefsDatabase::try_open(const std::filesystem::path& file,
         }
         if (rc != SQLITE_OK) return fail(rc, db.get(), "");
     }
+
+    // Whether the file takes writes is only known once SQLite writes a page:
+    // a header that says a newer SQLite wrote it opens, reads, even takes the
+    // write lock, and then refuses every write. Tried now (and undone), such
+    // a file is read and kept as a read-only one, instead of the store
+    // finding out at its first save.
+    const std::string probe = "PRAGMA user_version = " + std::to_string(version);
+    if ((rc = run(db.get(), "BEGIN IMMEDIATE")) != SQLITE_OK) return fail(rc, db.get(), "");
+    if ((rc = run(db.get(), probe.c_str())) != SQLITE_OK) return fail(rc, db.get(), "");
+    // So is whether a new entry fits the table: a column of its own that
+    // must be filled, a check or a trigger refusing it make the table
+    // somebody else's, and every save of the session would fail.
+    if (tables != "0") {
+        rc = insert_probe_entry(db.get(), out.rows, out.unreadable_keys);
+        if (refuses_our_entries(rc)) {
+            out.status = Status::Damaged;
+            out.reason = "it is not a preferences file: " + describe(db.get(), rc);
+            out.rows.clear();
+            out.unreadable_rows = 0;
+            out.unreadable_keys.clear();
+            run(db.get(), "ROLLBACK");
+            return out;
+        }
+        if (rc != SQLITE_OK) return fail(rc, db.get(), "");
+    }
+    if ((rc = run(db.get(), "ROLLBACK")) != SQLITE_OK) return fail(rc, db.get(), "");
 
     std::string mode;
     if ((rc = run(db.get(), "PRAGMA journal_mode = WAL", &mode)) != SQLITE_OK)
