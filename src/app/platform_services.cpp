@@ -167,6 +167,8 @@ void install_services(engine::World& world, const CommandLine& options) {
     // Drawing, last: the window and the 3D scene, the canvases, then the
     // immediate-mode passes on top.
     world.add_service<engine::Display>(display_options(world, options));
+    // F11 is kept for the next start as the options screen's switch is.
+    kravok::remember_fullscreen(world);
     world.add_service<engine::UiSystem>();
     world.add_service<engine::Gui>();
     world.add_service<engine::ClickSound>();

@@ -65,6 +65,15 @@ void apply_stored_display(const engine::PreferencesStore& prefs, engine::Display
     options.vsync = s.vsync;
 }
 
+void remember_fullscreen(engine::World& world) {
+    auto* display = world.service<engine::Display>();
+    auto* prefs = world.service<engine::PreferencesStore>();
+    if (!display || !prefs) return;
+    display->fullscreen_changed = [prefs](bool on) {
+        prefs->set_int(pref::fullscreen, on ? 1 : 0);
+    };
+}
+
 void store_fullscreen(engine::World& world, bool on) {
     if (auto* display = world.service<engine::Display>()) display->set_fullscreen(on);
     engine::PreferencesStore::of(world).set_int(pref::fullscreen, on ? 1 : 0);

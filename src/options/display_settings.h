@@ -38,6 +38,9 @@ DisplaySettings stored_display_settings(const engine::PreferencesStore& prefs);
 // The stored settings into the options a window is opened with.
 void apply_stored_display(const engine::PreferencesStore& prefs, engine::DisplayOptions& options);
 
+// Keeps the fullscreen setting whenever the display changes it (F11 too).
+void remember_fullscreen(engine::World& world);
+
 // Each applies to the world's display at once and stores the setting.
 void store_fullscreen(engine::World& world, bool on);
 // The next size of window_sizes() above (+1) or below (-1) the window's

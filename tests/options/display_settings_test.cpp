@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "app/platform_services.h"
+#include "platform/input/sdl_input.h"
 #include "platform/render/display.h"
 #include "progress/preference_keys.h"
 #include "support/progress_world.h"
@@ -142,6 +143,31 @@ TEST(DisplaySettings, TheWindowStepsThroughTheSizesAndEachStepIsStored) {
     ASSERT_FALSE(display.vsync_available());
     kravok::store_vsync(pw.world(), false);
     EXPECT_FALSE(pw.prefs().has_key(pref::vsync));
+}
+
+// F11 switches fullscreen on a window (the offscreen video driver stands in
+// for a desktop), and the next start opens the window as F11 left it.
+TEST(DisplaySettings, FullscreenByF11IsKeptForTheNextStart) {
+    testing_support::ProgressWorld pw;
+    engine::SdlInputOptions in;
+    in.read_pads = false;
+    auto& input = pw.world().add_service<engine::SdlInput>(in);
+    pw.world().expose_service_as<engine::Input>(input);
+    engine::DisplayOptions options;
+    options.width = 640;
+    options.height = 360;
+    auto& display = pw.world().add_service<engine::Display>(options);
+    ASSERT_TRUE(display.ok());
+    kravok::remember_fullscreen(pw.world());
+
+    input.script().tap(engine::Key::F11);
+    pw.world().run_frames(3);
+    if (!display.fullscreen()) GTEST_SKIP() << "this video driver has no fullscreen";
+    EXPECT_EQ(pw.prefs().get_int(pref::fullscreen), 1);
+    input.script().tap(engine::Key::F11);
+    pw.world().run_frames(3);
+    EXPECT_FALSE(display.fullscreen());
+    EXPECT_EQ(pw.prefs().get_int(pref::fullscreen), 0);
 }
 
 }  // namespace

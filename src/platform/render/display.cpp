@@ -120,7 +120,9 @@ Vec2 Display::size() const {
 void Display::set_fullscreen(bool on) {
     if (!window_ || options_.headless) return;
     if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+        const bool changed = fullscreen_ != on;
         fullscreen_ = on;
+        if (changed && fullscreen_changed) fullscreen_changed(on);
     } else {
         log_warning(std::string("cannot switch fullscreen: ") + SDL_GetError());
     }

@@ -14,6 +14,7 @@
 // straight through X11 shared memory, so we take that direct path.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -72,6 +73,9 @@ class Display : public Service {
 
     bool fullscreen() const { return fullscreen_; }
     void set_fullscreen(bool on);
+    // Told each time the window goes fullscreen or back, by F11 too (the
+    // game keeps the player's choice for the next start).
+    std::function<void(bool)> fullscreen_changed;
     // The window's size when it is not fullscreen (while fullscreen, the
     // size it goes back to), centred again; no larger than the desktop's
     // usable area. False without a window.
