@@ -26,6 +26,13 @@ void controls_capture::begin(ControlAction action, bool pad) {
     hold_keys(keys, true);
 }
 
+std::string controls_capture::hint() const {
+    if (!waiting_) return "Press a row, then the new key or pad button for it";
+    const std::string what(control_action(action_).label);
+    return pad_ ? "Press the pad button for " + what + " (pad Back gives up)"
+                : "Press the key for " + what + " (Escape gives up)";
+}
+
 void controls_capture::cancel() {
     if (!waiting_) return;
     waiting_ = false;

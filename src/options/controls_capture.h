@@ -7,6 +7,8 @@
 // the fight is frozen behind the screen). While it waits, the screen's
 // keys (`keys`) are held, so the press goes to the binding and nowhere else.
 
+#include <string>
+
 #include "combat/input/control_bindings.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -29,6 +31,9 @@ class controls_capture : public engine::Component {
     bool waiting_for(ControlAction action, bool pad) const {
         return waiting_ && action_ == action && pad_ == pad;
     }
+    // What the screen tells the player: how to change a row, or what it
+    // waits for now.
+    std::string hint() const;
 
     void update() override;
     void on_disable() override { cancel(); }

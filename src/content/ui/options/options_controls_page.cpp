@@ -80,6 +80,15 @@ kravok::options_menu::Page build_controls_page(const PageArea& a,
                 .color = engine::Color(1, 1, 1, 0.6f);
         }
     }
+    engine::Ref<kravok::controls_capture> waiting(&capture);
+    live_label(
+        a.world, at, {0, top + 68}, {900, 28},
+        [waiting] {
+            const kravok::controls_capture* c = waiting.get();
+            return c ? c->hint() : std::string();
+        },
+        20)
+        .alignment = engine::TextAnchor::MiddleCenter;
     BindingRows rows{a.world, at, &capture};
     engine::Button* first = nullptr;
     int i = 0;
