@@ -13,21 +13,26 @@ using kravok::DIRECTION;
 using kravok::UNITSTATE;
 
 // Where the bot stands to strike: this far beside the enemy along the fight
-// line, at its depth, within the tolerance.
-constexpr float kStrikeDistance = 1.1f;
-constexpr float kPositionTolerance = 0.5f;
+// line, at its depth. A kick reaches that far; an enemy's own blows reach
+// less, so it has to step in and be kicked first.
+constexpr float kStrikeDistance = 1.3f;
+constexpr float kReachTolerance = 0.25f;
+constexpr float kDepthTolerance = 0.5f;
 // A stick direction below this share of an axis does not press that arrow,
 // so the arrows give eight directions.
 constexpr float kArrowThreshold = 0.38f;
-// Frames between two blows of a chain; the chain's last blow is a kick.
+// Frames between two presses of a chain: each press while a blow runs
+// carries the chain on.
 constexpr int kFramesPerBlow = 8;
-constexpr int kBlowsPerChain = 4;
-// An enemy this close along x and in depth that starts a blow is blocked.
-constexpr float kDangerX = 1.7f;
-constexpr float kDangerZ = 0.7f;
-constexpr int kBlockFrames = 35;
-// After a block the bot strikes back for this long before it blocks again.
-constexpr int kBlockCooldownFrames = 45;
+// An enemy this close along x and in depth, in front of the fighter and
+// facing it, is blocked while it winds up a blow: the blow lands within
+// this many frames of its start, and the rest of it is its recovery, when
+// the bot strikes back.
+constexpr float kDangerX = 1.9f;
+constexpr float kDangerZ = 1.0f;
+constexpr int kWindupFrames = 30;
+// An enemy seen this close to where one stood a frame before is the same one.
+constexpr float kSameEnemyDistance = 0.4f;
 // A weapon is fetched when it lies this close and no enemy is this close.
 constexpr float kFetchWeaponDistance = 4.0f;
 constexpr float kEnemyTooClose = 2.5f;
@@ -48,6 +53,12 @@ constexpr int kFramesBetweenItems = 60;
 constexpr float kStuckDistance = 0.1f;
 constexpr int kStuckFrames = 40;
 constexpr int kDetourFrames = 50;
+// Walking on to find the next wave keeps to the middle of the street and
+// steps round this many stops at one place (within the distance) before it
+// takes the place for the stage's end.
+constexpr float kLaneMiddleTolerance = 0.4f;
+constexpr int kWanderDetours = 2;
+constexpr float kSameStopDistance = 1.5f;
 
 float flat_distance(const Vec3& a, const Vec3& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -56,6 +67,11 @@ float flat_distance(const Vec3& a, const Vec3& b) {
 bool attacking(UNITSTATE s) {
     return s == UNITSTATE::ATTACK || s == UNITSTATE::PUNCH || s == UNITSTATE::KICK ||
            s == UNITSTATE::JUMPKICK;
+}
+
+// States from which the fighter can raise a block.
+bool free_to_block(UNITSTATE s) {
+    return s == UNITSTATE::IDLE || s == UNITSTATE::WALK || s == UNITSTATE::DEFEND;
 }
 
 // A unit facing Left looks along +x.
@@ -80,24 +96,19 @@ FightMove FightBrain::walk_to(const Vec3& from, const Vec3& to) const {
     return move;
 }
 
-FightMove FightBrain::strike(const SeenUnit& me, const SeenUnit& target) {
+FightMove FightBrain::strike(const SeenUnit& me, const SeenUnit& target, bool armed) {
     const float side = me.position.x < target.position.x ? -1.0f : 1.0f;
     const Vec3 spot{target.position.x + side * kStrikeDistance, me.position.y, target.position.z};
-    if (flat_distance(me.position, spot) > kPositionTolerance) {
-        blows_ = 0;
+    if (std::abs(me.position.x - spot.x) > kReachTolerance ||
+        std::abs(me.position.z - spot.z) > kDepthTolerance)
         return walk_to(me.position, spot);
-    }
     FightMove move;
     if (!faces(me, target.position.x)) {
         move.hold.insert(side < 0 ? Key::Left : Key::Right);
         return move;
     }
-    if (frame_ % kFramesPerBlow == 0) {
-        if (++blows_ % kBlowsPerChain == 0)
-            move.kick = true;
-        else
-            move.punch = true;
-    }
+    // Kicks, whose third knocks down; a weapon in hand is swung with punch.
+    if (frame_ % kFramesPerBlow == 0) (armed ? move.punch : move.kick) = true;
     return move;
 }
 
@@ -135,10 +146,23 @@ void FightBrain::go_round_obstacles(const Vec3& position, FightMove& move) {
         return;
     }
     if (frame_ - walk_start_frame_ < kStuckFrames) return;
-    if (flat_distance(position, walk_start_) < kStuckDistance && wandering_) {
-        // The stage's end: the next wave waits the other way.
+    const bool stuck = flat_distance(position, walk_start_) < kStuckDistance;
+    if (stuck && wandering_) {
+        if (std::abs(position.x - wander_stop_x_) > kSameStopDistance) wander_stops_ = 0;
+        wander_stop_x_ = position.x;
+        ++wander_stops_;
+    }
+    if (stuck && wandering_ && wander_stops_ > kWanderDetours) {
+        // Still stuck after going round: the stage's end, and the next wave
+        // waits the other way.
         onwards_key_ = onwards_key_ == Key::Right ? Key::Left : Key::Right;
-    } else if (flat_distance(position, walk_start_) < kStuckDistance) {
+        wander_stops_ = 0;
+    } else if (stuck && wandering_) {
+        // Something in the street (a crate): round it in depth, the way
+        // along the street stays the same.
+        detour_key_ = detours_++ % 2 == 0 ? Key::Up : Key::Down;
+        detour_frames_ = kDetourFrames;
+    } else if (stuck) {
         // Each detour another way: along the line, then off the wall it
         // may be pressed against.
         static constexpr Key kDetours[] = {Key::Left, Key::Down, Key::Right, Key::Up};
@@ -149,10 +173,58 @@ void FightBrain::go_round_obstacles(const Vec3& position, FightMove& move) {
     walk_start_ = position;
 }
 
+std::vector<int> FightBrain::windup_ages(const FightView& view) {
+    std::vector<int> ages;
+    std::vector<SeenBlow> now;
+    for (const SeenUnit& enemy : view.enemies) {
+        int age = -1;
+        if (attacking(enemy.state)) {
+            // The same enemy as a frame before carries its blow's age on.
+            age = 0;
+            float best = kSameEnemyDistance;
+            for (const SeenBlow& before : seen_blows_) {
+                const float d = flat_distance(before.position, enemy.position);
+                if (d < best && before.age >= 0) {
+                    best = d;
+                    age = before.age + 1;
+                }
+            }
+        }
+        ages.push_back(age);
+        now.push_back({enemy.position, age});
+    }
+    seen_blows_ = std::move(now);
+    return ages;
+}
+
+bool FightBrain::blow_coming(const FightView& view) {
+    const SeenUnit& me = *view.fighter;
+    const std::vector<int> ages = windup_ages(view);
+    for (std::size_t i = 0; i < view.enemies.size(); ++i) {
+        const SeenUnit& enemy = view.enemies[i];
+        const bool close = std::abs(enemy.position.x - me.position.x) < kDangerX &&
+                           std::abs(enemy.position.z - me.position.z) < kDangerZ;
+        // A block only stops what comes from the front.
+        if (ages[i] >= 0 && ages[i] < kWindupFrames && close && faces(me, enemy.position.x) &&
+            faces(enemy, me.position.x))
+            return true;
+    }
+    return false;
+}
+
 FightMove FightBrain::next_move(const FightView& view) {
     ++frame_;
-    if (!view.fighter) return {};
+    if (!view.fighter) {
+        seen_blows_.clear();
+        return {};
+    }
     const SeenUnit& me = *view.fighter;
+
+    if (blow_coming(view) && free_to_block(me.state)) {
+        FightMove block;
+        block.hold.insert(Key::C);
+        return block;
+    }
 
     const SeenUnit* nearest = nullptr;
     float nearest_distance = std::numeric_limits<float>::max();
@@ -162,18 +234,6 @@ FightMove FightBrain::next_move(const FightView& view) {
             nearest_distance = d;
             nearest = &enemy;
         }
-        const bool close = std::abs(enemy.position.x - me.position.x) < kDangerX &&
-                           std::abs(enemy.position.z - me.position.z) < kDangerZ;
-        const bool may_block = block_frames_ == 0 && block_cooldown_ == 0;
-        if (may_block && close && attacking(enemy.state) && faces(enemy, me.position.x))
-            block_frames_ = kBlockFrames;
-    }
-    if (block_cooldown_ > 0) --block_cooldown_;
-    if (block_frames_ > 0) {
-        if (--block_frames_ == 0) block_cooldown_ = kBlockCooldownFrames;
-        FightMove block;
-        block.hold.insert(Key::C);
-        return block;
     }
 
     const bool hurt = me.max_hp > 0 && me.hp < me.max_hp * kHurtShare;
@@ -190,9 +250,12 @@ FightMove FightBrain::next_move(const FightView& view) {
     }
 
     wandering_ = !nearest;
-    if (nearest) return strike(me, *nearest);
+    if (nearest) return strike(me, *nearest, view.armed);
+    // Along the middle of the street, clear of the crates and pickups at its sides.
     FightMove onwards;
     onwards.hold.insert(onwards_key_);
+    if (me.position.z > kLaneMiddleTolerance) onwards.hold.insert(Key::Up);
+    if (me.position.z < -kLaneMiddleTolerance) onwards.hold.insert(Key::Down);
     return onwards;
 }
 

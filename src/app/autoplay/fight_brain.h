@@ -1,15 +1,17 @@
 #pragma once
 // How the bot fights: it walks up beside the nearest enemy at its depth,
-// turns to face it and chains punches into a kick; it holds block while an
-// enemy next to it winds up a blow; it picks up a weapon lying close by
+// at a kick's length, turns to face it and chains kicks (a weapon in hand
+// is swung instead); it holds block while an enemy in front of it winds up
+// a blow, and strikes back while the blow recovers; it picks up a weapon lying close by
 // when its hands are empty and nobody is near, and walks over a health
 // pack when hurt. It calls an air strike on a crowd and takes a medic pack
 // when badly hurt, while it has them. With nobody left in sight it walks
-// on, to the right of the screen, where the next wave waits, and back from
-// the stage's end. Walking that gets nowhere (a crate, another unit in the
-// way) becomes a detour, each time another way.
+// on along the middle of the street, to the right of the screen, where the
+// next wave waits, and back from the stage's end. Walking that gets nowhere
+// (a crate, another unit in the way) becomes a detour, each time another way.
 
 #include <set>
+#include <vector>
 
 #include "app/autoplay/bot_eyes.h"
 #include "platform/input/input.h"
@@ -32,11 +34,20 @@ class FightBrain {
     // Walking, blows and blocks.
     FightMove next_move(const FightView& view);
     FightMove walk_to(const engine::Vec3& from, const engine::Vec3& to) const;
-    FightMove strike(const SeenUnit& me, const SeenUnit& target);
+    FightMove strike(const SeenUnit& me, const SeenUnit& target, bool armed);
+    // True when an enemy in front winds up a blow that a block would stop.
+    bool blow_coming(const FightView& view);
+    // For each enemy seen, the frames since its blow began; -1: not striking.
+    std::vector<int> windup_ages(const FightView& view);
     // An air strike or a medic pack, when the fight calls for one.
     void use_items(const FightView& view, FightMove& move);
     // Walking that gets nowhere turns into a detour.
     void go_round_obstacles(const engine::Vec3& position, FightMove& move);
+    struct SeenBlow {
+        engine::Vec3 position;
+        int age = -1;
+    };
+    std::vector<SeenBlow> seen_blows_;  // last frame's enemies
     int frame_ = 0;
     int last_item_frame_ = -1000000;
     engine::Vec3 walk_start_;
@@ -44,11 +55,10 @@ class FightBrain {
     int detour_frames_ = 0;
     engine::Key detour_key_ = engine::Key::Left;
     unsigned detours_ = 0;
+    int wander_stops_ = 0;  // stops at one place while walking on
+    float wander_stop_x_ = 0;
     bool wandering_ = false;  // nobody in sight: walking to find the next wave
     engine::Key onwards_key_ = engine::Key::Right;
-    int blows_ = 0;  // blows of the running chain
-    int block_frames_ = 0;
-    int block_cooldown_ = 0;
 };
 
 }  // namespace app

@@ -65,6 +65,8 @@ std::optional<SeenButton> MenuBrain::choose(const MenuView& view) {
     if (view.scene == kravok::scene::level) {
         // Won: home to shop, on to the next level from there.
         if (auto next = find_button(buttons, "NEXT")) {
+            won_pick_ = picked_;
+            if (next_beyond_selection_) return next;
             if (auto home = find_button(buttons, "HOME")) return home;
             return next;
         }
@@ -78,7 +80,13 @@ std::optional<SeenButton> MenuBrain::choose(const MenuView& view) {
     std::optional<SeenButton> highest;
     for (const SeenButton& b : buttons)
         if (auto n = number_on(b); n && (!highest || *n > *number_on(*highest))) highest = b;
-    if (highest) return highest;
+    if (highest) {
+        picked_ = *number_on(*highest);
+        // Won before and still the highest: the levels after it are not in
+        // the selection, only behind the result's NEXT.
+        next_beyond_selection_ = picked_ == won_pick_;
+        return highest;
+    }
     return find_button(buttons, "PLAY");
 }
 

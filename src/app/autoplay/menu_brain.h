@@ -5,7 +5,9 @@
 // goes home to shop: play, the highest open level, and in fighter
 // selection one upgrade it can pay for, a look at the next fighter with a
 // try to buy it (the game says when the coins are short), then back to a
-// fighter it owns and into the level. A lost level is restarted.
+// fighter it owns and into the level. A lost level is restarted. When the
+// selection's highest level is one it has won already, the levels after it
+// come only through the result's NEXT: it plays it once more and takes NEXT.
 
 #include <optional>
 #include <string>
@@ -29,6 +31,11 @@ class MenuBrain {
   private:
     std::optional<SeenButton> in_fighter_selection(const MenuView& view);
 
+    // The level last picked in level selection, the last one of those won,
+    // and whether the next level lies past the selection's last button.
+    int picked_ = 0;
+    int won_pick_ = 0;
+    bool next_beyond_selection_ = false;
     // This visit of fighter selection.
     bool upgraded_ = false;
     bool browsed_ = false;

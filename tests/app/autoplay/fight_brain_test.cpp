@@ -54,42 +54,69 @@ TEST(FightBrain, WalksTheArrowsThatLeadBesideTheNearestEnemy) {
     }
 }
 
-TEST(FightBrain, StrikesOnlyWhenBesideAndFacingTheEnemy) {
+TEST(FightBrain, StrikesOnlyAtAKicksLengthAndFacingTheEnemy) {
     FightBrain facing;
-    EXPECT_TRUE(strikes_within(facing, fight(unit(0, 0, DIRECTION::Left), {unit(0.8f, 0)}), 10));
+    EXPECT_TRUE(strikes_within(facing, fight(unit(0, 0, DIRECTION::Left), {unit(1.3f, 0)}), 10));
 
     FightBrain turned_away;
-    const FightMove turn = turned_away.think(fight(unit(0, 0, DIRECTION::Right), {unit(0.8f, 0)}));
+    const FightMove turn = turned_away.think(fight(unit(0, 0, DIRECTION::Right), {unit(1.3f, 0)}));
     EXPECT_EQ(turn.hold, std::set<Key>{Key::Left});  // turns towards it first
     EXPECT_FALSE(turn.punch || turn.kick);
+
+    // Too close for a kick: a step back (towards -x) first.
+    FightBrain crowded;
+    const FightMove back = crowded.think(fight(unit(0, 0, DIRECTION::Left), {unit(0.6f, 0)}));
+    EXPECT_EQ(back.hold, std::set<Key>{Key::Right});
+    EXPECT_FALSE(back.punch || back.kick);
 }
 
-TEST(FightBrain, ChainsPunchesIntoAKick) {
-    FightBrain brain;
-    const FightView view = fight(unit(0, 0, DIRECTION::Left), {unit(0.8f, 0)});
-    std::vector<char> blows;
-    for (int i = 0; i < 40 && blows.size() < 4; ++i) {
-        const FightMove m = brain.think(view);
-        if (m.punch) blows.push_back('p');
-        if (m.kick) blows.push_back('k');
+TEST(FightBrain, KicksBareHandedAndSwingsAWeaponInHand) {
+    for (bool armed : {false, true}) {
+        SCOPED_TRACE(armed ? "armed" : "bare-handed");
+        FightBrain brain;
+        FightView view = fight(unit(0, 0, DIRECTION::Left), {unit(1.3f, 0)});
+        view.armed = armed;
+        std::string blows;
+        for (int i = 0; i < 40 && blows.size() < 3; ++i) {
+            const FightMove m = brain.think(view);
+            if (m.punch) blows += 'p';
+            if (m.kick) blows += 'k';
+        }
+        EXPECT_EQ(blows, armed ? "ppp" : "kkk");
     }
-    EXPECT_EQ(std::string(blows.begin(), blows.end()), "pppk");
 }
 
-TEST(FightBrain, BlocksABlowComingFromTheFrontThenStrikesBack) {
+TEST(FightBrain, BlocksAWindUpFromTheFrontAndStrikesBackWhileItRecovers) {
     FightBrain brain;
     // An enemy at +x facing -x (Right) and swinging.
     const FightView view =
-        fight(unit(0, 0, DIRECTION::Left), {unit(0.8f, 0, DIRECTION::Right, UNITSTATE::ATTACK)});
+        fight(unit(0, 0, DIRECTION::Left), {unit(1.3f, 0, DIRECTION::Right, UNITSTATE::ATTACK)});
     EXPECT_EQ(brain.think(view).hold, std::set<Key>{Key::C});
-    bool struck_back = false;
-    for (int i = 0; i < 120 && !struck_back; ++i) struck_back = strikes_within(brain, view, 1);
-    EXPECT_TRUE(struck_back) << "the bot must not hold block for ever";
+    int blocked = 1;
+    while (blocked < 100 && brain.think(view).hold.count(Key::C)) ++blocked;
+    EXPECT_GE(blocked, 20) << "the blow lands late in its wind-up";
+    EXPECT_LT(blocked, 40) << "the bot must not hold block through the recovery";
+    EXPECT_TRUE(strikes_within(brain, view, 10));
 
-    FightBrain calm;
-    const FightView from_behind =
-        fight(unit(0, 0, DIRECTION::Left), {unit(0.8f, 0, DIRECTION::Left, UNITSTATE::ATTACK)});
-    EXPECT_FALSE(calm.think(from_behind).hold.count(Key::C));  // it faces away: no blow coming
+    struct Case {
+        const char* name;
+        SeenUnit me;
+        SeenUnit enemy;
+    };
+    const Case no_block[] = {
+        {"it faces away", unit(0, 0, DIRECTION::Left),
+         unit(1.3f, 0, DIRECTION::Left, UNITSTATE::ATTACK)},
+        {"it is behind the fighter", unit(0, 0, DIRECTION::Right),
+         unit(1.3f, 0, DIRECTION::Right, UNITSTATE::ATTACK)},
+        {"it is out of reach", unit(0, 0, DIRECTION::Left),
+         unit(3.0f, 0, DIRECTION::Right, UNITSTATE::ATTACK)},
+        {"the fighter is mid-kick", unit(0, 0, DIRECTION::Left, UNITSTATE::KICK),
+         unit(1.3f, 0, DIRECTION::Right, UNITSTATE::ATTACK)},
+    };
+    for (const Case& c : no_block) {
+        FightBrain calm;
+        EXPECT_FALSE(calm.think(fight(c.me, {c.enemy})).hold.count(Key::C)) << c.name;
+    }
 }
 
 TEST(FightBrain, FetchesAWeaponWhenFreeAndAHealthPackWhenHurt) {
@@ -111,11 +138,21 @@ TEST(FightBrain, WalksOnWhenNobodyIsLeftAndTurnsBackAtTheStagesEnd) {
     FightBrain brain;
     EXPECT_EQ(brain.think(fight(unit(0, 0), {})).hold, std::set<Key>{Key::Right});
     EXPECT_TRUE(brain.think(FightView{}).hold.empty());  // no fighter: hands off
+    // Back to the middle of the street on the way.
+    EXPECT_EQ(brain.think(fight(unit(0, 1.5f), {})).hold, (std::set<Key>{Key::Right, Key::Up}));
 
-    // Held against the end wall: the same spot frame after frame.
-    FightMove m;
-    for (int i = 0; i < 100; ++i) m = brain.think(fight(unit(-40, 0), {}));
-    EXPECT_EQ(m.hold, std::set<Key>{Key::Left});
+    // Held against the end wall: the same spot frame after frame. The bot
+    // first steps round it in depth (a crate would be passed so), then
+    // turns back.
+    std::set<Key> seen;
+    int frames = 0;
+    for (; frames < 1000; ++frames) {
+        const std::set<Key> hold = brain.think(fight(unit(-40, 0), {})).hold;
+        seen.insert(hold.begin(), hold.end());
+        if (hold == std::set<Key>{Key::Left}) break;
+    }
+    EXPECT_LT(frames, 1000) << "never turned back";
+    EXPECT_TRUE(seen.count(Key::Up) || seen.count(Key::Down)) << "turned back without going round";
 }
 
 TEST(FightBrain, StepsRoundWhatBlocksItsWay) {

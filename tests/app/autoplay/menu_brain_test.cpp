@@ -57,6 +57,24 @@ TEST(MenuBrain, PlaysTheHighestOpenLevel) {
               "3");
 }
 
+TEST(MenuBrain, TakesNextWhenTheWonLevelIsTheSelectionsLast) {
+    MenuBrain brain;
+    const MenuView won = screen(kravok::scene::level, {button("NEXT"), button("HOME")});
+    const auto selection = [](int highest) {
+        std::vector<SeenButton> levels;
+        for (int n = 1; n <= highest; ++n) levels.push_back(button(std::to_string(n)));
+        return screen(kravok::scene::main_menu, levels);
+    };
+    // The selection grows with each win: home to shop after each.
+    EXPECT_EQ(pressed(brain, selection(19)), "19");
+    EXPECT_EQ(pressed(brain, won), "HOME");
+    EXPECT_EQ(pressed(brain, selection(20)), "20");
+    EXPECT_EQ(pressed(brain, won), "HOME");
+    // 20 won and still the highest: what comes next is only behind NEXT.
+    EXPECT_EQ(pressed(brain, selection(20)), "20");
+    EXPECT_EQ(pressed(brain, won), "NEXT");
+}
+
 TEST(MenuBrain, ShopsInFighterSelectionThenPlaysAFighterItOwns) {
     MenuBrain brain;
     const SeenButton browse = button("", "Next Button");
