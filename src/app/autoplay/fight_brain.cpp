@@ -31,6 +31,8 @@ constexpr int kFramesPerBlow = 8;
 constexpr float kDangerX = 1.9f;
 constexpr float kDangerZ = 1.0f;
 constexpr int kWindupFrames = 30;
+constexpr int kLongestBlockFrames = 60;
+constexpr int kCounterFrames = 30;
 // An enemy seen this close to where one stood a frame before is the same one.
 constexpr float kSameEnemyDistance = 0.4f;
 // A weapon is fetched when it lies this close and no enemy is this close.
@@ -220,7 +222,16 @@ FightMove FightBrain::next_move(const FightView& view) {
     }
     const SeenUnit& me = *view.fighter;
 
-    if (blow_coming(view) && free_to_block(me.state)) {
+    // Two enemies taking turns could keep a block up for ever: after a
+    // long one the bot strikes back for a while, come what may.
+    const bool blocking = blow_coming(view) && free_to_block(me.state) && counter_frames_ == 0;
+    block_streak_ = blocking ? block_streak_ + 1 : 0;
+    if (counter_frames_ > 0) --counter_frames_;
+    if (block_streak_ >= kLongestBlockFrames) {
+        block_streak_ = 0;
+        counter_frames_ = kCounterFrames;
+    }
+    if (blocking) {
         FightMove block;
         block.hold.insert(Key::C);
         return block;

@@ -48,6 +48,8 @@ class FightBrain {
         int age = -1;
     };
     std::vector<SeenBlow> seen_blows_;  // last frame's enemies
+    int block_streak_ = 0;              // frames the block has been held
+    int counter_frames_ = 0;            // frames left of striking back
     int frame_ = 0;
     int last_item_frame_ = -1000000;
     engine::Vec3 walk_start_;

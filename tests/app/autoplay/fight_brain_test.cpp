@@ -98,6 +98,22 @@ TEST(FightBrain, BlocksAWindUpFromTheFrontAndStrikesBackWhileItRecovers) {
     EXPECT_LT(blocked, 40) << "the bot must not hold block through the recovery";
     EXPECT_TRUE(strikes_within(brain, view, 10));
 
+    // Two enemies taking turns: each new wind-up would raise the block
+    // again, and the fight would never end.
+    FightBrain pressed_hard;
+    int block_frames = 0;
+    bool struck = false;
+    for (int frame = 0; frame < 300 && !struck; ++frame) {
+        const UNITSTATE first = frame % 40 < 35 ? UNITSTATE::ATTACK : UNITSTATE::IDLE;
+        const UNITSTATE second = (frame + 20) % 40 < 35 ? UNITSTATE::ATTACK : UNITSTATE::IDLE;
+        const FightMove m = pressed_hard.think(fight(
+            unit(0, 0, DIRECTION::Left),
+            {unit(1.3f, 0, DIRECTION::Right, first), unit(1.3f, 0.6f, DIRECTION::Right, second)}));
+        block_frames += m.hold.count(Key::C) ? 1 : 0;
+        struck = m.punch || m.kick;
+    }
+    EXPECT_TRUE(struck) << "held block for " << block_frames << " frames";
+
     struct Case {
         const char* name;
         SeenUnit me;
