@@ -83,8 +83,10 @@ FightView look_at_fight(engine::World& world) {
         auto* hp = enemy->get_component<kravok::HealthSystem>();
         auto* actions = enemy->get_component<kravok::EnemyActions>();
         if (!hp || hp->isDead() || !actions || actions->isDead) continue;
+        const bool striking = actions->enemyState == kravok::UNITSTATE::ATTACK;
         view.enemies.push_back({enemy->transform().position(), actions->enemyState,
-                                actions->currentDirection, hp->CurrentHp, hp->MaxHp});
+                                actions->currentDirection, hp->CurrentHp, hp->MaxHp,
+                                striking ? world.time().time() - actions->lastAttackTime : -1.0f});
     }
     for (auto* pack : world.find_objects_of_type<kravok::HealthPickup>())
         view.items.push_back({pack->transform().position(), true});

@@ -39,6 +39,10 @@ struct SeenUnit {
     kravok::DIRECTION facing = kravok::DIRECTION::Right;
     int hp = 0;
     int max_hp = 0;
+    // An enemy's blow under way: seconds since it began to wind up (its
+    // swing starts over with each blow, even one straight after another);
+    // -1 when it is not striking.
+    float blow_seconds = -1;
 };
 
 struct SeenItem {

@@ -24,17 +24,15 @@ constexpr float kArrowThreshold = 0.38f;
 // Frames between two presses of a chain: each press while a blow runs
 // carries the chain on.
 constexpr int kFramesPerBlow = 8;
-// An enemy this close along x and in depth, in front of the fighter and
-// facing it, is blocked while it winds up a blow: the blow lands within
-// this many frames of its start, and the rest of it is its recovery, when
+// An enemy this close along x and in depth, facing the fighter, is blocked
+// (the fighter turned to it first) while it winds up a blow: the blow lands within
+// this long after its start, and the rest of it is its recovery, when
 // the bot strikes back.
 constexpr float kDangerX = 1.9f;
 constexpr float kDangerZ = 1.0f;
-constexpr int kWindupFrames = 30;
+constexpr float kWindupSeconds = 0.5f;
 constexpr int kLongestBlockFrames = 60;
 constexpr int kCounterFrames = 30;
-// An enemy seen this close to where one stood a frame before is the same one.
-constexpr float kSameEnemyDistance = 0.4f;
 // A weapon is fetched when it lies this close and no enemy is this close.
 constexpr float kFetchWeaponDistance = 4.0f;
 constexpr float kEnemyTooClose = 2.5f;
@@ -64,11 +62,6 @@ constexpr float kSameStopDistance = 1.5f;
 
 float flat_distance(const Vec3& a, const Vec3& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
-}
-
-bool attacking(UNITSTATE s) {
-    return s == UNITSTATE::ATTACK || s == UNITSTATE::PUNCH || s == UNITSTATE::KICK ||
-           s == UNITSTATE::JUMPKICK;
 }
 
 // States from which the fighter can raise a block.
@@ -101,9 +94,12 @@ FightMove FightBrain::walk_to(const Vec3& from, const Vec3& to) const {
 FightMove FightBrain::strike(const SeenUnit& me, const SeenUnit& target, bool armed) {
     const float side = me.position.x < target.position.x ? -1.0f : 1.0f;
     const Vec3 spot{target.position.x + side * kStrikeDistance, me.position.y, target.position.z};
-    if (std::abs(me.position.x - spot.x) > kReachTolerance ||
-        std::abs(me.position.z - spot.z) > kDepthTolerance)
-        return walk_to(me.position, spot);
+    const bool deep_enough = std::abs(me.position.z - spot.z) <= kDepthTolerance;
+    // Deep enough already: straight along the line. A slant would press
+    // against the street's edge when the enemy stands at it, and a walk
+    // into a wall does not move at all.
+    if (std::abs(me.position.x - spot.x) > kReachTolerance || !deep_enough)
+        return walk_to(me.position, deep_enough ? Vec3{spot.x, spot.y, me.position.z} : spot);
     FightMove move;
     if (!faces(me, target.position.x)) {
         move.hold.insert(side < 0 ? Key::Left : Key::Right);
@@ -175,56 +171,26 @@ void FightBrain::go_round_obstacles(const Vec3& position, FightMove& move) {
     walk_start_ = position;
 }
 
-std::vector<int> FightBrain::windup_ages(const FightView& view) {
-    std::vector<int> ages;
-    std::vector<SeenBlow> now;
-    for (const SeenUnit& enemy : view.enemies) {
-        int age = -1;
-        if (attacking(enemy.state)) {
-            // The same enemy as a frame before carries its blow's age on.
-            age = 0;
-            float best = kSameEnemyDistance;
-            for (const SeenBlow& before : seen_blows_) {
-                const float d = flat_distance(before.position, enemy.position);
-                if (d < best && before.age >= 0) {
-                    best = d;
-                    age = before.age + 1;
-                }
-            }
-        }
-        ages.push_back(age);
-        now.push_back({enemy.position, age});
-    }
-    seen_blows_ = std::move(now);
-    return ages;
-}
-
-bool FightBrain::blow_coming(const FightView& view) {
+const SeenUnit* FightBrain::blow_coming(const FightView& view) const {
     const SeenUnit& me = *view.fighter;
-    const std::vector<int> ages = windup_ages(view);
-    for (std::size_t i = 0; i < view.enemies.size(); ++i) {
-        const SeenUnit& enemy = view.enemies[i];
+    for (const SeenUnit& enemy : view.enemies) {
+        const bool winding_up = enemy.blow_seconds >= 0 && enemy.blow_seconds < kWindupSeconds;
         const bool close = std::abs(enemy.position.x - me.position.x) < kDangerX &&
                            std::abs(enemy.position.z - me.position.z) < kDangerZ;
-        // A block only stops what comes from the front.
-        if (ages[i] >= 0 && ages[i] < kWindupFrames && close && faces(me, enemy.position.x) &&
-            faces(enemy, me.position.x))
-            return true;
+        if (winding_up && close && faces(enemy, me.position.x)) return &enemy;
     }
-    return false;
+    return nullptr;
 }
 
 FightMove FightBrain::next_move(const FightView& view) {
     ++frame_;
-    if (!view.fighter) {
-        seen_blows_.clear();
-        return {};
-    }
+    if (!view.fighter) return {};
     const SeenUnit& me = *view.fighter;
 
     // Two enemies taking turns could keep a block up for ever: after a
     // long one the bot strikes back for a while, come what may.
-    const bool blocking = blow_coming(view) && free_to_block(me.state) && counter_frames_ == 0;
+    const SeenUnit* threat = blow_coming(view);
+    const bool blocking = threat && free_to_block(me.state) && counter_frames_ == 0;
     block_streak_ = blocking ? block_streak_ + 1 : 0;
     if (counter_frames_ > 0) --counter_frames_;
     if (block_streak_ >= kLongestBlockFrames) {
@@ -232,8 +198,13 @@ FightMove FightBrain::next_move(const FightView& view) {
         counter_frames_ = kCounterFrames;
     }
     if (blocking) {
+        // A block only stops what comes from the front: a blow from behind
+        // is met by turning round first.
         FightMove block;
-        block.hold.insert(Key::C);
+        if (faces(me, threat->position.x))
+            block.hold.insert(Key::C);
+        else
+            block.hold.insert(threat->position.x > me.position.x ? Key::Left : Key::Right);
         return block;
     }
 

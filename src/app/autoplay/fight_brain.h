@@ -1,8 +1,8 @@
 #pragma once
 // How the bot fights: it walks up beside the nearest enemy at its depth,
 // at a kick's length, turns to face it and chains kicks (a weapon in hand
-// is swung instead); it holds block while an enemy in front of it winds up
-// a blow, and strikes back while the blow recovers; it picks up a weapon lying close by
+// is swung instead); it turns to an enemy winding up a blow at it and
+// holds block, and strikes back while the blow recovers; it picks up a weapon lying close by
 // when its hands are empty and nobody is near, and walks over a health
 // pack when hurt. It calls an air strike on a crowd and takes a medic pack
 // when badly hurt, while it has them. With nobody left in sight it walks
@@ -11,7 +11,6 @@
 // (a crate, another unit in the way) becomes a detour, each time another way.
 
 #include <set>
-#include <vector>
 
 #include "app/autoplay/bot_eyes.h"
 #include "platform/input/input.h"
@@ -35,21 +34,14 @@ class FightBrain {
     FightMove next_move(const FightView& view);
     FightMove walk_to(const engine::Vec3& from, const engine::Vec3& to) const;
     FightMove strike(const SeenUnit& me, const SeenUnit& target, bool armed);
-    // True when an enemy in front winds up a blow that a block would stop.
-    bool blow_coming(const FightView& view);
-    // For each enemy seen, the frames since its blow began; -1: not striking.
-    std::vector<int> windup_ages(const FightView& view);
+    // An enemy close by winding up a blow at the fighter, if any.
+    const SeenUnit* blow_coming(const FightView& view) const;
     // An air strike or a medic pack, when the fight calls for one.
     void use_items(const FightView& view, FightMove& move);
     // Walking that gets nowhere turns into a detour.
     void go_round_obstacles(const engine::Vec3& position, FightMove& move);
-    struct SeenBlow {
-        engine::Vec3 position;
-        int age = -1;
-    };
-    std::vector<SeenBlow> seen_blows_;  // last frame's enemies
-    int block_streak_ = 0;              // frames the block has been held
-    int counter_frames_ = 0;            // frames left of striking back
+    int block_streak_ = 0;    // frames the block has been held
+    int counter_frames_ = 0;  // frames left of striking back
     int frame_ = 0;
     int last_item_frame_ = -1000000;
     engine::Vec3 walk_start_;

@@ -47,6 +47,8 @@ TEST(FightBrain, WalksTheArrowsThatLeadBesideTheNearestEnemy) {
         {"far along -x", unit(-5, 0), {Key::Right}},
         {"deeper and ahead", unit(4, 3), {Key::Left, Key::Down}},
         {"same x, nearer the camera", unit(0.8f, -2), {Key::Up}},
+        // Deep enough: no slant into the street's edge beside it.
+        {"ahead, a little deeper", unit(4, 0.4f), {Key::Left}},
     };
     for (const Case& c : cases) {
         FightBrain brain;
@@ -86,53 +88,59 @@ TEST(FightBrain, KicksBareHandedAndSwingsAWeaponInHand) {
     }
 }
 
+// An enemy at `x` swinging a blow that began `seconds` ago.
+SeenUnit striking(float x, float z, DIRECTION facing, float seconds) {
+    SeenUnit u = unit(x, z, facing, UNITSTATE::ATTACK);
+    u.blow_seconds = seconds;
+    return u;
+}
+
 TEST(FightBrain, BlocksAWindUpFromTheFrontAndStrikesBackWhileItRecovers) {
-    FightBrain brain;
-    // An enemy at +x facing -x (Right) and swinging.
-    const FightView view =
-        fight(unit(0, 0, DIRECTION::Left), {unit(1.3f, 0, DIRECTION::Right, UNITSTATE::ATTACK)});
-    EXPECT_EQ(brain.think(view).hold, std::set<Key>{Key::C});
-    int blocked = 1;
-    while (blocked < 100 && brain.think(view).hold.count(Key::C)) ++blocked;
-    EXPECT_GE(blocked, 20) << "the blow lands late in its wind-up";
-    EXPECT_LT(blocked, 40) << "the bot must not hold block through the recovery";
-    EXPECT_TRUE(strikes_within(brain, view, 10));
-
-    // Two enemies taking turns: each new wind-up would raise the block
-    // again, and the fight would never end.
-    FightBrain pressed_hard;
-    int block_frames = 0;
-    bool struck = false;
-    for (int frame = 0; frame < 300 && !struck; ++frame) {
-        const UNITSTATE first = frame % 40 < 35 ? UNITSTATE::ATTACK : UNITSTATE::IDLE;
-        const UNITSTATE second = (frame + 20) % 40 < 35 ? UNITSTATE::ATTACK : UNITSTATE::IDLE;
-        const FightMove m = pressed_hard.think(fight(
-            unit(0, 0, DIRECTION::Left),
-            {unit(1.3f, 0, DIRECTION::Right, first), unit(1.3f, 0.6f, DIRECTION::Right, second)}));
-        block_frames += m.hold.count(Key::C) ? 1 : 0;
-        struck = m.punch || m.kick;
-    }
-    EXPECT_TRUE(struck) << "held block for " << block_frames << " frames";
-
     struct Case {
         const char* name;
         SeenUnit me;
         SeenUnit enemy;
+        bool blocks;
     };
-    const Case no_block[] = {
-        {"it faces away", unit(0, 0, DIRECTION::Left),
-         unit(1.3f, 0, DIRECTION::Left, UNITSTATE::ATTACK)},
-        {"it is behind the fighter", unit(0, 0, DIRECTION::Right),
-         unit(1.3f, 0, DIRECTION::Right, UNITSTATE::ATTACK)},
-        {"it is out of reach", unit(0, 0, DIRECTION::Left),
-         unit(3.0f, 0, DIRECTION::Right, UNITSTATE::ATTACK)},
+    // An enemy at +x faces the fighter when it faces -x (Right).
+    const SeenUnit me = unit(0, 0, DIRECTION::Left);
+    const Case cases[] = {
+        {"a blow just begun", me, striking(1.3f, 0, DIRECTION::Right, 0.0f), true},
+        {"a heavy's late blow", me, striking(1.3f, 0.6f, DIRECTION::Right, 0.45f), true},
+        {"its recovery: strike back", me, striking(1.3f, 0, DIRECTION::Right, 0.6f), false},
+        {"it faces away", me, striking(1.3f, 0, DIRECTION::Left, 0.1f), false},
+
+        {"it is out of reach", me, striking(3.0f, 0, DIRECTION::Right, 0.1f), false},
         {"the fighter is mid-kick", unit(0, 0, DIRECTION::Left, UNITSTATE::KICK),
-         unit(1.3f, 0, DIRECTION::Right, UNITSTATE::ATTACK)},
+         striking(1.3f, 0, DIRECTION::Right, 0.1f), false},
     };
-    for (const Case& c : no_block) {
-        FightBrain calm;
-        EXPECT_FALSE(calm.think(fight(c.me, {c.enemy})).hold.count(Key::C)) << c.name;
+    for (const Case& c : cases) {
+        FightBrain brain;
+        EXPECT_EQ(brain.think(fight(c.me, {c.enemy})).hold.count(Key::C) == 1, c.blocks) << c.name;
     }
+    // From behind a block stops nothing: the fighter turns to it first.
+    FightBrain turning;
+    EXPECT_EQ(
+        turning
+            .think(fight(unit(0, 0, DIRECTION::Right), {striking(1.3f, 0, DIRECTION::Right, 0.1f)}))
+            .hold,
+        std::set<Key>{Key::Left});
+
+    // Two enemies taking turns, each blow straight after the last: each new
+    // wind-up would raise the block again, and the fight would never end.
+    FightBrain pressed_hard;
+    int block_frames = 0;
+    bool struck = false;
+    for (int frame = 0; frame < 300 && !struck; ++frame) {
+        const float first = static_cast<float>(frame % 40) / 60;
+        const float second = static_cast<float>((frame + 20) % 40) / 60;
+        const FightMove m =
+            pressed_hard.think(fight(me, {striking(1.3f, 0, DIRECTION::Right, first),
+                                          striking(1.3f, 0.6f, DIRECTION::Right, second)}));
+        block_frames += m.hold.count(Key::C) ? 1 : 0;
+        struck = m.punch || m.kick;
+    }
+    EXPECT_TRUE(struck) << "held block for " << block_frames << " frames";
 }
 
 TEST(FightBrain, FetchesAWeaponWhenFreeAndAHealthPackWhenHurt) {
