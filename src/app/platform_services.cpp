@@ -137,6 +137,10 @@ void install_services(engine::World& world, const CommandLine& options) {
         phone.reachability.probe_address = *promo;
     phone.reachability.forced_offline = options.offline;
     auto& services = world.add_service<engine::PlatformServices>(world, phone);
+    // The bot plays the game a player gets: a development build's testing
+    // shortcuts (999999 first-run coins) would make its coin figures and its
+    // shopping meaningless.
+    if (options.autoplay) services.set_development_build(false);
 
     // Downloads, polled at the start of each frame so that their callbacks
     // see this frame's state; offline whenever the phone's services say so.

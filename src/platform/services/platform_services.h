@@ -45,7 +45,8 @@ class PlatformServices : public Service {
 
     explicit PlatformServices(World& world, PlatformServicesOptions options = {});
 
-    // From the build (KRAVOK_DEVELOPMENT_BUILD, on in Debug builds).
+    // From the build (KRAVOK_DEVELOPMENT_BUILD, on in Debug builds); a run
+    // that plays as a player would (the autoplay bot's) turns it off.
     bool development_build() const { return development_build_; }
     void set_development_build(bool on) { development_build_ = on; }
 
