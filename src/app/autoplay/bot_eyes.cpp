@@ -11,6 +11,7 @@
 #include "platform/core/world.h"
 #include "platform/prefs/preferences_store.h"
 #include "platform/ui/button.h"
+#include "platform/ui/gui.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_system.h"
@@ -37,6 +38,18 @@ bool is_under(const engine::GameObject* hit, const engine::GameObject& button) {
 
 std::vector<SeenButton> visible_buttons(engine::World& world) {
     std::vector<SeenButton> seen;
+    // The immediate-mode screens (the store) are drawn over everything
+    // else: while one shows buttons, they are all a finger can reach. They
+    // are read from what the last frame drew on them.
+    if (const engine::Gui* gui = engine::Gui::of(world); gui && !gui->shown_buttons().empty()) {
+        for (const engine::Gui::ShownButton& b : gui->shown_buttons()) {
+            const engine::Rect& r = b.screen;
+            const std::string_view name =
+                b.role == engine::GuiButtonRole::Back ? kGuiBackName : kGuiButtonName;
+            seen.push_back({std::string(name), b.text, {r.x + r.width / 2, r.y + r.height / 2}});
+        }
+        return seen;
+    }
     auto* ui = world.service<engine::UiSystem>();
     if (!ui) return seen;
     for (engine::Button* button : world.find_objects_of_type<engine::Button>()) {

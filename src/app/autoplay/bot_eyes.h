@@ -26,6 +26,11 @@ struct SeenButton {
     engine::Vec2 point;   // its centre in window pixels
 };
 
+// The names the eyes give an immediate-mode screen's buttons, which have
+// none of their own: its way back, and every other.
+inline constexpr std::string_view kGuiBackName = "gui back";
+inline constexpr std::string_view kGuiButtonName = "gui button";
+
 // Every button a tap would press now, in the order the screen draws them.
 std::vector<SeenButton> visible_buttons(engine::World& world);
 

@@ -120,11 +120,32 @@ void Gui::end_gui(World& world) {
     world_ = nullptr;
     matrix_ = Mat4::identity();
     last_frame_buttons_ = static_cast<int>(drawn_.size());
+    read_buttons();
+}
+
+void Gui::read_buttons() {
+    shown_.clear();
+    for (const DrawnButton& b : drawn_) {
+        if (!b.live) continue;
+        ShownButton shown{b.screen, {}, b.role};
+        for (const DrawnText& t : texts_) {
+            const Vec2 centre{t.screen.x + t.screen.width / 2, t.screen.y + t.screen.height / 2};
+            if (!b.screen.contains(centre)) continue;
+            if (!shown.text.empty()) shown.text += ' ';
+            shown.text += t.text;
+        }
+        shown_.push_back(std::move(shown));
+    }
+    texts_.clear();
+}
+
+void Gui::note_text(Rect screen, std::string_view text) {
+    if (!text.empty()) texts_.push_back({screen, std::string(text)});
 }
 
 bool Gui::navigated(Rect screen, GuiButtonRole role) {
     const int index = static_cast<int>(drawn_.size());
-    drawn_.push_back({screen, role});
+    drawn_.push_back({screen, role, enabled});
     return enabled && index == keyed_;
 }
 
@@ -215,6 +236,7 @@ void Gui::label(Rect rect, std::string_view text, const GuiStyle& style) {
     Rect screen = to_screen(rect);
     draw_background(screen, style, {});
     draw_text(screen, text, style);
+    note_text(screen, text);
 }
 
 void Gui::picture(Rect rect, const std::shared_ptr<const Picture>& picture, Color tint) {
@@ -231,6 +253,7 @@ bool Gui::button(Rect rect, std::string_view text, const GuiStyle& style, GuiBut
     const Rect screen = to_screen(rect);
     draw_background(screen, style, button_state(rect, index));
     draw_text(screen, text, style);
+    note_text(screen, text);
     if (focused_button() == index) frame(screen, focus_color * color, kFocusThickness);
     return pressed;
 }

@@ -25,6 +25,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -78,6 +79,17 @@ class Gui : public Service {
     // Buttons the passes of the last finished frame drew (the keyboard is
     // theirs while there are any).
     int buttons_drawn_last_frame() const { return last_frame_buttons_; }
+    // A button of the last finished frame as a player sees it: where it
+    // lies in the window, the words drawn on it (its own text, then the
+    // labels drawn inside it, in drawing order, with a space between) and
+    // whether it is the screen's way back. Drawn or not (a headless run
+    // lays the screen out the same), but only while it would react.
+    struct ShownButton {
+        Rect screen;
+        std::string text;
+        GuiButtonRole role = GuiButtonRole::Normal;
+    };
+    const std::vector<ShownButton>& shown_buttons() const { return shown_; }
     // The index, in drawing order, of the button the focus is on; -1 while
     // the focus does not show.
     int focused_button() const { return focus_visible_ ? focus_ : -1; }
@@ -126,6 +138,11 @@ class Gui : public Service {
     struct DrawnButton {
         Rect screen;
         GuiButtonRole role = GuiButtonRole::Normal;
+        bool live = true;  // drawn while the Gui was enabled
+    };
+    struct DrawnText {
+        Rect screen;
+        std::string text;
     };
     // What a button shows (see button_looks.h).
     struct ButtonState {
@@ -143,6 +160,10 @@ class Gui : public Service {
     bool take_press(Rect rect);
     bool held(Rect rect) const;
     void draw_background(Rect screen, const GuiStyle& style, ButtonState state);
+    // Keeps a text drawn this frame, for the buttons it lies on.
+    void note_text(Rect screen, std::string_view text);
+    // The frame's buttons with the texts drawn on them, into shown_.
+    void read_buttons();
     void draw_text(Rect screen, std::string_view text, const GuiStyle& style);
 
     Painter* painter_ = nullptr;  // set while a drawn frame's passes run
@@ -156,6 +177,8 @@ class Gui : public Service {
     NavigationReader reader_;
     std::vector<DrawnButton> drawn_;     // this frame's, so far
     std::vector<DrawnButton> previous_;  // the last frame's
+    std::vector<DrawnText> texts_;       // this frame's, so far
+    std::vector<ShownButton> shown_;     // the last frame's, as read
     int last_frame_buttons_ = 0;
     int focus_ = -1;
     bool focus_visible_ = false;

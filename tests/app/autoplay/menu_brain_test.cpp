@@ -48,8 +48,45 @@ TEST(MenuBrain, AnswersQuestionsTheQuickWayAndGoesOnThroughTheLevel) {
     }
 }
 
+TEST(MenuBrain, VisitsTheStoreOnceARoundAndBuysTheCheapestDealItCanPayFor) {
+    const MenuView menu = screen(kravok::scene::main_menu, {button("PLAY"), button("ITEMS")});
+    const MenuView items = screen(kravok::scene::main_menu, {button("STORE"), button("OK")});
+    const auto store = [](int coins) {
+        // What the eyes read off the store's drawing: a play and a back
+        // button without words, and deals with their count and price.
+        return screen(
+            kravok::scene::main_menu,
+            {button("", "gui button"), button("", "gui back"), button("x3 800", "gui button"),
+             button("x1 500", "gui button"), button("x5 1000", "gui button")},
+            coins);
+    };
+    MenuBrain brain;
+    EXPECT_EQ(pressed(brain, menu), "ITEMS");
+    EXPECT_EQ(pressed(brain, items), "STORE");
+    EXPECT_EQ(pressed(brain, store(900)), "x1 500");
+    EXPECT_EQ(pressed(brain, store(400)), "gui back") << "one deal a visit";
+    EXPECT_EQ(pressed(brain, items), "OK");
+    EXPECT_EQ(pressed(brain, menu), "PLAY");
+
+    // Short of coins: a look, and back.
+    MenuBrain poor;
+    EXPECT_EQ(pressed(poor, menu), "ITEMS");
+    EXPECT_EQ(pressed(poor, items), "STORE");
+    EXPECT_EQ(pressed(poor, store(120)), "gui back");
+
+    // After a win, the next round's visit.
+    EXPECT_EQ(pressed(poor, screen(kravok::scene::level, {button("NEXT"), button("HOME")})),
+              "HOME");
+    EXPECT_EQ(pressed(poor, menu), "ITEMS");
+}
+
 TEST(MenuBrain, PlaysTheHighestOpenLevel) {
     MenuBrain brain;
+    EXPECT_EQ(pressed(brain, screen(kravok::scene::main_menu, {button("ITEMS")})), "ITEMS");
+    EXPECT_EQ(pressed(brain, screen(kravok::scene::main_menu, {button("STORE"), button("OK")})),
+              "STORE");
+    EXPECT_EQ(pressed(brain, screen(kravok::scene::main_menu, {button("", "gui back")})),
+              "gui back");
     EXPECT_EQ(pressed(brain, screen(kravok::scene::main_menu, {button("PLAY"), button("ITEMS")})),
               "PLAY");
     EXPECT_EQ(pressed(brain, screen(kravok::scene::main_menu,

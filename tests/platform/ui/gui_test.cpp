@@ -180,4 +180,27 @@ TEST_F(GuiButtonLooks, LitUnderTheMouseAndInTheFocusDarkerWhilePressed) {
     }
 }
 
+// What a player (or the autoplay bot) reads of the last frame: each live
+// button where it lies and with the words drawn on it.
+TEST_F(GuiPasses, TheLastFramesButtonsReadWithTheWordsDrawnOnThem) {
+    pass([&](engine::Gui& pass_gui) {
+        pass_gui.label({0, 0, 400, 50}, "STORE");  // on no button
+        pass_gui.button({100, 100, 200, 60}, "");
+        pass_gui.label({100, 100, 200, 30}, "x3");
+        pass_gui.label({100, 130, 200, 30}, "800");
+        pass_gui.button({400, 100, 100, 60}, "Back", engine::GuiStyle::button_style(),
+                        engine::GuiButtonRole::Back);
+        pass_gui.enabled = false;
+        pass_gui.button({600, 100, 100, 60}, "Asleep");
+    });
+    world.run_frames(1);
+    const auto& shown = engine::Gui::of(world)->shown_buttons();
+    ASSERT_EQ(shown.size(), 2u) << "a button drawn while the Gui is disabled would not react";
+    EXPECT_EQ(shown[0].text, "x3 800");
+    EXPECT_TRUE(shown[0].screen.contains({200, 130}));
+    EXPECT_EQ(shown[0].role, engine::GuiButtonRole::Normal);
+    EXPECT_EQ(shown[1].text, "Back");
+    EXPECT_EQ(shown[1].role, engine::GuiButtonRole::Back);
+}
+
 }  // namespace
