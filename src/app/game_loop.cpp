@@ -23,6 +23,7 @@
 #include "platform/prefs/preferences_store.h"
 #include "platform/render/display.h"
 #include "platform/services/build_info.h"
+#include "platform/services/platform_services.h"
 
 namespace app {
 namespace {
@@ -133,6 +134,9 @@ int run_game(const CommandLine& flags) {
         return 1;
     }
     if (script) restore_progress(world, script->start);
+    auto* services = world.service<engine::PlatformServices>();
+    if (script && script->start.development_build && services)
+        services->set_development_build(*script->start.development_build);
     content::register_game(world, {.promo = {options.promo_root, options.geo_url}});
 
     std::string start = options.scene.empty() ? content::start_scene_name() : options.scene;
@@ -162,6 +166,7 @@ int run_game(const CommandLine& flags) {
                                         : engine::Vec2{static_cast<float>(options.window_width),
                                                        static_cast<float>(options.window_height)};
         recorder->begin(options.seed, static_cast<int>(window.x), static_cast<int>(window.y),
+                        services && services->development_build(),
                         engine::PreferencesStore::of(world));
     }
     world.scenes().load(start);

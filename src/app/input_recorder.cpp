@@ -20,10 +20,11 @@ std::string exact(float value) {
 InputRecorder::InputRecorder(const std::string& path) : out_(path, std::ios::trunc) {}
 
 void InputRecorder::begin(std::uint64_t seed, int window_width, int window_height,
-                          const engine::PreferencesStore& prefs) {
+                          bool development_build, const engine::PreferencesStore& prefs) {
     out_ << "# kravok input recording: replay with --input-script\n";
     out_ << "seed " << seed << "\n";
     out_ << "window " << window_width << "x" << window_height << "\n";
+    out_ << "build " << (development_build ? "development" : "player") << "\n";
     for (const auto& [key, value] : prefs.snapshot()) {
         out_ << "pref ";
         if (const auto* i = std::get_if<std::int32_t>(&value)) {

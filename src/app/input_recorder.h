@@ -30,7 +30,7 @@ class InputRecorder {
     bool ok() const { return static_cast<bool>(out_); }
 
     // How the run begins; written before its first frame.
-    void begin(std::uint64_t seed, int window_width, int window_height,
+    void begin(std::uint64_t seed, int window_width, int window_height, bool development_build,
                const engine::PreferencesStore& prefs);
     // After frame `frame` (from 1) ran for `seconds` with `input`'s state.
     void record(int frame, float seconds, const engine::Input& input);

@@ -131,8 +131,14 @@ bool to_u64(std::string_view w, std::uint64_t& out) {
     return ec == std::errc() && end == w.data() + w.size();
 }
 
-// "seed", "window" and "pref" lines; "" or what was wrong.
+// "seed", "window", "build" and "pref" lines; "" or what was wrong.
 std::string read_start_line(const std::vector<std::string_view>& w, RunStart& start) {
+    if (w[0] == "build") {
+        if (w.size() != 2 || (w[1] != "player" && w[1] != "development"))
+            return "expected 'build' and player or development";
+        start.development_build = w[1] == "development";
+        return "";
+    }
     if (w[0] == "seed") {
         std::uint64_t seed = 0;
         if (w.size() != 2 || !to_u64(w[1], seed)) return "expected 'seed' and a whole number";
@@ -201,7 +207,7 @@ std::optional<InputScript> parse_input_script(std::string_view text, std::string
             if (error) *error = "input script line " + std::to_string(line_no) + ": " + why;
             return std::nullopt;
         };
-        if (w[0] == "seed" || w[0] == "window" || w[0] == "pref") {
+        if (w[0] == "seed" || w[0] == "window" || w[0] == "build" || w[0] == "pref") {
             if (std::string why = read_start_line(w, script.start); !why.empty()) return fail(why);
             continue;
         }

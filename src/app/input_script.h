@@ -26,6 +26,7 @@
 //
 //     seed 7                       # the game's random numbers
 //     window 1280x720              # the window the touches were made in
+//     build player                 # or development: the testing shortcuts it had
 //     pref int total_coins 250     # the saved progress the run started from
 //     pref string country Pakistan # (keys and text with %XX for odd bytes)
 //     @1 step 0.016667             # from frame 1 on, frames last this long
@@ -84,6 +85,9 @@ struct FrameStep {
 struct RunStart {
     std::optional<std::uint64_t> seed;
     std::optional<std::pair<int, int>> window;
+    // Whether the run had a development build's testing shortcuts (its
+    // first-run coins differ): a replay in another build plays as it did.
+    std::optional<bool> development_build;
     std::vector<FrameStep> steps;  // in frame order
     std::vector<std::pair<std::string, engine::PrefValue>> prefs;
 };

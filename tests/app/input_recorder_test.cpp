@@ -82,7 +82,7 @@ TEST(InputRecorder, AReplayShowsTheGameTheInputOfEveryRecordedFrame) {
         InputWorld run;
         app::InputRecorder recorder(file);
         ASSERT_TRUE(recorder.ok());
-        recorder.begin(7, 1280, 720, engine::PreferencesStore());
+        recorder.begin(7, 1280, 720, false, engine::PreferencesStore());
         for (int frame = 1; frame <= 16; ++frame) {
             if (auto it = player.find(frame); it != player.end()) it->second(run.input->script());
             run.world.run_frames(1);
@@ -112,11 +112,12 @@ TEST(InputRecorder, TheSavedProgressARunBeganFromIsWrittenFirst) {
     prefs.set_string("country", "Pakistan # with spaces");
     {
         app::InputRecorder recorder(file);
-        recorder.begin(1, 800, 480, prefs);
+        recorder.begin(1, 800, 480, true, prefs);
     }
     auto script = app::load_input_script(file, nullptr, nullptr);
     ASSERT_TRUE(script);
     EXPECT_EQ(script->start.window, std::make_pair(800, 480));
+    EXPECT_EQ(script->start.development_build, true);
     EXPECT_EQ(script->start.prefs, prefs.snapshot());
 }
 

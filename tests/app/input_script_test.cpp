@@ -64,6 +64,7 @@ TEST(InputScript, ARecordingSaysHowItsRunBeganAndTimesEventsByFrame) {
     auto script = app::parse_input_script(
         "seed 18446744073709551615\n"
         "window 800x480\n"
+        "build player\n"
         "pref int total_coins 250\n"
         "pref float sound%20volume 0.25\n"
         "pref string country Pakistan%23%0A\n"
@@ -78,6 +79,7 @@ TEST(InputScript, ARecordingSaysHowItsRunBeganAndTimesEventsByFrame) {
     const app::RunStart& start = script->start;
     EXPECT_EQ(start.seed, 18446744073709551615ull);
     EXPECT_EQ(start.window, std::make_pair(800, 480));
+    EXPECT_EQ(start.development_build, false);
     ASSERT_EQ(start.prefs.size(), 4u);
     EXPECT_EQ(start.prefs[0].second, engine::PrefValue(std::int32_t{250}));
     EXPECT_EQ(start.prefs[1].first, "sound volume");
@@ -156,6 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"steps_out_of_order", "@5 step 0.02\n@3 step 0.03\n", "in frame order"},
         Malformed{"seed_word", "seed lucky\n", "'seed' and a whole number"},
         Malformed{"window_tiny", "window 10x10\n", "a size such as"},
+        Malformed{"build_unknown", "build nightly\n", "'build' and player or development"},
         Malformed{"pref_kind", "pref bool sound 1\n", "unknown kind 'bool'"},
         Malformed{"pref_int_word", "pref int total_coins many\n", "whole number for 'total_coins'"},
         Malformed{"pref_bad_escape", "pref string country Pak%4\n", "%XX-escaped"},
