@@ -13,6 +13,7 @@
 #include "combat/input/input_manager.h"
 #include "level/hud_shortcuts.h"
 #include "menus/audio/sprite_switch.h"
+#include "options/controls_capture.h"
 #include "options/options_menu.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/button_navigation.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "progress/preference_keys.h"
@@ -153,6 +155,40 @@ TEST_F(OptionsScreen, VolumesFromTheMenuReachTheMixerAndComeBackAfterARestart) {
     EXPECT_NEAR(menu_music_heard(), full * 0.8f, 1e-4);
     open_from_settings();
     EXPECT_FLOAT_EQ(world().find("MUSIC slider")->get_component<engine::Slider>()->value, 8);
+}
+
+// The slider follows the mouse (the first finger) as a player drags it,
+// in tenths; a binding waited for too long is given up.
+TEST_F(OptionsScreen, AVolumeDraggedWithTheMouseAndABindingLeftWaiting) {
+    enter_menu();
+    open_from_settings();
+    auto* track = world().find("SOUND slider")->get_component<engine::RectTransform>();
+    ASSERT_NE(track, nullptr);
+    const auto corners = track->screen_corners();
+    engine::Vec2 lo = corners[0], hi = corners[0];
+    for (engine::Vec2 c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    const float y = (lo.y + hi.y) / 2;
+    app.script().touch_down(0, {lo.x + (hi.x - lo.x) * 0.9f, y});
+    world().run_frames(2);
+    EXPECT_FLOAT_EQ(prefs().get_float(pref::sound_volume), 0.9f);
+    app.script().touch_move(0, {lo.x + (hi.x - lo.x) * 0.31f, y});
+    world().run_frames(2);
+    app.script().touch_up(0);
+    world().run_frames(2);
+    EXPECT_FLOAT_EQ(prefs().get_float(pref::sound_volume), 0.3f);
+    EXPECT_FLOAT_EQ(mixer().group_volume(""), 0.3f);
+
+    keys({Key::Up, Key::Right, Key::Return, Key::Down, Key::Return});
+    ASSERT_EQ(text_of("punch key"), "PRESS...");
+    world().run_seconds(kravok::controls_capture::kPatienceSeconds + 0.5f);
+    EXPECT_EQ(text_of("punch key"), "Z");
+    key(Key::Q);
+    EXPECT_FALSE(prefs().has_key(pref::key_binding("punch")));
+    key(Key::Down);
+    EXPECT_EQ(focused(), "kick key") << "the keys move the focus again";
 }
 
 TEST_F(OptionsScreen, TheWindowsSizeStepsFromTheKeysAndIsStored) {
