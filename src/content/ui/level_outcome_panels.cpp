@@ -75,6 +75,7 @@ void build_success(World& world, Transform& canvas, kravok::IngameGui& gui, Game
     twice.add_on_click([v = engine::Ref<kravok::reward_video_interface>(&video)] {
         if (kravok::reward_video_interface* r = v.get()) r->double_coins_pressed();
     });
+    panel::centre_while_alone(next, twice.game_object());
     panel::button(world, *c.at, "RESTART", {-130, -200}, kWide, panel::kWarm, to,
                   "restart_btn_pressed");
     panel::button(world, *c.at, "HOME", {130, -200}, kWide, panel::kCalm, to, "home_btn_pressed");

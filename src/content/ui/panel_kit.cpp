@@ -15,6 +15,27 @@
 
 namespace content::panel {
 
+namespace {
+
+class CentredWhileAlone : public engine::Component {
+  public:
+    engine::Ref<engine::GameObject> neighbour;
+    Vec2 beside;
+    Vec2 alone;
+
+    // Before the frame is laid out and drawn, so the button never shows a
+    // frame in the old place after the neighbour appears or goes.
+    void late_update() override {
+        const engine::GameObject* n = neighbour.get();
+        rect_transform().anchored_position = n && n->active_self() ? beside : alone;
+    }
+
+  private:
+    engine::RectTransform& rect_transform() { return *get_component<engine::RectTransform>(); }
+};
+
+}  // namespace
+
 engine::GameObject& overlay(engine::World& world, engine::Transform& parent, std::string name,
                             float dim) {
     engine::RectTransform& rect = engine::create_ui_element(world, std::move(name), parent);
@@ -45,9 +66,8 @@ engine::Text& caption(engine::World& world, engine::Transform& parent, std::stri
 engine::Button& button(engine::World& world, engine::Transform& parent, std::string text,
                        Vec2 position, Vec2 size, Color color, engine::GameObject& receiver,
                        std::string operation, int font_size) {
-    engine::Button& b =
-        engine::create_button(world, parent, std::move(text), {0.5f, 0.5f}, position, size, color,
-                              font_size);
+    engine::Button& b = engine::create_button(world, parent, std::move(text), {0.5f, 0.5f},
+                                              position, size, color, font_size);
     b.add_on_click([to = engine::Ref<engine::GameObject>(&receiver), op = std::move(operation)] {
         if (engine::GameObject* o = to.get()) o->send_message(op, {}, engine::Receiver::Required);
     });
@@ -61,6 +81,17 @@ engine::Image& icon(engine::World& world, engine::Transform& parent, engine::Ico
                              position, {size, size}, color, engine::make_icon(glyph, 96));
     image.raycast_target = false;
     return image;
+}
+
+void centre_while_alone(engine::Button& b, engine::GameObject& neighbour) {
+    engine::RectTransform* own = b.get_component<engine::RectTransform>();
+    engine::RectTransform* other = neighbour.get_component<engine::RectTransform>();
+    if (!own || !other) return;
+    auto& keeper = b.game_object().add_component<CentredWhileAlone>();
+    keeper.neighbour = &neighbour;
+    keeper.beside = own->anchored_position;
+    keeper.alone = {(own->anchored_position.x + other->anchored_position.x) / 2,
+                    own->anchored_position.y};
 }
 
 engine::ButtonNavigator& keys(engine::GameObject& panel, engine::Button* first,

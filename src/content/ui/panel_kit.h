@@ -50,6 +50,11 @@ engine::Button& button(engine::World& world, engine::Transform& parent, std::str
 engine::Image& icon(engine::World& world, engine::Transform& parent, engine::IconGlyph glyph,
                     Vec2 position, float size, Color color = Color::white());
 
+// Keeps `b` where it is while `neighbour` shows beside it, and in the
+// middle of their row while the neighbour is hidden: a row whose second
+// button is offered only sometimes is not left lopsided.
+void centre_while_alone(engine::Button& b, engine::GameObject& neighbour);
+
 // Keyboard and pad on the panel: focus starts on `first`, Escape presses `cancel`.
 engine::ButtonNavigator& keys(engine::GameObject& panel, engine::Button* first,
                               engine::Button* cancel);

@@ -25,6 +25,7 @@
 #include "platform/prefs/preferences_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "progress/preference_keys.h"
 #include "progress/scene_names.h"
@@ -225,6 +226,53 @@ TEST_F(LevelScene, TheDoublingButtonPaysTheLevelsCoinsAgainAfterAWatchedVideo) {
     EXPECT_EQ(gui->level_coins, 2 * level_coins);
     EXPECT_TRUE(gui->doubled_panel->active_in_hierarchy());
     EXPECT_FALSE(twice->game_object().active_in_hierarchy());
+}
+
+// The result's first row: NEXT alone in the middle of the card while no
+// video is ready (offline, or none loaded yet), NEXT and DOUBLE COINS side
+// by side, clear of each other, while one is.
+TEST_F(LevelScene, TheResultsNextButtonSitsInTheMiddleUnlessDoubleCoinsIsBesideIt) {
+    auto centre_x = [](const engine::RectTransform& r) {
+        const auto c = r.screen_corners();  // lower left, upper left, upper right, lower right
+        return (c[0].x + c[2].x) / 2;
+    };
+    auto half_width = [](const engine::RectTransform& r) {
+        const auto c = r.screen_corners();
+        return (c[2].x - c[0].x) / 2;
+    };
+    for (const bool video_ready : {false, true}) {
+        SCOPED_TRACE(video_ready ? "a video is ready" : "no video is ready");
+        enter(kravok::scene::level, 60);
+        start_fight();
+        if (video_ready) {
+            ads_testing::add_scripted(kravok::Advertisements::Instance(world()),
+                                      kravok::SupportedAdvertisers::Vanta)
+                .rewarded = true;
+        }
+        auto* gui = world().find_object_of_type<kravok::IngameGui>();
+        ASSERT_NE(gui, nullptr);
+        gui->game_ended(true);
+        world().run_frames(90);
+        engine::Transform* card = gui->level_success_panel->transform().find("card");
+        ASSERT_NE(card, nullptr);
+        engine::Transform* next = card->find("NEXT Button");
+        engine::Transform* twice = card->find("DOUBLE COINS Button");
+        ASSERT_TRUE(next && twice);
+        auto* card_rect = card->game_object().get_component<engine::RectTransform>();
+        auto* next_rect = next->game_object().get_component<engine::RectTransform>();
+        auto* twice_rect = twice->game_object().get_component<engine::RectTransform>();
+        ASSERT_TRUE(card_rect && next_rect && twice_rect);
+        ASSERT_EQ(twice->game_object().active_in_hierarchy(), video_ready);
+        if (!video_ready) {
+            EXPECT_NEAR(centre_x(*next_rect), centre_x(*card_rect), 1.0f);
+        } else {
+            EXPECT_LE(centre_x(*next_rect) + half_width(*next_rect),
+                      centre_x(*twice_rect) - half_width(*twice_rect))
+                << "NEXT overlaps DOUBLE COINS";
+            EXPECT_NEAR((centre_x(*next_rect) + centre_x(*twice_rect)) / 2, centre_x(*card_rect),
+                        1.0f);
+        }
+    }
 }
 
 // Out of air strikes, the button (its key A) opens the store over the
