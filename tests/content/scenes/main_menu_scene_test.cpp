@@ -130,6 +130,28 @@ TEST_F(MainMenuScene, KeysLeadToAFighterWhoIsBoughtUpgradedAndPlayed) {
     EXPECT_TRUE(w().quit_requested());
 }
 
+// Level selection's ring starts on the newest open level, so Return plays
+// on from where the player got to; coming back from fighter selection it
+// is there again.
+TEST_F(MainMenuScene, LevelSelectionsRingStartsOnTheNewestOpenLevel) {
+    for (const int unlocked : {1, 3, 20}) {
+        SCOPED_TRACE("levels unlocked: " + std::to_string(unlocked));
+        pw.prefs().set_int(pref::levels_unlocked, unlocked);
+        ASSERT_TRUE(up("main_menu_panel"));
+        key(Key::Return);
+        ASSERT_TRUE(up("level_selection_panel"));
+        const std::string newest = std::to_string(unlocked) + " Button";
+        EXPECT_EQ(focused(), newest);
+        key(Key::Return);
+        ASSERT_TRUE(up("Weapon_Selection"));
+        EXPECT_EQ(kravok::game_data::Instance(w()).level_no, unlocked);
+        key(Key::Escape);
+        ASSERT_TRUE(up("level_selection_panel"));
+        EXPECT_EQ(focused(), newest);
+        key(Key::Escape);
+    }
+}
+
 TEST_F(MainMenuScene, AMedicDealBoughtInTheStoreAndTheSwitchesMuted) {
     pw.prefs().set_int(pref::medic_pack_count, 3);
     button("ITEMS")->click();

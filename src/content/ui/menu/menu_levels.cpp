@@ -27,6 +27,28 @@ constexpr int kLevelColumns = 5;
 constexpr engine::Vec2 kLevelButton{140, 84};
 constexpr engine::Vec2 kLevelSpacing{170, 100};
 
+// The ring starts on the newest open level, the one a player coming back
+// from a win means to play, not on level 1 every time. Added after the
+// locks, so their buttons are already open or shut when it looks.
+class newest_level_first : public engine::Component {
+  public:
+    Ref<kravok::level_selection_locking> locks;
+    Ref<menu::panel_keys> keys;
+
+    void on_enable() override {
+        kravok::level_selection_locking* l = locks.get();
+        menu::panel_keys* k = keys.get();
+        if (!l || !k) return;
+        for (int i = kravok::level_selection_locking::kButtons; i >= 1; --i) {
+            engine::GameObject* open = l->unlocked_levels[static_cast<std::size_t>(i)].get();
+            if (open && open->active_self()) {
+                k->first = open->get_component<engine::Button>();
+                return;
+            }
+        }
+    }
+};
+
 engine::Vec2 level_grid_spot(int i) {
     const int col = (i - 1) % kLevelColumns;
     const int row = (i - 1) / kLevelColumns;
@@ -67,7 +89,7 @@ void build_missions(engine::World& world, engine::Transform& at) {
 void build_level_panel(MenuScreens& s) {
     engine::GameObject& panel =
         menu::panel(s.world, s.canvas, "level_selection_panel", menu::colors::backdrop);
-    panel.add_component<menu::panel_keys>();
+    auto& keys = panel.add_component<menu::panel_keys>();
     engine::Transform& at = panel.transform();
     s.menu->level_selection_panel = &panel;
     engine::create_label(s.world, at, "SELECT A LEVEL", {0.5f, 0.5f}, {0, 240}, {600, 50}, 34)
@@ -93,6 +115,9 @@ void build_level_panel(MenuScreens& s) {
         menu::button(s.world, at, "BACK", {0, 0}, {125, 55}, {180, 70}, menu::colors::quiet, [ref] {
             if (kravok::main_menu_1* m = ref.get()) m->back_of_level_selection_pressed();
         }));
+    auto& newest = panel.add_component<newest_level_first>();
+    newest.locks = &locks;
+    newest.keys = &keys;
     panel.set_active(false);
 }
 
