@@ -86,33 +86,48 @@ void store1::on_gui() {
         world().time().set_time_scale(0);
         called = true;
     }
-    if (!show_not_enough_propmt) {
-        gui->picture(store_bgR, store_bg);
-        for (const Caption& c : captions) gui->label(c.rect, c.text, caption_style);
-        gui->label(total_coins_labelR, std::to_string(total_coins), balance_style);
-        if (!is_game_play && gui->button(play_btnR, "", play_btn)) {
+    // Under the prompt the store stays in view, its buttons drawn as
+    // pictures that cannot be pressed: the player sees the prompt belongs
+    // to the store and that closing it goes back there.
+    const bool pressable = !show_not_enough_propmt;
+    gui->picture(store_bgR, store_bg);
+    for (const Caption& c : captions) gui->label(c.rect, c.text, caption_style);
+    gui->label(total_coins_labelR, std::to_string(total_coins), balance_style);
+    if (!is_game_play) {
+        if (!pressable) {
+            gui->box(play_btnR, play_btn);
+        } else if (gui->button(play_btnR, "", play_btn)) {
             close();
             send_message("start_play");
         }
-        if (gui->button(back_btnR, "", back_btn, engine::GuiButtonRole::Back)) close();
-        draw_deals();
-        if (!show_not_enough_propmt) return;
     }
-    draw_prompt(*gui);
+    if (!pressable) {
+        gui->box(back_btnR, back_btn);
+    } else if (gui->button(back_btnR, "", back_btn, engine::GuiButtonRole::Back)) {
+        close();
+    }
+    draw_deals(pressable);
+    if (show_not_enough_propmt) draw_prompt(*gui);
 }
 
-void store1::draw_deals() {
+void store1::draw_deals(bool pressable) {
     engine::Gui& gui = *engine::Gui::of(world());
+    // A deal's tile: a button, or only its look while the prompt is up.
+    auto tile = [&](engine::Rect r, const engine::GuiStyle& style) {
+        if (pressable) return gui.button(r, "", style);
+        gui.box(r, style);
+        return false;
+    };
     for (int i = 0; i < kDeals; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (gui.button(medi_pack_screen_btnR[k], "", medi_pack_screen_btn[k]))
+        if (tile(medi_pack_screen_btnR[k], medi_pack_screen_btn[k]))
             buy_medic_pack(medi_pack_deal[k], medi_prices[k]);
         gui.label(medi_pack_screen_btnR[k], "x" + std::to_string(medi_pack_deal[k]), deal_style);
         gui.label(medi_pack_screen_btnR[k], std::to_string(medi_prices[k]), price_style);
     }
     for (int i = 0; i < kDeals; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (gui.button(air_strike_screen_btnR[k], "", air_strike_screen_btn[k]))
+        if (tile(air_strike_screen_btnR[k], air_strike_screen_btn[k]))
             buy_air_strike_pack(air_strike_pack_deal[k], air_strike_prices[k]);
         gui.label(air_strike_screen_btnR[k], "x" + std::to_string(air_strike_pack_deal[k]),
                   deal_style);

@@ -95,7 +95,7 @@ class store1 : public engine::Component {
 
   private:
     void close();
-    void draw_deals();
+    void draw_deals(bool pressable);
     void draw_prompt(engine::Gui& gui);
 };
 
