@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/render/internal/picture_cache.h"
 #include "platform/render/internal/sdf.h"
 
 namespace engine {
@@ -142,17 +143,26 @@ std::string_view icon_name(IconGlyph glyph) {
 }
 
 std::shared_ptr<const Picture> make_icon(IconGlyph glyph, int size, Color color) {
+    struct Request {
+        IconGlyph glyph;
+        int size;
+        Color color;
+        bool operator==(const Request&) const = default;
+    };
+    static PictureCache<Request> icons;
     size = std::clamp(size, 8, 1024);
-    auto picture = std::make_shared<Picture>(size, size);
-    float s = static_cast<float>(size);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            float d = glyph_distance(glyph, {(x + 0.5f) / s, (y + 0.5f) / s}) * s;
-            float a = sdf::coverage(d);
-            if (a > 0) picture->set_pixel(x, y, color.with_alpha(color.a * a));
+    return icons.get({glyph, size, color}, [&] {
+        auto picture = std::make_shared<Picture>(size, size);
+        float s = static_cast<float>(size);
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                float d = glyph_distance(glyph, {(x + 0.5f) / s, (y + 0.5f) / s}) * s;
+                float a = sdf::coverage(d);
+                if (a > 0) picture->set_pixel(x, y, color.with_alpha(color.a * a));
+            }
         }
-    }
-    return picture;
+        return picture;
+    });
 }
 
 }  // namespace engine

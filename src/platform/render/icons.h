@@ -37,7 +37,8 @@ enum class IconGlyph {
 
 std::string_view icon_name(IconGlyph glyph);
 
-// A square picture of `size` pixels (clamped to 8 .. 1024).
+// A square picture of `size` pixels (clamped to 8 .. 1024), painted once
+// per run for each glyph, size and colour asked for.
 std::shared_ptr<const Picture> make_icon(IconGlyph glyph, int size = 64,
                                          Color color = Color::white());
 

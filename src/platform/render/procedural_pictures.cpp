@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <mutex>
 #include <vector>
 
+#include "platform/render/internal/picture_cache.h"
 #include "platform/render/internal/sdf.h"
 
 namespace engine {
@@ -32,8 +32,6 @@ Color over(Color top, Color bottom) {
     return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), a};
 }
 
-// The rounded panels painted so far. Distinct requests are few (a kind of
-// button, a kind of panel); past the cap the oldest half is let go.
 struct PanelRequest {
     int width, height;
     float radius;
@@ -41,17 +39,13 @@ struct PanelRequest {
     float border_width;
     bool operator==(const PanelRequest&) const = default;
 };
-constexpr std::size_t kMostKeptPanels = 128;
 
-struct PanelCache {
-    std::mutex lock;
-    std::vector<std::pair<PanelRequest, std::shared_ptr<const Picture>>> panels;
+struct DiscRequest {
+    int size;
+    Color color;
+    float ring_width;
+    bool operator==(const DiscRequest&) const = default;
 };
-
-PanelCache& panel_cache() {
-    static PanelCache cache;
-    return cache;
-}
 
 std::shared_ptr<const Picture> paint_rounded_panel(const PanelRequest& r) {
     Vec2 half{side(r.width) * 0.5f, side(r.height) * 0.5f};
@@ -66,25 +60,36 @@ std::shared_ptr<const Picture> paint_rounded_panel(const PanelRequest& r) {
         return c;
     };
     auto picture = std::make_shared<Picture>(side(r.width), side(r.height));
-    // Two pixels further in than the corners and the border, every pixel is
-    // the fill exactly (full coverage, no border): painted once, copied.
+    const auto w = static_cast<std::size_t>(picture->width);
+    // Two pixels further in than the corners and the border, a pixel's
+    // distance to the edge is its distance to the nearest straight side:
+    // along the top and bottom every pixel of a row between the corners is
+    // the same, and every row between the corners is the same row. Only
+    // the corners and one of each are shaded; the rest is copied.
     const float inset = radius + std::max(r.border_width, 0.0f) + 2;
-    const std::uint8_t* inside = nullptr;
+    auto straight = [inset](float at, float length) { return at >= inset && at <= length - inset; };
+    const std::uint8_t* middle_row = nullptr;
     for (int y = 0; y < picture->height; ++y) {
+        std::uint8_t* row = &picture->pixels[static_cast<std::size_t>(y) * w * 4];
+        const float py = y + 0.5f;
+        const bool middle = straight(py, 2 * half.y);
+        if (middle && middle_row) {
+            std::copy(middle_row, middle_row + w * 4, row);
+            continue;
+        }
+        const std::uint8_t* repeated = nullptr;
         for (int x = 0; x < picture->width; ++x) {
-            const Vec2 p{x + 0.5f, y + 0.5f};
-            const bool interior = p.x >= inset && p.x <= 2 * half.x - inset && p.y >= inset &&
-                                  p.y <= 2 * half.y - inset;
-            std::uint8_t* at = &picture->pixels[(static_cast<std::size_t>(y) * picture->width +
-                                                 static_cast<std::size_t>(x)) *
-                                                4];
-            if (interior && inside) {
-                std::copy(inside, inside + 4, at);
+            const float px = x + 0.5f;
+            std::uint8_t* at = row + static_cast<std::size_t>(x) * 4;
+            const bool between_corners = straight(px, 2 * half.x);
+            if (between_corners && repeated) {
+                std::copy(repeated, repeated + 4, at);
                 continue;
             }
-            picture->set_pixel(x, y, shade(p));
-            if (interior) inside = at;
+            picture->set_pixel(x, y, shade({px, py}));
+            if (between_corners) repeated = at;
         }
+        if (middle) middle_row = row;
     }
     return picture;
 }
@@ -108,23 +113,20 @@ std::shared_ptr<const Picture> make_gradient_picture(int width, int height, Colo
 
 std::shared_ptr<const Picture> make_rounded_panel(int width, int height, float radius, Color fill,
                                                   Color border, float border_width) {
+    static PictureCache<PanelRequest> panels;
     const PanelRequest request{width, height, radius, fill, border, border_width};
-    PanelCache& cache = panel_cache();
-    std::lock_guard hold(cache.lock);
-    for (const auto& [made, picture] : cache.panels)
-        if (made == request) return picture;
-    if (cache.panels.size() >= kMostKeptPanels)
-        cache.panels.erase(cache.panels.begin(),
-                           cache.panels.begin() + static_cast<std::ptrdiff_t>(kMostKeptPanels / 2));
-    return cache.panels.emplace_back(request, paint_rounded_panel(request)).second;
+    return panels.get(request, [&] { return paint_rounded_panel(request); });
 }
 
 std::shared_ptr<const Picture> make_disc_picture(int size, Color color, float ring_width) {
-    float r = side(size) * 0.5f;
-    return paint(size, size, [&](Vec2 p) {
-        float d = sdf::circle(p, {r, r}, r - 0.5f);
-        if (ring_width > 0) d = sdf::cut(d, d + ring_width);
-        return color.with_alpha(color.a * sdf::coverage(d));
+    static PictureCache<DiscRequest> discs;
+    return discs.get({size, color, ring_width}, [&] {
+        float r = side(size) * 0.5f;
+        return paint(size, size, [&](Vec2 p) {
+            float d = sdf::circle(p, {r, r}, r - 0.5f);
+            if (ring_width > 0) d = sdf::cut(d, d + ring_width);
+            return color.with_alpha(color.a * sdf::coverage(d));
+        });
     });
 }
 

@@ -24,7 +24,8 @@ std::shared_ptr<const Picture> make_rounded_panel(int width, int height, float r
                                                   Color border = Color::clear(),
                                                   float border_width = 0);
 
-// A filled disc, or a ring when `ring_width` > 0 (the joystick's base and knob).
+// A filled disc, or a ring when `ring_width` > 0 (the joystick's base and knob);
+// painted once per run for each request, as the panels are.
 std::shared_ptr<const Picture> make_disc_picture(int size, Color color, float ring_width = 0);
 
 }  // namespace engine

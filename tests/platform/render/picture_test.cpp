@@ -195,6 +195,24 @@ TEST(ProceduralPictures, ThePanelsOfOneLookShareOnePicture) {
         << "the bordered one has its border";
 }
 
+TEST(ProceduralPictures, DiscsAndIconsOfOneLookShareOnePicture) {
+    using engine::Color;
+    using engine::IconGlyph;
+    auto disc = engine::make_disc_picture(40, Color::white());
+    EXPECT_EQ(engine::make_disc_picture(40, Color::white()), disc);
+    EXPECT_NE(engine::make_disc_picture(40, Color::white(), 4), disc);
+    EXPECT_NE(engine::make_disc_picture(41, Color::white()), disc);
+    EXPECT_NE(engine::make_disc_picture(40, Color(1, 0, 0)), disc);
+
+    auto star = engine::make_icon(IconGlyph::Star, 48);
+    EXPECT_EQ(engine::make_icon(IconGlyph::Star, 48), star);
+    EXPECT_NE(engine::make_icon(IconGlyph::Coin, 48), star);
+    EXPECT_NE(engine::make_icon(IconGlyph::Star, 49), star);
+    EXPECT_NE(engine::make_icon(IconGlyph::Star, 48, Color(1, 0, 0)), star);
+    // Sizes are clamped before they are compared: 1 and 2 both ask for 8.
+    EXPECT_EQ(engine::make_icon(IconGlyph::Star, 1), engine::make_icon(IconGlyph::Star, 2));
+}
+
 TEST(ProceduralPictures, SizesAreClampedToWhatAPictureMayBe) {
     EXPECT_EQ(engine::make_solid_picture(100000, -5, engine::Color::white())->width,
               engine::kMaxPictureSide);
