@@ -111,8 +111,33 @@ void EnemyActions::OnFixedUpdate() {
     spacingPush_ = push;
 }
 
+namespace {
+
+// Each enemy asks for every other's EnemyActions each physics step: found
+// through the world's component registry once per change of the world's
+// structure, not by a walk over each other's components.
+struct EnemyActionsIndex {
+    std::uint64_t structure = ~std::uint64_t{0};
+    std::vector<std::pair<const engine::GameObject*, const EnemyActions*>> by_object;
+
+    const EnemyActions* of(const engine::World& world, const engine::GameObject& object) {
+        if (world.structure_version() != structure) {
+            structure = world.structure_version();
+            by_object.clear();
+            for (const EnemyActions* a : world.components_of<EnemyActions>(true))
+                by_object.emplace_back(&a->game_object(), a);
+        }
+        for (const auto& [o, actions] : by_object)
+            if (o == &object) return actions;
+        return nullptr;
+    }
+};
+
+}  // namespace
+
 void EnemyActions::MakeRoom(engine::Vec3& velocity, engine::Vec3& push) const {
     push = {};
+    EnemyActionsIndex& index = world().cache<EnemyActionsIndex>();
     // Only an enemy on its feet makes room; a body lying or flying does not.
     if (!in_state(SpacingStates) || isDead) return;
     const float body = 2 * body_radius();
@@ -128,7 +153,7 @@ void EnemyActions::MakeRoom(engine::Vec3& velocity, engine::Vec3& push) const {
         }
         if (before_me) ++my_index;
         if (!other || !other->active_in_hierarchy()) continue;
-        const auto* actions = other->get_component<EnemyActions>();
+        const EnemyActions* actions = index.of(world(), *other);
         if (!actions || actions->isDead) continue;
         engine::Vec3 away = me - other->transform().position();
         away.y = 0;

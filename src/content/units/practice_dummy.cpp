@@ -10,10 +10,11 @@ namespace content {
 
 void PracticeDummy::start() {
     home_ = transform().position();
+    body_ = get_component<engine::Rigidbody>();
 }
 
 void PracticeDummy::fixed_update() {
-    auto* body = get_component<engine::Rigidbody>();
+    engine::Rigidbody* body = body_.get();
     if (!body || world().time().time() < last_hit_ + returnDelay) return;
     engine::Vec3 to = home_ - transform().position();
     to.y = 0;
@@ -42,7 +43,7 @@ void PracticeDummy::Hit(kravok::DamageObject& d) {
     float away = 0;
     if (engine::GameObject* by = d.inflictor.get())
         away = at.x < by->transform().position().x ? -1.0f : 1.0f;
-    if (auto* body = get_component<engine::Rigidbody>()) {
+    if (engine::Rigidbody* body = body_.get()) {
         const engine::Vec3 v = body->velocity();
         if (d.knockDown) {
             body->set_velocity({away * knockdownSpeed, knockdownLift, v.z});

@@ -9,6 +9,7 @@
 
 #include "combat/units/i_damagable.h"
 #include "platform/core/engine.h"
+#include "platform/physics/rigidbody.h"
 
 namespace content {
 
@@ -38,6 +39,7 @@ class PracticeDummy : public engine::Component, public kravok::IDamagable {
     void fixed_update() override;
 
   private:
+    engine::Ref<engine::Rigidbody> body_;  // found in start (fixed_update runs every step)
     void report() const;
     engine::Vec3 home_;
     float last_hit_ = -100;

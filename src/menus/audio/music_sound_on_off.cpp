@@ -11,8 +11,13 @@ void music_sound_on_off::register_messages(engine::MessageTable& t) {
     t.on("stop_ingame_play_vic", &music_sound_on_off::stop_ingame_play_vic);
 }
 
+engine::AudioSource* music_sound_on_off::source() {
+    if (!source_) source_ = get_component<engine::AudioSource>();
+    return source_.get();
+}
+
 void music_sound_on_off::apply() {
-    engine::AudioSource* source = get_component<engine::AudioSource>();
+    engine::AudioSource* source = this->source();
     // Without a store (a bare test of the fight) nothing is switched off.
     const auto* prefs = world().service<engine::PreferencesStore>();
     if (!source || !prefs) return;
@@ -24,8 +29,7 @@ void music_sound_on_off::apply() {
 
 void music_sound_on_off::stop_ingame_play_vic() {
     if (!isMusic) return;
-    if (engine::AudioSource* source = get_component<engine::AudioSource>(); source && victory_sound)
-        source->play_one_shot(victory_sound);
+    if (engine::AudioSource* s = source(); s && victory_sound) s->play_one_shot(victory_sound);
 }
 
 }  // namespace kravok

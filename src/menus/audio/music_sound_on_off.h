@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/component.h"
 
 namespace kravok {
@@ -35,6 +36,10 @@ class music_sound_on_off : public engine::Component {
 
   private:
     void apply();
+    // The source switched, found once (update runs every frame).
+    engine::AudioSource* source();
+
+    engine::Ref<engine::AudioSource> source_;
 };
 
 }  // namespace kravok

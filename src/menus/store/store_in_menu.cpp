@@ -12,8 +12,12 @@ void store_in_menu::register_messages(engine::MessageTable& t) {
     t.on("start_play", &store_in_menu::start_play);
 }
 
+void store_in_menu::start() {
+    screen_ = get_component<store1>();
+}
+
 void store_in_menu::update() {
-    store1* screen = get_component<store1>();
+    store1* screen = screen_.get();
     const bool open = screen && screen->is_store_selected;
     set_panel_active(blocker, open);
     if (was_open_ && !open) {

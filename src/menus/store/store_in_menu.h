@@ -22,10 +22,12 @@ class store_in_menu : public engine::Component {
 
     static void register_messages(engine::MessageTable& t);
 
+    void start() override;
     void update() override;
     void start_play();
 
   private:
+    engine::Ref<store1> screen_;  // on this object, found in start
     bool was_open_ = false;
 };
 

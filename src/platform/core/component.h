@@ -157,6 +157,18 @@ constexpr std::uint8_t overridden_hooks() {
 
 #undef KRAVOK_INHERITS_HOOK
 
+// Components tested one by one for a type (a dynamic_cast each), by
+// get_component and its kin or by the component registry, on this thread.
+inline thread_local std::uint64_t type_tests = 0;
+
 }  // namespace detail
+
+// How many components have been tested for a type on this thread so far.
+// A steady frame should add none: per-frame code finds components through
+// World::components_of or a Ref kept from start (a test holds the shipped
+// scenes to that).
+inline std::uint64_t type_tests_so_far() {
+    return detail::type_tests;
+}
 
 }  // namespace engine

@@ -24,6 +24,7 @@ void ComponentRegistry::added(Component& c) {
     char* base = reinterpret_cast<char*>(&c);
     for (; m.checked < lists_.size(); ++m.checked) {
         detail::TypeList* list = lists_[m.checked];
+        ++detail::type_tests;
         if (void* t = list->cast(c)) m.lists.emplace_back(list, static_cast<char*>(t) - base);
     }
     for (const auto& [list, offset] : m.lists) list->members.emplace_back(&c, base + offset);
@@ -42,6 +43,7 @@ const detail::TypeList& ComponentRegistry::make(std::size_t slot, void* (*cast)(
     list->cast = cast;
     for (Component* c : all) {
         if (!c->alive()) continue;
+        ++detail::type_tests;
         if (void* t = cast(*c)) list->members.emplace_back(c, t);
     }
     lists_.push_back(list.get());

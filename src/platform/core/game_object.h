@@ -56,6 +56,7 @@ class GameObject final : public Object {
     T* get_component() const {
         for (const auto& c : components_) {
             if (!c->alive()) continue;
+            ++detail::type_tests;
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         }
         return nullptr;
@@ -65,6 +66,7 @@ class GameObject final : public Object {
         std::vector<T*> out;
         for (const auto& c : components_) {
             if (!c->alive()) continue;
+            ++detail::type_tests;
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         }
         return out;
@@ -121,6 +123,7 @@ class GameObject final : public Object {
         if (!include_inactive && !active_in_hierarchy_) return;
         for (const auto& c : components_) {
             if (!c->alive()) continue;
+            ++detail::type_tests;
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         }
         for (Transform* child : transform_.children()) {

@@ -129,8 +129,12 @@ int Transform::sibling_index() const {
 void Transform::set_sibling_index(int index) {
     if (!parent_) return;
     auto& s = parent_->children_;
-    s.erase(std::find(s.begin(), s.end(), this));
-    index = std::clamp(index, 0, static_cast<int>(s.size()));
+    const auto at = std::find(s.begin(), s.end(), this);
+    index = std::clamp(index, 0, static_cast<int>(s.size()) - 1);
+    // Already there (a ring kept over its button every frame): nothing
+    // moved, and the caches keyed on the world's structure stay good.
+    if (at - s.begin() == index) return;
+    s.erase(at);
     s.insert(s.begin() + index, this);
     owner_->world().structure_changed();
 }

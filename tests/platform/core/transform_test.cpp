@@ -117,3 +117,25 @@ TEST(ViewVolume, BoxTestAgainstPlanes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Caches keyed on the world's structure (the UI's lists) stay good when a
+// child is put where it already is, as a ring kept over its button is
+// every frame; a real move still counts.
+TEST(TransformTest, MovingAChildToTheIndexItHasChangesNoStructure) {
+    TestWorld world;
+    auto& parent = world.create_object("parent");
+    auto& first = world.create_object("first", &parent.transform());
+    auto& last = world.create_object("last", &parent.transform());
+    const std::uint64_t before = world.structure_version();
+    last.transform().set_as_last_sibling();
+    first.transform().set_as_first_sibling();
+    EXPECT_EQ(world.structure_version(), before);
+    first.transform().set_as_last_sibling();
+    EXPECT_GT(world.structure_version(), before);
+    EXPECT_EQ(first.transform().sibling_index(), 1);
+    EXPECT_EQ(last.transform().sibling_index(), 0);
+}
+
+}  // namespace

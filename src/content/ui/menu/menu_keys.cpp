@@ -1,6 +1,7 @@
 #include "content/ui/menu/menu_keys.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/button_navigation.h"
 
@@ -9,12 +10,17 @@ namespace content::menu {
 void canvas_keys::update() {
     engine::ButtonNavigator* n = navigator.get();
     if (!n) return;
+    if (world().structure_version() != panels_structure_) {
+        panels_structure_ = world().structure_version();
+        panels_.clear();
+        for (engine::Transform* child : transform().children())
+            if (auto* keys = child->game_object().get_component<panel_keys>())
+                panels_.push_back(keys);
+    }
     // Later panels are drawn over earlier ones.
     panel_keys* top = nullptr;
-    for (engine::Transform* child : transform().children()) {
-        if (!child->game_object().active_self()) continue;
-        if (auto* keys = child->game_object().get_component<panel_keys>()) top = keys;
-    }
+    for (panel_keys* keys : panels_)
+        if (keys->game_object().active_self()) top = keys;
     if (!top) return;
     n->first = top->first;
     n->cancel = top->cancel;

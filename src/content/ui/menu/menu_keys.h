@@ -6,6 +6,9 @@
 // back button in a panel_keys, and canvas_keys hands the navigator those of
 // the panel shown on top.
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/component.h"
 
 namespace engine {
@@ -28,6 +31,10 @@ class canvas_keys : public engine::Component {
 
   private:
     engine::Ref<panel_keys> shown_;
+    // The panels' keys among the children, looked up again only when the
+    // world's structure changed (update runs every frame).
+    std::vector<panel_keys*> panels_;
+    std::uint64_t panels_structure_ = ~std::uint64_t{0};
 };
 
 }  // namespace content::menu
