@@ -33,6 +33,7 @@ constexpr float kDangerZ = 1.0f;
 constexpr float kWindupSeconds = 0.5f;
 constexpr int kLongestBlockFrames = 60;
 constexpr int kCounterFrames = 30;
+constexpr int kShortestCalmFrames = 20;
 // A weapon is fetched when it lies this close and no enemy is this close.
 constexpr float kFetchWeaponDistance = 4.0f;
 constexpr float kEnemyTooClose = 2.5f;
@@ -191,7 +192,11 @@ FightMove FightBrain::next_move(const FightView& view) {
     // long one the bot strikes back for a while, come what may.
     const SeenUnit* threat = blow_coming(view);
     const bool blocking = threat && free_to_block(me.state) && counter_frames_ == 0;
-    block_streak_ = blocking ? block_streak_ + 1 : 0;
+    // A pause between two blows too short to strike back in is part of
+    // the same long block.
+    calm_frames_ = blocking ? 0 : calm_frames_ + 1;
+    if (blocking) ++block_streak_;
+    if (calm_frames_ > kShortestCalmFrames) block_streak_ = 0;
     if (counter_frames_ > 0) --counter_frames_;
     if (block_streak_ >= kLongestBlockFrames) {
         block_streak_ = 0;

@@ -42,6 +42,7 @@ class FightBrain {
     void go_round_obstacles(const engine::Vec3& position, FightMove& move);
     int block_streak_ = 0;    // frames the block has been held
     int counter_frames_ = 0;  // frames left of striking back
+    int calm_frames_ = 0;     // frames since the last block
     int frame_ = 0;
     int last_item_frame_ = -1000000;
     engine::Vec3 walk_start_;

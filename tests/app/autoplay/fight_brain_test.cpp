@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using app::FightBrain;
@@ -129,18 +131,23 @@ TEST(FightBrain, BlocksAWindUpFromTheFrontAndStrikesBackWhileItRecovers) {
     // Two enemies taking turns, each blow straight after the last: each new
     // wind-up would raise the block again, and the fight would never end.
     FightBrain pressed_hard;
-    int block_frames = 0;
-    bool struck = false;
-    for (int frame = 0; frame < 300 && !struck; ++frame) {
-        const float first = static_cast<float>(frame % 40) / 60;
-        const float second = static_cast<float>((frame + 20) % 40) / 60;
-        const FightMove m =
-            pressed_hard.think(fight(me, {striking(1.3f, 0, DIRECTION::Right, first),
-                                          striking(1.3f, 0.6f, DIRECTION::Right, second)}));
-        block_frames += m.hold.count(Key::C) ? 1 : 0;
-        struck = m.punch || m.kick;
+    int longest_unblocked = 0;
+    int unblocked = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        // Each swings 0.9 s out of every 64 frames, the two half a cycle
+        // apart: between their wind-ups come two frames with none, too
+        // short to strike back in.
+        const auto swing = [frame](int offset) {
+            const float z = offset ? 0.6f : 0.0f;
+            const int at = (frame + offset) % 64;
+            return at < 54 ? striking(1.3f, z, DIRECTION::Right, static_cast<float>(at) / 60)
+                           : unit(1.3f, z, DIRECTION::Right);
+        };
+        const FightMove m = pressed_hard.think(fight(me, {swing(0), swing(32)}));
+        unblocked = m.hold.count(Key::C) ? 0 : unblocked + 1;
+        longest_unblocked = std::max(longest_unblocked, unblocked);
     }
-    EXPECT_TRUE(struck) << "held block for " << block_frames << " frames";
+    EXPECT_GE(longest_unblocked, 20) << "never let the block down long enough to strike back";
 }
 
 TEST(FightBrain, FetchesAWeaponWhenFreeAndAHealthPackWhenHurt) {
