@@ -23,8 +23,11 @@ engine::GameObject& build_loading_panel(engine::World& world, engine::Transform&
     engine::Image& glow = engine::create_image(world, at, "loading_bar_bg", {0.5f, 0.5f}, {0, 0},
                                                {640, 36}, Color::hex(0x2e6b3a));
     glow.set_type(engine::ImageType::Filled);
+    // As long as its frame and filled by the same fraction, so the two end
+    // together: a narrower bar, inset at the left, ran out past the frame's
+    // end below half way.
     engine::Image& bar = engine::create_image(world, at, "loading_bar", {0.5f, 0.5f}, {0, 0},
-                                              {628, 24}, Color::hex(0x4fd06a));
+                                              {640, 24}, Color::hex(0x4fd06a));
     bar.set_type(engine::ImageType::Filled);
     engine::Text& pct =
         engine::create_label(world, at, "0%", {0.5f, 0.5f}, {0, -50}, {200, 40}, 28);
