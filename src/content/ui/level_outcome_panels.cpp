@@ -85,13 +85,13 @@ void build_success(World& world, Transform& canvas, kravok::IngameGui& gui, Game
 }
 
 void build_fail(World& world, Transform& canvas, kravok::IngameGui& gui, GameObject& to) {
-    Card c = titled_card(world, canvas, "level_fail_panel", "KNOCKED OUT", {640, 380},
+    Card c = titled_card(world, canvas, "level_fail_panel", "KNOCKED OUT", {640, 420},
                          Color::hex(0xef5350), 0.7f);
-    panel::caption(world, *c.at, "The street got the better of you this time.", {0, 40}, {580, 50},
+    panel::caption(world, *c.at, "The street got the better of you this time.", {0, 55}, {580, 50},
                    26);
-    Button& again = panel::button(world, *c.at, "RESTART", {0, -50}, {300, 84}, panel::kGo, to,
+    Button& again = panel::button(world, *c.at, "RESTART", {0, -35}, {300, 84}, panel::kGo, to,
                                   "restart_btn_pressed", 34);
-    panel::button(world, *c.at, "HOME", {0, -140}, kWide, panel::kCalm, to, "home_btn_pressed");
+    panel::button(world, *c.at, "HOME", {0, -150}, kWide, panel::kCalm, to, "home_btn_pressed");
     panel::keys(*c.panel, &again, nullptr);
     panel::pop_in(world, c.at->game_object());
     gui.level_fail_panel = c.panel;
@@ -103,10 +103,10 @@ void build_pause_and_help(World& world, Transform& canvas, kravok::IngameGui& gu
                                    "resume_pressed", 34);
     panel::button(world, *pause.at, "HELP", {0, 35}, kWide, panel::kCalm, to, "open_help_panel");
     Button& options_button = engine::create_button(world, *pause.at, "OPTIONS", {0.5f, 0.5f},
-                                                   {0, -50}, kWide, panel::kCalm, 28);
-    panel::button(world, *pause.at, "RESTART", {0, -135}, kWide, panel::kWarm, to,
+                                                   {0, -55}, kWide, panel::kCalm, 28);
+    panel::button(world, *pause.at, "RESTART", {0, -145}, kWide, panel::kWarm, to,
                   "restart_btn_pressed");
-    panel::button(world, *pause.at, "HOME", {0, -220}, kWide, panel::kStop, to, "home_btn_pressed");
+    panel::button(world, *pause.at, "HOME", {0, -235}, kWide, panel::kStop, to, "home_btn_pressed");
     panel::keys(*pause.panel, &resume, &resume);
     panel::slide_in(world, pause.at->game_object(), {0, 600});
     gui.pause_panel = pause.panel;

@@ -275,6 +275,45 @@ TEST_F(LevelScene, TheResultsNextButtonSitsInTheMiddleUnlessDoubleCoinsIsBesideI
     }
 }
 
+// On every card of the level the focus ring (7 units round a button) stays
+// clear of the card's other buttons: two buttons are at least two rings
+// apart, so the ring never touches or covers a neighbour.
+TEST_F(LevelScene, NoCardsButtonsSitSoCloseThatTheFocusRingTouchesANeighbour) {
+    constexpr float kRingMargin = 7;
+    enter(kravok::scene::level, 60);
+    auto* gui = world().find_object_of_type<kravok::IngameGui>();
+    ASSERT_NE(gui, nullptr);
+    const std::pair<const char*, engine::GameObject*> cards[] = {
+        {"result", gui->level_success_panel.get()}, {"knocked out", gui->level_fail_panel.get()},
+        {"pause", gui->pause_panel.get()},          {"help", gui->help_panel.get()},
+        {"rate question", gui->want_to_rate.get()}, {"rate us", gui->rate_us_panel.get()},
+        {"share", gui->share_us_panel.get()},       {"coins doubled", gui->doubled_panel.get()},
+    };
+    for (const auto& [what, card] : cards) {
+        SCOPED_TRACE(what);
+        ASSERT_NE(card, nullptr);
+        card->set_active(true);
+        world().run_frames(90);  // popped in
+        std::vector<engine::RectTransform*> rects;
+        for (engine::Button* b : card->get_components_in_children<engine::Button>())
+            if (auto* r = b->get_component<engine::RectTransform>()) rects.push_back(r);
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            const auto a = rects[i]->screen_corners();  // lower left, ..., upper right at [2]
+            // Screen pixels to canvas units, from the button's own size.
+            const float per_unit = (a[2].x - a[0].x) / rects[i]->size().x;
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const auto b = rects[j]->screen_corners();
+                const float across = std::max(b[0].x - a[2].x, a[0].x - b[2].x);
+                const float up_down = std::max(std::min(b[0].y, b[2].y) - std::max(a[0].y, a[2].y),
+                                               std::min(a[0].y, a[2].y) - std::max(b[0].y, b[2].y));
+                EXPECT_GE(std::max(across, up_down), 2 * kRingMargin * per_unit - 0.5f)
+                    << rects[i]->name() << " and " << rects[j]->name();
+            }
+        }
+        card->set_active(false);
+    }
+}
+
 // Out of air strikes, the button (its key A) opens the store over the
 // fight, which stands still at every visit; what is bought shows on the
 // button at once and can be used when the store closes (Escape).
