@@ -32,12 +32,16 @@ float arc(Vec2 p, Vec2 c, float r, float width, float from_x) {
 }
 
 float star(Vec2 p) {
-    std::vector<Vec2> points;
-    for (int i = 0; i < 10; ++i) {
-        float a = -kPi / 2 + i * kPi / 5;
-        float r = i % 2 == 0 ? 0.42f : 0.18f;
-        points.push_back({0.5f + r * std::cos(a), 0.53f + r * std::sin(a)});
-    }
+    // Its points made once, not for every pixel.
+    static const std::array<Vec2, 10> points = [] {
+        std::array<Vec2, 10> made;
+        for (int i = 0; i < 10; ++i) {
+            float a = -kPi / 2 + i * kPi / 5;
+            float r = i % 2 == 0 ? 0.42f : 0.18f;
+            made[i] = {0.5f + r * std::cos(a), 0.53f + r * std::sin(a)};
+        }
+        return made;
+    }();
     return polygon(p, points);
 }
 

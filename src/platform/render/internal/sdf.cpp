@@ -23,7 +23,7 @@ float capsule(Vec2 p, Vec2 a, Vec2 b, float radius) {
     return (pa - ba * h).length() - radius;
 }
 
-float polygon(Vec2 p, const std::vector<Vec2>& v) {
+float polygon(Vec2 p, std::span<const Vec2> v) {
     // Distance to the nearest edge, signed by the crossing-number test.
     if (v.size() < 3) return 1e9f;
     float d = dot(p - v[0], p - v[0]);

@@ -4,7 +4,7 @@
 // coverage, which smooths every edge for free.
 
 #include <initializer_list>
-#include <vector>
+#include <span>
 
 #include "platform/core/math/vec.h"
 
@@ -16,7 +16,11 @@ float box(Vec2 p, Vec2 center, Vec2 half, float radius = 0);
 // A segment from a to b, `radius` thick on each side.
 float capsule(Vec2 p, Vec2 a, Vec2 b, float radius);
 // Any simple polygon, convex or not.
-float polygon(Vec2 p, const std::vector<Vec2>& points);
+float polygon(Vec2 p, std::span<const Vec2> points);
+// (A list written in place costs no allocation, painted pixel by pixel.)
+inline float polygon(Vec2 p, std::initializer_list<Vec2> points) {
+    return polygon(p, std::span<const Vec2>(points.begin(), points.size()));
+}
 
 inline float join(float a, float b) {
     return a < b ? a : b;
