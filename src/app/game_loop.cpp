@@ -175,8 +175,9 @@ int run_game(const CommandLine& flags) {
     engine::Input* input = world.service<engine::Input>();
     int frames = 0;
     const int frame_limit = run_frame_limit(options);
+    // An autoplay run ends with the last level won, or when its frames run out.
     while (!world.quit_requested() && termination_signal() == 0 &&
-           (frame_limit < 0 || frames < frame_limit)) {
+           (frame_limit < 0 || frames < frame_limit) && !(bot && bot->finished())) {
         float dt = clock->next_frame(options.headless ? -1 : world.time().target_frame_rate());
         // Events due by now land in the input of this frame.
         if (player && input)

@@ -2,10 +2,12 @@
 
 #include "app/autoplay/bot_eyes.h"
 #include "combat/input/control_bindings.h"
+#include "content/tuning/level_data.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/prefs/preferences_store.h"
 #include "progress/preference_keys.h"
+#include "progress/scene_names.h"
 
 namespace app {
 namespace {
@@ -19,6 +21,13 @@ bool AutoplayBot::press_menu_button(engine::World& world) {
     MenuView view;
     view.scene = world.scenes().active_name();
     view.buttons = visible_buttons(world);
+    // The last level won, its result on the screen: the game is played out.
+    const auto& results = levels_.results();
+    if (view.scene == kravok::scene::level && !results.empty() && results.back().won &&
+        results.back().level == content::kLevelCount && find_button(view.buttons, "HOME")) {
+        finished_ = true;
+        return false;
+    }
     if (const auto* prefs = world.service<engine::PreferencesStore>())
         view.coins = prefs->get_int(kravok::pref::total_coins);
     const auto button = menu_.choose(view);

@@ -23,6 +23,8 @@ class AutoplayBot {
     void watch(engine::World& world);
 
     const LevelLog& levels() const { return levels_; }
+    // The last level is won and its result shows: the run can end.
+    bool finished() const { return finished_; }
 
   private:
     // True when a screen's button was pressed this frame.
@@ -34,7 +36,8 @@ class AutoplayBot {
     MenuBrain menu_;
     LevelLog levels_;
     int frame_ = 0;
-    int next_menu_press_ = 0;  // a frame: menus get time to react to a press
+    int next_menu_press_ = 0;
+    bool finished_ = false;  // a frame: menus get time to react to a press
 };
 
 }  // namespace app
