@@ -18,8 +18,6 @@ namespace engine {
 
 namespace {
 
-// How far the ring stands out around the focused button, in canvas units.
-constexpr float kRingMargin = 7;
 constexpr Color kRingColor = Color::hex(0xffe066);
 // The stick counts as pushed past this far, and as let go below half of it.
 constexpr float kStickPush = 0.6f;

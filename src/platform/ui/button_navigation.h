@@ -34,6 +34,10 @@ class World;
 
 class ButtonNavigator : public Component {
   public:
+    // How far the ring stands out around the focused button, in canvas
+    // units: two buttons closer than twice this have touching rings.
+    static constexpr float kRingMargin = 7;
+
     struct Shortcut {
         Key key = Key::Unknown;
         int pad_button = -1;  // -1: none

@@ -8,6 +8,7 @@
 
 #include "content/game_content.h"
 #include "menus/fighters/weapon_selection.h"
+#include "menus/hub/main_menu_1.h"
 #include "menus/store/store1.h"
 #include "platform/anim/animation_service.h"
 #include "platform/audio/audio_source.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/ui_system.h"
 #include "progress/game_data.h"
 #include "progress/preference_keys.h"
+#include "support/buttons_apart.h"
 #include "support/progress_world.h"
 
 namespace {
@@ -196,6 +198,25 @@ TEST_F(MainMenuScene, AMedicDealBoughtInTheStoreAndTheSwitchesMuted) {
     key(Key::Escape);
     EXPECT_FALSE(up("setting_menu_panel"));
     EXPECT_TRUE(up("main_menu_panel"));  // settings opened from it give it back
+}
+
+TEST_F(MainMenuScene, NoPopupsButtonsSitSoCloseThatTheFocusRingTouchesANeighbour) {
+    auto* menu = w().find_object_of_type<kravok::main_menu_1>();
+    ASSERT_NE(menu, nullptr);
+    const std::pair<const char*, engine::GameObject*> popups[] = {
+        {"settings", menu->setting_menu_panel.get()},
+        {"items", menu->nec_panel.get()},
+        {"leaving", menu->rate_us_panel.get()},
+        {"share thanks", menu->share_panal1.get()},
+    };
+    for (const auto& [what, popup] : popups) {
+        SCOPED_TRACE(what);
+        ASSERT_NE(popup, nullptr);
+        popup->set_active(true);
+        w().run_seconds(1.0f);  // popped in
+        testing_support::expect_buttons_apart(*popup, 2 * engine::ButtonNavigator::kRingMargin);
+        popup->set_active(false);
+    }
 }
 
 TEST_F(MainMenuScene, APopupPopsInEachTimeItIsShown) {

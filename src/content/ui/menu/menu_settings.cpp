@@ -41,26 +41,26 @@ engine::Button& audio_switch_row(engine::World& world, engine::Transform& box, c
 
 void build_settings_panel(MenuScreens& s) {
     menu::Popup settings =
-        menu::popup(s.world, s.canvas, "setting_menu_panel", {600, 480}, "SETTINGS");
+        menu::popup(s.world, s.canvas, "setting_menu_panel", {600, 560}, "SETTINGS");
     s.menu->setting_menu_panel = &settings.root;
     s.header->setting_menu_panel = &settings.root;
     Ref<kravok::main_menu_1> menu_ref = s.menu;
     Ref<kravok::header_panel> header_ref = s.header;
 
-    engine::Button& music = audio_switch_row(s.world, settings.box, "MUSIC", 95, true);
+    engine::Button& music = audio_switch_row(s.world, settings.box, "MUSIC", 120, true);
     Ref<engine::GameObject> music_icon(&music.transform().children().front()->game_object());
     music.add_on_click([menu_ref, music_icon] {
         if (kravok::main_menu_1* m = menu_ref.get()) m->music_clicked(music_icon.get());
     });
     menu::focus_first(music);
-    engine::Button& sound = audio_switch_row(s.world, settings.box, "SOUND", -15, false);
+    engine::Button& sound = audio_switch_row(s.world, settings.box, "SOUND", 10, false);
     Ref<engine::GameObject> sound_icon(&sound.transform().children().front()->game_object());
     sound.add_on_click([menu_ref, sound_icon] {
         if (kravok::main_menu_1* m = menu_ref.get()) m->sound_clicked(sound_icon.get());
     });
     // Volumes, the window and the controls: the options screen, over this panel.
     kravok::options_menu& options = build_options_screen(s.world, s.canvas);
-    menu::button(s.world, settings.box, "OPTIONS", {0.5f, 0.5f}, {0, -105}, {300, 76},
+    menu::button(s.world, settings.box, "OPTIONS", {0.5f, 0.5f}, {0, -95}, {300, 76},
                  menu::colors::action, [to = Ref<kravok::options_menu>(&options)] {
                      if (kravok::options_menu* o = to.get()) o->open();
                  });
