@@ -24,12 +24,14 @@
 #include "menus/store/store1.h"
 #include "platform/prefs/preferences_store.h"
 #include "platform/ui/button.h"
+#include "platform/ui/button_navigation.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "progress/preference_keys.h"
 #include "progress/scene_names.h"
 #include "support/app_world.h"
+#include "support/buttons_apart.h"
 
 namespace {
 
@@ -279,7 +281,6 @@ TEST_F(LevelScene, TheResultsNextButtonSitsInTheMiddleUnlessDoubleCoinsIsBesideI
 // clear of the card's other buttons: two buttons are at least two rings
 // apart, so the ring never touches or covers a neighbour.
 TEST_F(LevelScene, NoCardsButtonsSitSoCloseThatTheFocusRingTouchesANeighbour) {
-    constexpr float kRingMargin = 7;
     enter(kravok::scene::level, 60);
     auto* gui = world().find_object_of_type<kravok::IngameGui>();
     ASSERT_NE(gui, nullptr);
@@ -294,22 +295,7 @@ TEST_F(LevelScene, NoCardsButtonsSitSoCloseThatTheFocusRingTouchesANeighbour) {
         ASSERT_NE(card, nullptr);
         card->set_active(true);
         world().run_frames(90);  // popped in
-        std::vector<engine::RectTransform*> rects;
-        for (engine::Button* b : card->get_components_in_children<engine::Button>())
-            if (auto* r = b->get_component<engine::RectTransform>()) rects.push_back(r);
-        for (std::size_t i = 0; i < rects.size(); ++i) {
-            const auto a = rects[i]->screen_corners();  // lower left, ..., upper right at [2]
-            // Screen pixels to canvas units, from the button's own size.
-            const float per_unit = (a[2].x - a[0].x) / rects[i]->size().x;
-            for (std::size_t j = i + 1; j < rects.size(); ++j) {
-                const auto b = rects[j]->screen_corners();
-                const float across = std::max(b[0].x - a[2].x, a[0].x - b[2].x);
-                const float up_down = std::max(std::min(b[0].y, b[2].y) - std::max(a[0].y, a[2].y),
-                                               std::min(a[0].y, a[2].y) - std::max(b[0].y, b[2].y));
-                EXPECT_GE(std::max(across, up_down), 2 * kRingMargin * per_unit - 0.5f)
-                    << rects[i]->name() << " and " << rects[j]->name();
-            }
-        }
+        testing_support::expect_buttons_apart(*card, 2 * engine::ButtonNavigator::kRingMargin);
         card->set_active(false);
     }
 }
