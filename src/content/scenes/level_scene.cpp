@@ -172,6 +172,8 @@ void build_level_scene(World& world) {
     init.createInputManager = false;
     init.createGameCamera = false;
     build_backdrop(world);
+    // The walk-in happens in the level's own place.
+    build_level_place(world, level_no);
     build_sound_objects(world);
 
     GameObject* game_cam = world.instantiate("GameCamera", Vec3::zero(), engine::Quat::identity());

@@ -34,6 +34,15 @@ class StageCameraLimits : public engine::Component {
     }
 };
 
+// The place of a level, built with the level scene so that the walk-in
+// happens in it: the marker keeps the floor's measures for the level's
+// template, which comes at the walk-in's end.
+class LevelPlace : public engine::Component {
+  public:
+    int level = 0;
+    WalledFloor floor;
+};
+
 // The level's pieces with the items' own numbers (arena_level.json).
 ArenaLevelData level_layout(World& world, const LevelData& level) {
     ArenaLevelData layout = load_arena_level(world);
@@ -78,25 +87,36 @@ void play_level_music(World& world, const std::string& track) {
     source->play();
 }
 
-// The pieces stay at the top of the scene, each its own tree: the renderer
-// orders whole trees by their roots, and one tree from end wall to end wall
-// would be drawn over a fighter standing in front of it.
-GameObject& build_level(World& world, int number) {
-    const std::shared_ptr<const LevelData> level = load_level(world, number);
+// The walled floor in the theme's look and the scenery, once per level
+// scene. The pieces stay at the top of the scene, each its own tree: the
+// renderer orders whole trees by their roots, and one tree from end wall
+// to end wall would be drawn over a fighter standing in front of it.
+WalledFloor build_place(World& world, const LevelData& level, const ArenaLevelData& layout,
+                        int number) {
+    if (const auto* built = world.find_object_of_type<LevelPlace>();
+        built && built->level == number)
+        return built->floor;
     // The reader took only known themes.
-    const SceneryTheme& theme = *find_scenery_theme(level->theme);
+    const SceneryTheme& theme = *find_scenery_theme(level.theme);
     const SceneryLook& look = theme.look;
-    GameObject& root = world.create_object(level_template_name(number));
-    // The level scene's plain ground, there for the walk-in, gives way to
-    // the level's floor and scenery.
+    // The level scene's plain ground gives way to the level's floor and scenery.
     if (GameObject* plain = world.find("Backdrop")) plain->set_active(false);
-
-    const ArenaLevelData layout = level_layout(world, *level);
     const WalledFloor floor = build_walled_floor(
         world, layout, {look.floor, look.floorTile, look.tileSize, look.wall, look.backWallShown},
-        level->stageLength);
+        level.stageLength);
     build_scenery(world, theme, {floor.stage.rightEnd, floor.stage.leftEnd, floor.halfDepth},
                   static_cast<unsigned>(number));
+    auto& place = world.create_object("LevelPlace").add_component<LevelPlace>();
+    place.level = number;
+    place.floor = floor;
+    return floor;
+}
+
+GameObject& build_level(World& world, int number) {
+    const std::shared_ptr<const LevelData> level = load_level(world, number);
+    GameObject& root = world.create_object(level_template_name(number));
+    const ArenaLevelData layout = level_layout(world, *level);
+    const WalledFloor floor = build_place(world, *level, layout, number);
     build_arena_level(world, layout, floor.stage, [&world, level](const Placement& p) {
         return level_enemy(world, *level, p);
     });
@@ -108,6 +128,11 @@ GameObject& build_level(World& world, int number) {
 }
 
 }  // namespace
+
+void build_level_place(World& world, int number) {
+    const std::shared_ptr<const LevelData> level = load_level(world, number);
+    build_place(world, *level, level_layout(world, *level), number);
+}
 
 std::string level_template_name(int level) {
     return "Level" + std::to_string(level);

@@ -23,6 +23,10 @@ inline constexpr int kLevelTemplateCount = kLevelCount;
 
 std::string level_template_name(int level);
 
+// The level's place alone (its floor and scenery), for the walk-in before
+// the level comes; the level's template then builds on it.
+void build_level_place(engine::World& world, int number);
+
 // Registers the templates (after the items and enemies they place).
 void register_level_templates(engine::World& world);
 

@@ -1,5 +1,6 @@
-// Every numbered level as the level scene builds it: its place, its
-// enemies and, on the boss levels, the boss as his file makes him.
+// Every numbered level as the level scene builds it: its place (there for
+// the walk-in already), its enemies and, on the boss levels, the boss as
+// his file makes him.
 #include "content/scenes/level_templates.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,9 @@ TEST(LevelTemplates, EveryLevelBuildsItsPlaceWithItsEnemiesAndItsBoss) {
         kravok::game_data::Instance(world).level_no = n;
         app.load(kravok::scene::level);
         world.run_frames(5);
+        // The walk-in happens in the level's own place, before the level comes.
+        ASSERT_FALSE(world.find(content::level_template_name(n)));
+        EXPECT_TRUE(world.find("Scenery " + file.theme)) << "the walk-in shows plain ground";
         // Return skips the walk-in, at whose end the level comes.
         for (int i = 0; i < 4 && !world.find(content::level_template_name(n)); ++i) {
             app.script().tap(engine::Key::Return);
