@@ -133,10 +133,10 @@ LevelStartPanels build_level_start_panels(World& world, Transform& canvas, GameO
     tap.add_on_click([to = engine::Ref<GameObject>(&starter)] {
         if (GameObject* o = to.get()) o->send_message("start_the_game", {}, engine::Receiver::Required);
     });
-    engine::Text& hint = panel::caption(world, start.transform(), "TAP TO START", {0, -40},
+    engine::Text& hint = panel::caption(world, start.transform(), "TAP TO START", {0, 180},
                                         {900, 90}, 64, panel::kGold);
     hint.bold = true;
-    panel::caption(world, start.transform(), "or press Return / pad A", {0, -100}, {900, 40}, 26);
+    panel::caption(world, start.transform(), "or press Return / pad A", {0, 128}, {900, 40}, 26);
     panel::pop_in(world, hint.game_object(), 0.7f, 1.5f);
     panel::keys(start, &tap, nullptr).draw_ring = false;
 
