@@ -1,6 +1,7 @@
 #include "combat/input/input_manager.h"
 
 #include "platform/core/shared_state.h"
+#include "platform/input/pad_buttons.h"
 #include "platform/prefs/preferences_store.h"
 
 #include "combat/hud/ui_manager.h"
@@ -140,7 +141,10 @@ void InputManager::KeyboardControls() {
     // Normalised like the pad's and the stick's, so a diagonal walks no
     // faster on the keys than with a thumb.
     report(keyboard_, engine::Vec2{x, y}.normalized(), INPUTTYPE::KEYBOARD);
-    for (engine::Key k : {PunchKey, KickKey, JumpKey, DefendKey}) {
+    // Return and Escape too: a player who started the level (or paused it)
+    // on the keys plays on them, before the first move.
+    for (engine::Key k :
+         {PunchKey, KickKey, JumpKey, DefendKey, engine::Key::Return, engine::Key::Escape}) {
         if (in->key_down(k)) lastUsed_ = INPUTTYPE::KEYBOARD;
     }
     if (in->key_down(PunchKey)) CombatInputEvent(INPUTACTION::PUNCH);
@@ -162,7 +166,8 @@ void InputManager::JoyPadControls() {
         if (in->pad_button(JoypadDown)) stick.y = -1;
     }
     report(pad_, stick.normalized(), INPUTTYPE::JOYPAD);
-    for (int b : {JoypadPunch, JoypadKick, JoypadJump, JoypadDefend}) {
+    for (int b :
+         {JoypadPunch, JoypadKick, JoypadJump, JoypadDefend, engine::pad::A, engine::pad::Start}) {
         if (in->pad_button_down(b)) lastUsed_ = INPUTTYPE::JOYPAD;
     }
     if (in->pad_button_down(JoypadPunch)) CombatInputEvent(INPUTACTION::PUNCH);

@@ -94,6 +94,17 @@ class LevelScene : public ::testing::Test {
         const auto all = drawn_screen_graphics();
         return std::find(all.begin(), all.end(), name) != all.end();
     }
+    // A touch control the level has put up: active and enabled, whether or
+    // not it is faded out for a player on the keys (these tests skip the
+    // walk-in with Return).
+    bool control_up(std::string_view name) {
+        kravok::UIManager* ui = screens();
+        if (!ui) return false;
+        for (engine::Graphic* g : ui->get_components_in_children<engine::Graphic>(true))
+            if (g->name() == name && g->game_object().active_in_hierarchy() && g->enabled())
+                return true;
+        return false;
+    }
     engine::Text* help_line() {
         auto* help = world().find_object_of_type<kravok::UIHelpText>(true);
         return help ? help->get_component<engine::Text>() : nullptr;
@@ -109,8 +120,8 @@ class LevelScene : public ::testing::Test {
 TEST_F(LevelScene, LeavingForTheMenuLeavesNothingOfTheLevelsScreensAndComingBackShowsThemAgain) {
     enter(kravok::scene::main_menu);
     enter(kravok::scene::level, 90);  // past the fade-in
-    EXPECT_TRUE(drawn("Joystick"));
-    EXPECT_TRUE(drawn("PunchButton"));
+    EXPECT_TRUE(control_up("Joystick"));
+    EXPECT_TRUE(control_up("PunchButton"));
     EXPECT_TRUE(help_shown());
     start_fight();
     world().run_seconds(10);  // the help has slid away
@@ -121,8 +132,8 @@ TEST_F(LevelScene, LeavingForTheMenuLeavesNothingOfTheLevelsScreensAndComingBack
         << "the level's screens stay behind over the menu";
 
     enter(kravok::scene::level, 90);
-    EXPECT_TRUE(drawn("Joystick"));
-    EXPECT_TRUE(drawn("KickButton"));
+    EXPECT_TRUE(control_up("Joystick"));
+    EXPECT_TRUE(control_up("KickButton"));
     EXPECT_TRUE(help_shown()) << "the help line comes with every level, not only the first";
     ASSERT_TRUE(help_line());
     EXPECT_NE(help_line()->text().find("Z"), std::string::npos);
@@ -134,7 +145,7 @@ TEST_F(LevelScene, ARestartedLevelShowsItsControlsAndHelpAgain) {
     world().run_seconds(10);
     ASSERT_FALSE(help_shown());
     enter(kravok::scene::level, 90);
-    EXPECT_TRUE(drawn("Joystick"));
+    EXPECT_TRUE(control_up("Joystick"));
     EXPECT_TRUE(help_shown());
 }
 

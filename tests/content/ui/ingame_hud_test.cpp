@@ -13,6 +13,7 @@
 #include "combat/enemies/enemy_actions.h"
 #include "combat/hud/health_bar.h"
 #include "combat/hud/ui_help_text.h"
+#include "combat/input/touch_controls_fade.h"
 #include "combat/units/health_system.h"
 #include "combat/units/hit_report.h"
 #include "level/level_consumables.h"
@@ -258,6 +259,26 @@ TEST(IngameHud, TheFightersChainShowsOnTheComboCounter) {
         world.run_seconds(0.3f);
     }
     EXPECT_EQ(shown(), "3 HITS");
+}
+
+// A player who has only pressed Return through the level's start panels
+// plays on the keys: the touch controls are gone before the first move. A
+// mouse player's click brings them.
+TEST(IngameHud, TheTouchControlsGiveWayToAPlayerWhoStartedTheLevelOnTheKeys) {
+    for (const bool on_the_keys : {true, false}) {
+        SCOPED_TRACE(on_the_keys ? "keys" : "mouse");
+        AppWorld app;
+        start_level_fight(app);
+        if (!on_the_keys) {
+            app.script().touch_down(1, {160, 20});
+            app.world().run_frames(1);
+            app.script().touch_up(1);
+        }
+        app.world().run_seconds(0.6f);
+        auto* fade = app.world().find_object_of_type<kravok::TouchControlsFade>();
+        ASSERT_NE(fade, nullptr);
+        EXPECT_EQ(fade->alpha(), on_the_keys ? 0.0f : 1.0f);
+    }
 }
 
 }  // namespace
