@@ -8,26 +8,46 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "platform/core/log.h"
 #include "platform/prefs/preferences_store.h"
 
 namespace {
 
-std::filesystem::path scratch_folder() {
-    static const std::filesystem::path folder = [] {
+// One folder for the whole run, gone when the run ends: fuzz.sh keeps it
+// in memory (/dev/shm), where leftovers would pile up run after run.
+class ScratchFolder {
+  public:
+    ScratchFolder() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "kravok-fuzz-XXXXXX").string();
-        return std::filesystem::path(mkdtemp(pattern.data()));
-    }();
-    return folder;
+        const char* made = mkdtemp(pattern.data());
+        if (!made) std::abort();  // no scratch space: nothing can be tried
+        path_ = made;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+const std::filesystem::path& scratch_folder() {
+    static const ScratchFolder folder;
+    return folder.path();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     engine::set_log_print_level(engine::LogLevel::Error);
-    const std::filesystem::path folder = scratch_folder();
+    const std::filesystem::path& folder = scratch_folder();
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     {
