@@ -17,7 +17,10 @@ using kravok::UNITSTATE;
 // less, so it has to step in and be kicked first.
 constexpr float kStrikeDistance = 1.3f;
 constexpr float kReachTolerance = 0.25f;
-constexpr float kDepthTolerance = 0.5f;
+// A blow reaches a metre either way in depth. An enemy pressed against the
+// street's far edge may stand deeper than the fighter can walk: within
+// this much the bot strikes rather than walking into the edge for ever.
+constexpr float kDepthTolerance = 0.8f;
 // A stick direction below this share of an axis does not press that arrow,
 // so the arrows give eight directions.
 constexpr float kArrowThreshold = 0.38f;

@@ -61,6 +61,11 @@ TEST(FightBrain, WalksTheArrowsThatLeadBesideTheNearestEnemy) {
 TEST(FightBrain, StrikesOnlyAtAKicksLengthAndFacingTheEnemy) {
     FightBrain facing;
     EXPECT_TRUE(strikes_within(facing, fight(unit(0, 0, DIRECTION::Left), {unit(1.3f, 0)}), 10));
+    // Deeper than the fighter can walk (at the street's far edge), but in
+    // a blow's reach: struck from where it stands.
+    FightBrain at_the_edge;
+    EXPECT_TRUE(
+        strikes_within(at_the_edge, fight(unit(0, 0, DIRECTION::Left), {unit(1.3f, 0.7f)}), 10));
 
     FightBrain turned_away;
     const FightMove turn = turned_away.think(fight(unit(0, 0, DIRECTION::Right), {unit(1.3f, 0)}));
