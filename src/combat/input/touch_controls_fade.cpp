@@ -35,8 +35,8 @@ void TouchControlsFade::apply() {
     // still get the opacity, so a change of the world's structure counts.
     const std::uint64_t structure = world().structure_version();
     if (alpha_ == applied_alpha_ && structure == applied_structure_) return;
-    for (engine::Graphic* g : get_components_in_children<engine::Graphic>(true))
-        g->alpha_scale = alpha_;
+    game_object().get_components_in_children<engine::Graphic>(graphics_, true);
+    for (engine::Graphic* g : graphics_) g->alpha_scale = alpha_;
     applied_alpha_ = alpha_;
     applied_structure_ = structure;
 }

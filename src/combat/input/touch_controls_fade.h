@@ -9,9 +9,14 @@
 // moment changes nothing while they are faded out.
 
 #include <cstdint>
+#include <vector>
 
 #include "combat/input/input_type.h"
 #include "platform/core/engine.h"
+
+namespace engine {
+class Graphic;
+}
 
 namespace kravok {
 
@@ -39,6 +44,7 @@ class TouchControlsFade : public engine::Component {
     // fully shown or hidden) walks nothing and allocates nothing.
     float applied_alpha_ = -1;
     std::uint64_t applied_structure_ = 0;
+    std::vector<engine::Graphic*> graphics_;  // apply()'s buffer, kept across frames
 };
 
 }  // namespace kravok

@@ -61,6 +61,16 @@ class GameObject final : public Object {
         }
         return nullptr;
     }
+    // Calls `fn` on each live component that is a T, building no list (for
+    // per-frame paths); `fn` must not add or remove components.
+    template <class T, class Fn>
+    void for_each_component(Fn&& fn) const {
+        for (const auto& c : components_) {
+            if (!c->alive()) continue;
+            ++detail::type_tests;
+            if (auto* t = dynamic_cast<T*>(c.get())) fn(*t);
+        }
+    }
     template <class T>
     std::vector<T*> get_components() const {
         std::vector<T*> out;
@@ -88,6 +98,12 @@ class GameObject final : public Object {
         std::vector<T*> out;
         collect_in_children<T>(out, include_inactive);
         return out;
+    }
+    // The same into `out` (cleared first), so a caller can keep the buffer.
+    template <class T>
+    void get_components_in_children(std::vector<T*>& out, bool include_inactive = false) const {
+        out.clear();
+        collect_in_children<T>(out, include_inactive);
     }
     // Self first, then each parent up to the root.
     template <class T>

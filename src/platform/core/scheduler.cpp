@@ -148,9 +148,23 @@ void Scheduler::wait(SequenceTask& task, WaitKind kind, float seconds,
     }
 }
 
+std::vector<Scheduler::Waiter> Scheduler::borrow_spare() {
+    if (spare_waiter_lists_.empty()) return {};
+    std::vector<Waiter> buffer = std::move(spare_waiter_lists_.back());
+    spare_waiter_lists_.pop_back();
+    buffer.clear();
+    return buffer;
+}
+
+void Scheduler::give_back(std::vector<Waiter>&& buffer) {
+    buffer.clear();
+    spare_waiter_lists_.push_back(std::move(buffer));
+}
+
 void Scheduler::take_due(std::vector<Waiter>& heap, double now, std::uint64_t frame,
                          std::uint64_t cutoff, std::vector<Waiter>& due) {
-    std::vector<Waiter> not_yet;
+    if (heap.empty() || heap.front().until > now) return;
+    std::vector<Waiter> not_yet = borrow_spare();
     while (!heap.empty() && heap.front().until <= now) {
         std::pop_heap(heap.begin(), heap.end(), later<Waiter>);
         Waiter w = heap.back();
@@ -165,13 +179,14 @@ void Scheduler::take_due(std::vector<Waiter>& heap, double now, std::uint64_t fr
         heap.push_back(w);
         std::push_heap(heap.begin(), heap.end(), later<Waiter>);
     }
+    give_back(std::move(not_yet));
 }
 
 void Scheduler::run_fixed_step() {
     std::uint64_t step = time_.fixed_step_count();
-    std::vector<Waiter> waiting = std::move(fixed_waiters_);
-    fixed_waiters_.clear();
-    std::vector<Waiter> due;
+    std::vector<Waiter> waiting = borrow_spare();
+    waiting.swap(fixed_waiters_);
+    std::vector<Waiter> due = borrow_spare();
     for (const Waiter& w : waiting) {
         if (w.not_before <= step) {
             due.push_back(w);
@@ -183,6 +198,8 @@ void Scheduler::run_fixed_step() {
         const SequenceTask& t = tasks_[w.slot];
         if (t.in_use && t.generation == w.generation && !t.stop_requested) resume(w.slot);
     }
+    give_back(std::move(waiting));
+    give_back(std::move(due));
 }
 
 void Scheduler::run_frame() {
@@ -191,9 +208,9 @@ void Scheduler::run_frame() {
 
     std::uint64_t frame = time_.frame_index();
     std::uint64_t cutoff = next_order_;
-    std::vector<Waiter> waiting = std::move(frame_waiters_);
-    frame_waiters_.clear();
-    std::vector<Waiter> due;
+    std::vector<Waiter> waiting = borrow_spare();
+    waiting.swap(frame_waiters_);
+    std::vector<Waiter> due = borrow_spare();
     for (const Waiter& w : waiting) {
         if (w.not_before <= frame) {
             due.push_back(w);
@@ -209,6 +226,8 @@ void Scheduler::run_frame() {
         const SequenceTask& t = tasks_[w.slot];
         if (t.in_use && t.generation == w.generation && !t.stop_requested) resume(w.slot);
     }
+    give_back(std::move(waiting));
+    give_back(std::move(due));
 
     // Stopped sequences leave stale entries in the heaps; drop them once
     // they outnumber the live ones.

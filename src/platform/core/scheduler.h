@@ -101,8 +101,10 @@ class Scheduler {
     void release_invoke(std::uint32_t slot);
     void run_invokes();
     void run_actions();
-    static void take_due(std::vector<Waiter>& heap, double now, std::uint64_t frame,
-                         std::uint64_t cutoff, std::vector<Waiter>& due);
+    void take_due(std::vector<Waiter>& heap, double now, std::uint64_t frame, std::uint64_t cutoff,
+                  std::vector<Waiter>& due);
+    std::vector<Waiter> borrow_spare();
+    void give_back(std::vector<Waiter>&& buffer);
 
     const Time& time_;
     std::deque<SequenceTask> tasks_;  // deque: addresses stay put as it grows
@@ -111,6 +113,9 @@ class Scheduler {
     std::vector<Waiter> fixed_waiters_;
     std::vector<Waiter> seconds_heap_;
     std::vector<Waiter> realtime_heap_;
+    // Emptied buffers kept for the next frame's lists, so a steady frame
+    // allocates none (a nested frame would borrow an empty one).
+    std::vector<std::vector<Waiter>> spare_waiter_lists_;
     std::vector<Invoke> invokes_;
     std::vector<std::uint32_t> free_invokes_;
     std::vector<InvokeDue> invoke_heap_;

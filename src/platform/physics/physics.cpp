@@ -86,43 +86,46 @@ void Physics::rebuild(GameObject& object) {
 }
 
 void Physics::remove_from_bullet(GameObject& object) {
-    for (Rigidbody* rb : object.get_components<Rigidbody>()) {
-        detail::BodyProxy* p = rb->proxy_.get();
-        if (!p || !p->in_world) continue;
+    object.for_each_component<Rigidbody>([&](Rigidbody& rb) {
+        detail::BodyProxy* p = rb.proxy_.get();
+        if (!p || !p->in_world) return;
         bullet_->world.removeRigidBody(p->body.get());
         p->in_world = false;
         // Nothing of Bullet's may point at a collider that is going away.
         p->body->setCollisionShape(&p->empty);
         p->compound.reset();
         p->parts.clear();
-        erase_one(bodies_, rb);
-    }
-    for (Collider* c : object.get_components<Collider>()) {
-        detail::ColliderProxy* p = c->proxy_.get();
-        if (!p || !p->object) continue;
+        erase_one(bodies_, &rb);
+    });
+    object.for_each_component<Collider>([&](Collider& c) {
+        detail::ColliderProxy* p = c.proxy_.get();
+        if (!p || !p->object) return;
         bullet_->world.removeCollisionObject(p->object.get());
         p->object.reset();
-        erase_one(standalone_, c);
-    }
+        erase_one(standalone_, &c);
+    });
 }
 
 void Physics::add_to_bullet(GameObject& object) {
     Rigidbody* body = nullptr;
-    for (Rigidbody* rb : object.get_components<Rigidbody>()) {
-        if (rb->is_active_and_enabled()) {
-            body = rb;
-            break;
-        }
-    }
-    std::vector<Collider*> live, solid, triggers;
+    object.for_each_component<Rigidbody>([&](Rigidbody& rb) {
+        if (!body && rb.is_active_and_enabled()) body = &rb;
+    });
+    // Buffers kept across calls: hit boxes switch on and off all fight long.
+    std::vector<Collider*>& live = live_scratch_;
+    std::vector<Collider*>& solid = solid_scratch_;
+    std::vector<Collider*>& triggers = trigger_scratch_;
+    live.clear();
+    solid.clear();
+    triggers.clear();
     Vec3 scale = object.transform().lossy_scale();
-    for (Collider* c : object.get_components<Collider>()) {
-        if (!c->is_active_and_enabled()) continue;
-        if (c->id_ == 0) c->id_ = next_collider_id_++;
-        ensure_shape(*c, scale);
-        live.push_back(c);
-        (c->is_trigger() ? triggers : solid).push_back(c);
-    }
+    object.for_each_component<Collider>([&](Collider& c) {
+        if (!c.is_active_and_enabled()) return;
+        if (c.id_ == 0) c.id_ = next_collider_id_++;
+        ensure_shape(c, scale);
+        live.push_back(&c);
+        (c.is_trigger() ? triggers : solid).push_back(&c);
+    });
     if (!body) {
         for (Collider* c : live) add_standalone(*c, nullptr);
         return;

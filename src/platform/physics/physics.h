@@ -125,6 +125,7 @@ class Physics : public Service {
     std::vector<Rigidbody*> bodies_;     // in the Bullet world, in the order added
     std::vector<Collider*> standalone_;  // colliders that are Bullet objects of their own
     std::uint64_t next_collider_id_ = 1;
+    std::vector<Collider*> live_scratch_, solid_scratch_, trigger_scratch_;  // add_to_bullet's
     std::vector<Collider*> found_scratch_;  // a query's raw finds, before sorting
 };
 

@@ -18,8 +18,9 @@ namespace {
 void collect(Transform& t, std::vector<Graphic*>& out) {
     GameObject& o = t.game_object();
     if (!o.active_in_hierarchy()) return;
-    for (Graphic* g : o.get_components<Graphic>())
-        if (g->is_active_and_enabled()) out.push_back(g);
+    o.for_each_component<Graphic>([&](Graphic& g) {
+        if (g.is_active_and_enabled()) out.push_back(&g);
+    });
     for (Transform* child : t.children()) collect(*child, out);
 }
 
@@ -73,8 +74,15 @@ const UiSystem::DrawList& UiSystem::draw_list(World& world) const {
     l.canvases.clear();
     for (Canvas* c : world.components_of<Canvas>())
         if (c->is_active_and_enabled() && c->top_level()) l.canvases.push_back(c);
-    std::stable_sort(l.canvases.begin(), l.canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sort_order < b->sort_order; });
+    // Stable, in place (std::stable_sort takes a buffer every rebuild), and
+    // there are only a handful of canvases.
+    for (std::size_t i = 1; i < l.canvases.size(); ++i) {
+        Canvas* c = l.canvases[i];
+        std::size_t j = i;
+        for (; j > 0 && l.canvases[j - 1]->sort_order > c->sort_order; --j)
+            l.canvases[j] = l.canvases[j - 1];
+        l.canvases[j] = c;
+    }
     l.sort_orders.clear();
     l.graphics.resize(l.canvases.size());
     for (std::size_t i = 0; i < l.canvases.size(); ++i) {

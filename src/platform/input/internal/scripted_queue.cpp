@@ -5,7 +5,8 @@
 namespace engine {
 
 void ScriptedQueue::apply_due(InputState& state, int real_pads) {
-    std::vector<Pending> later;
+    std::vector<Pending>& later = later_;
+    later.clear();
     for (Pending& p : queue_) {
         if (p.frames_left > 0) {
             --p.frames_left;
@@ -50,7 +51,8 @@ void ScriptedQueue::apply_due(InputState& state, int real_pads) {
                 break;
         }
     }
-    queue_ = std::move(later);
+    queue_.swap(later);
+    later.clear();
 }
 
 }  // namespace engine

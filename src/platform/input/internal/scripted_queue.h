@@ -55,6 +55,7 @@ class ScriptedQueue final : public ScriptedInput {
     void push(int frames_later, Event e) { queue_.push_back({frames_later, std::move(e)}); }
 
     std::vector<Pending> queue_;
+    std::vector<Pending> later_;  // apply_due's buffer, kept so a frame allocates none
     bool pad_connected_ = false;
 };
 

@@ -86,8 +86,10 @@ const RenderedText& TextCache::get(std::string_view text, int pixel_size, bool b
     wrap_width = std::clamp(wrap_width, 0, 16384);
     if (text.size() > kMaxTextBytes) text = text.substr(0, kMaxTextBytes);
     int align = horizontal_align(alignment);
-    std::string key;
-    key.reserve(text.size() + 24);
+    // The key is built in a buffer kept across calls: a frame of cached
+    // texts allocates nothing.
+    std::string& key = key_;
+    key.clear();
     key += std::to_string(pixel_size);
     key += bold ? 'b' : 'r';
     key += std::to_string(wrap_width);
@@ -98,7 +100,7 @@ const RenderedText& TextCache::get(std::string_view text, int pixel_size, bool b
     if (it == entries_.end()) {
         Entry e;
         e.rendered = render(std::string(text), pixel_size, bold, wrap_width, alignment);
-        it = entries_.emplace(std::move(key), std::move(e)).first;
+        it = entries_.emplace(key, std::move(e)).first;
     }
     it->second.last_used = frame_;
     return it->second.rendered;

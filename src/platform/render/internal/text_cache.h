@@ -62,6 +62,7 @@ class TextCache {
     // Before the fonts and textures, so SDL_ttf stops after they are gone.
     sdl::FontLibrary ttf_;
     std::unordered_map<std::string, Entry> entries_;
+    std::string key_;  // get()'s lookup key, reused
     std::unordered_map<int, sdl::FontPtr> fonts_;
     std::uint64_t frame_ = 1;
     int renders_ = 0;
