@@ -7,12 +7,14 @@
 
 #include "platform/ui/button_navigation.h"
 #include "platform/ui/image.h"
+#include "real_mouse.h"
 #include "ui_fixture.h"
 
 namespace {
 
 using engine::Button;
 using engine::Color;
+using ui_test::move_mouse;
 
 class ButtonLooks : public ui_test::UiWorld {
   protected:
@@ -21,14 +23,6 @@ class ButtonLooks : public ui_test::UiWorld {
                                        {200, 80})),
           look(*button.get_component<engine::Image>()) {
         world.run_frames(1);
-    }
-    // The real mouse: SDL's own motion event, as a window sends it.
-    static void move_mouse(int x, int y) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = x;
-        e.motion.y = y;
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }
     std::string state() const {
         if (look.state_tint == button.disabled_color) return "disabled";

@@ -11,11 +11,13 @@
 
 #include "platform/render/procedural_pictures.h"
 #include "platform/ui/button_looks.h"
+#include "real_mouse.h"
 #include "ui_fixture.h"
 
 namespace {
 
 using engine::Rect;
+using ui_test::move_mouse;
 using ui_test::UiWorld;
 
 // Runs `pass` as its on_gui.
@@ -114,16 +116,7 @@ TEST_F(GuiPasses, ADisabledGuiDrawsButtonsThatDoNotReact) {
 // shows what a press will do as the retained Button does: lit under the
 // real mouse and in the keys' focus, darker while held and for a moment
 // after Return, normal again once the pointer is elsewhere.
-class GuiButtonLooks : public ui_test::DrawnUiWorld {
-  protected:
-    static void move_mouse(int x, int y) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = x;
-        e.motion.y = y;
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-    }
-};
+class GuiButtonLooks : public ui_test::DrawnUiWorld {};
 
 TEST_F(GuiButtonLooks, LitUnderTheMouseAndInTheFocusDarkerWhilePressed) {
     namespace look = engine::button_look;
