@@ -13,6 +13,8 @@
 # writes a list of them); its seeds are fuzz/<area>/seeds/. Each target keeps
 # a growing corpus in build/fuzz/corpus/<target>/ between runs; what a target
 # finds (crash-*, leak-*, timeout-*, oom-*) lands in build/fuzz/findings/<target>/.
+# Each run logs to a folder of its own, build/fuzz/logs/<start time>-<pid>/, so
+# runs side by side (of other targets, or more workers) keep their logs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -61,18 +63,18 @@ run_one() {
     # Out-of-memory and slow inputs count as findings too.
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         "$binary" "${limit[@]}" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
-        -artifact_prefix="$findings/" "${dirs[@]}" >"$build/logs/$name.$worker.log" 2>&1 || true
+        -artifact_prefix="$findings/" "${dirs[@]}" >"$logs/$name.$worker.log" 2>&1 || true
 }
 export -f run_one
-export build manifest seconds runs workers
+logs=$build/logs/$(date +%Y%m%d-%H%M%S)-$$
+export build manifest seconds runs workers logs
 # Targets that write files (the preferences store) do so in memory where the
 # system offers it: no disk is worn out and syncs cost nothing.
 if [[ -d /dev/shm ]]; then export TMPDIR=/dev/shm; fi
-mkdir -p "$build/logs"
+mkdir -p "$logs"
 
 if [[ -n $runs ]]; then limit_text="$runs runs"; else limit_text="$seconds s"; fi
-echo "fuzzing ${#targets[@]} targets ($workers workers each), $jobs at a time, $limit_text each"
-rm -f "$build"/logs/*.log
+echo "fuzzing ${#targets[@]} targets ($workers workers each), $jobs at a time, $limit_text each; logs in $logs"
 for name in "${targets[@]}"; do
     for ((w = 1; w <= workers; ++w)); do echo "$name $w"; done
 done | xargs -P "$jobs" -L1 bash -c 'run_one "$@"' _
@@ -81,7 +83,7 @@ found=0
 printf '%-28s %14s %8s %8s\n' target executions edges findings
 for name in "${targets[@]}"; do
     execs=0 edges=0
-    for log in "$build"/logs/"$name".*.log; do
+    for log in "$logs/$name".*.log; do
         n=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
         # A run stopped before its end has no final stats: its last progress line.
         if [[ -z $n ]]; then n=$(grep -ao '^#[0-9]*' "$log" | tail -1 | tr -d '#' || true); fi
@@ -95,7 +97,7 @@ for name in "${targets[@]}"; do
     printf '%-28s %14s %8s %8s\n' "$name" "$execs" "$edges" "$n"
 done
 if [[ $found -gt 0 ]]; then
-    echo "$found findings: see $build/findings/ and $build/logs/"
+    echo "$found findings: see $build/findings/ and $logs/"
     exit 1
 fi
 echo "no findings"
