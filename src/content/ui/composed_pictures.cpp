@@ -7,7 +7,7 @@ namespace content {
 std::shared_ptr<const engine::Picture> panel_with_icon(int width, int height, engine::Color fill,
                                                        engine::IconGlyph glyph, int icon,
                                                        float icon_y) {
-    auto base = engine::make_rounded_panel(width, height, static_cast<float>(height) * 0.12f, fill,
+    auto base = engine::make_rounded_panel(width, height, panel_corner_radius(height), fill,
                                            engine::Color(1, 1, 1, 0.35f), 3);
     auto out = std::make_shared<engine::Picture>(*base);
     auto mark = engine::make_icon(glyph, icon);

@@ -11,6 +11,11 @@
 
 namespace content {
 
+// The corners of a panel_with_icon picture `height` pixels high.
+inline float panel_corner_radius(int height) {
+    return static_cast<float>(height) * 0.12f;
+}
+
 // A `width` x `height` panel in `fill` with `glyph` (`icon` pixels square)
 // centred across it, its centre `icon_y` of the way down (0 top, 1 bottom).
 std::shared_ptr<const engine::Picture> panel_with_icon(int width, int height, engine::Color fill,

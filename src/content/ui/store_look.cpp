@@ -3,8 +3,11 @@
 #include "content/tuning/shop_tuning.h"
 #include "content/ui/composed_pictures.h"
 #include "content/ui/menu/menu_widgets.h"
+#include "content/ui/not_enough_coins.h"
 #include "menus/store/store1.h"
+#include "platform/render/icons.h"
 #include "platform/render/procedural_pictures.h"
+#include "platform/ui/button_looks.h"
 
 namespace content {
 namespace {
@@ -15,6 +18,34 @@ using engine::Rect;
 
 constexpr int kStoreDealWidth = 280;
 constexpr int kStoreDealHeight = 190;
+constexpr engine::Vec2 kStoreCentre{640, 400};
+// The store is laid out at 1280 x 800 and the menu's canvas at 1280 x 720,
+// both over the whole window: a canvas unit up and down is this many of
+// the store's. What the store shares with the canvas (the not-enough-coins
+// answer) is given in canvas units and brought over by it.
+constexpr float kCanvasToStoreY = 800.0f / 720.0f;
+// The focus ring's width, in the pictures' pixels.
+constexpr int kStoreRingWidth = 5;
+
+// A rectangle given as the canvas gives it (centre from the screen's
+// centre, y up) in the store's units.
+Rect store_rect_from_canvas(engine::Vec2 centre, engine::Vec2 size) {
+    const float w = size.x;
+    const float h = size.y * kCanvasToStoreY;
+    return {kStoreCentre.x + centre.x - w / 2, kStoreCentre.y - centre.y * kCanvasToStoreY - h / 2,
+            w, h};
+}
+
+int store_font_from_canvas(int size) {
+    return static_cast<int>(static_cast<float>(size) * kCanvasToStoreY + 0.5f);
+}
+
+// The keys' ring round a button drawn from a `width` x `height` panel with
+// corners of `radius`: the same rounding, so it hugs the button.
+std::shared_ptr<const engine::Picture> store_ring(int width, int height, float radius) {
+    return engine::make_rounded_panel(width, height, radius, Color::clear(), Color::white(),
+                                      kStoreRingWidth);
+}
 
 GuiStyle store_text_style(int size, Color color, engine::TextAnchor alignment, bool bold = true) {
     GuiStyle s;
@@ -26,9 +57,12 @@ GuiStyle store_text_style(int size, Color color, engine::TextAnchor alignment, b
     return s;
 }
 
-GuiStyle store_picture_style(std::shared_ptr<const engine::Picture> picture) {
+// A button drawn from a panel_with_icon picture of `width` x `height`.
+GuiStyle store_picture_style(std::shared_ptr<const engine::Picture> picture, int width,
+                             int height) {
     GuiStyle s;
     s.background = std::move(picture);
+    s.focus_ring = store_ring(width, height, panel_corner_radius(height));
     return s;
 }
 
@@ -39,17 +73,52 @@ void lay_out_store_deals(kravok::store1& st, const std::array<Deal, 3>& deals, f
         const Rect r{140.0f + 360.0f * static_cast<float>(i), top, kStoreDealWidth,
                      kStoreDealHeight};
         if (medic) {
-            st.medi_pack_screen_btn[i] = store_picture_style(look);
+            st.medi_pack_screen_btn[i] =
+                store_picture_style(look, kStoreDealWidth, kStoreDealHeight);
             st.medi_pack_screen_btnR[i] = r;
             st.medi_pack_deal[i] = deals[i].count;
             st.medi_prices[i] = deals[i].price;
         } else {
-            st.air_strike_screen_btn[i] = store_picture_style(look);
+            st.air_strike_screen_btn[i] =
+                store_picture_style(look, kStoreDealWidth, kStoreDealHeight);
             st.air_strike_screen_btnR[i] = r;
             st.air_strike_pack_deal[i] = deals[i].count;
             st.air_strike_prices[i] = deals[i].price;
         }
     }
+}
+
+void lay_out_not_enough_coins(kravok::store1& st) {
+    namespace look = not_enough_coins;
+    namespace popup = menu::popup_look;
+    st.not_coin_main_bg = engine::make_solid_picture(8, 8, menu::colors::dim);
+    const auto box_w = static_cast<int>(look::kBox.x);
+    const auto box_h = static_cast<int>(look::kBox.y);
+    // The popup tints a white panel with its colour, border and all.
+    st.not_coin_bg =
+        engine::make_rounded_panel(box_w, box_h, popup::kCornerRadius, menu::colors::box,
+                                   menu::colors::box * popup::border, popup::kBorderWidth);
+    st.not_coin_bgR = store_rect_from_canvas({}, look::kBox);
+    st.prompt_text = look::kTitle;
+    st.prompt_textR =
+        store_rect_from_canvas({0, look::kBox.y / 2 - popup::kTitleFromTop},
+                               {look::kBox.x - popup::kTitleInset, popup::kTitleHeight});
+    st.prompt_style = store_text_style(store_font_from_canvas(popup::kTitleFont),
+                                       menu::colors::gold, engine::TextAnchor::MiddleCenter);
+    st.prompt_hint = look::kHint;
+    st.prompt_hintR = store_rect_from_canvas(look::kHintAt, look::kHintSize);
+    st.prompt_hint_style = store_text_style(store_font_from_canvas(look::kHintFont), Color::white(),
+                                            engine::TextAnchor::MiddleCenter, false);
+    st.ok_caption = look::kOk;
+    const auto ok_w = static_cast<int>(look::kOkSize.x);
+    const auto ok_h = static_cast<int>(look::kOkSize.y);
+    st.ok_btn = store_text_style(store_font_from_canvas(look::kOkFont), Color::white(),
+                                 engine::TextAnchor::MiddleCenter);
+    st.ok_btn.background =
+        engine::make_rounded_panel(ok_w, ok_h, menu::kButtonCornerRadius, menu::colors::play,
+                                   engine::button_look::lightened(menu::colors::play, 0.55f), 3);
+    st.ok_btn.focus_ring = store_ring(ok_w, ok_h, menu::kButtonCornerRadius);
+    st.ok_btnR = store_rect_from_canvas(look::kOkAt, look::kOkSize);
 }
 
 }  // namespace
@@ -60,8 +129,18 @@ void style_store_screen(kravok::store1& st, const ShopTuning& shop) {
                    {{140, 140, 1000, 40}, "MEDIC PACKS: full health in a fight"},
                    {{140, 410, 1000, 40}, "AIR STRIKES: every enemy on screen down"}};
     st.caption_style = store_text_style(30, Color::white(), engine::TextAnchor::MiddleLeft);
-    st.total_coins_labelR = {840, 30, 400, 70};
-    st.balance_style = store_text_style(46, menu::colors::gold, engine::TextAnchor::MiddleRight);
+    // The coin, then the balance, as on every other screen; the coin is
+    // as wide as it is high on a 1280 x 720 window.
+    st.balance_icon = engine::make_icon(engine::IconGlyph::Coin, 64, menu::colors::gold);
+    st.balance_iconR = {1040, 36, 62 / kCanvasToStoreY, 62};
+    st.total_coins_labelR = {1106, 30, 160, 74};
+    st.balance_style = store_text_style(46, menu::colors::gold, engine::TextAnchor::MiddleLeft);
+    st.medi_ownedR = {640, 140, 500, 40};
+    st.air_strike_ownedR = {640, 410, 500, 40};
+    st.owned_style = store_text_style(28, menu::colors::gold, engine::TextAnchor::MiddleRight);
+    st.bought_noticeR = {300, 690, 680, 80};
+    st.bought_notice_style =
+        store_text_style(40, menu::colors::gold, engine::TextAnchor::MiddleCenter);
     st.price_style = store_text_style(32, menu::colors::gold, engine::TextAnchor::LowerCenter);
     st.deal_style = store_text_style(30, Color::white(), engine::TextAnchor::UpperCenter);
     lay_out_store_deals(st, shop.medic_deals, 190, engine::IconGlyph::Medic, Color::hex(0x2f6b45),
@@ -69,21 +148,12 @@ void style_store_screen(kravok::store1& st, const ShopTuning& shop) {
     lay_out_store_deals(st, shop.air_strike_deals, 460, engine::IconGlyph::Star,
                         Color::hex(0x30507a), false);
     st.play_btn = store_picture_style(
-        panel_with_icon(240, 90, menu::colors::play, engine::IconGlyph::Play, 60));
+        panel_with_icon(240, 90, menu::colors::play, engine::IconGlyph::Play, 60), 240, 90);
     st.play_btnR = {1000, 680, 240, 90};
     st.back_btn = store_picture_style(
-        panel_with_icon(240, 90, menu::colors::quiet, engine::IconGlyph::Back, 60));
+        panel_with_icon(240, 90, menu::colors::quiet, engine::IconGlyph::Back, 60), 240, 90);
     st.back_btnR = {40, 680, 240, 90};
-
-    st.not_coin_main_bg = engine::make_solid_picture(8, 8, menu::colors::dim);
-    st.not_coin_bg =
-        engine::make_rounded_panel(500, 300, 24, menu::colors::box, Color(1, 1, 1, 0.3f), 3);
-    st.not_coin_bgR = {390, 250, 500, 300};
-    st.prompt_textR = {390, 290, 500, 80};
-    st.prompt_style = store_text_style(36, menu::colors::gold, engine::TextAnchor::MiddleCenter);
-    st.ok_btn = store_picture_style(
-        panel_with_icon(200, 80, menu::colors::play, engine::IconGlyph::Check, 54));
-    st.ok_btnR = {540, 430, 200, 80};
+    lay_out_not_enough_coins(st);
 }
 
 }  // namespace content

@@ -58,6 +58,7 @@ void store1::buy_medic_pack(int medic_count, int current_price) {
     store_purchase(engine::PreferencesStore::of(world()), total_coins - current_price,
                    {{std::string(pref::medic_pack_count), total_medi_pack + medic_count}});
     get_count_of_items();
+    tell_bought(medic_count, medic_noun);
 }
 
 void store1::buy_air_strike_pack(int air_strike_count, int current_price) {
@@ -70,6 +71,17 @@ void store1::buy_air_strike_pack(int air_strike_count, int current_price) {
         engine::PreferencesStore::of(world()), total_coins - current_price,
         {{std::string(pref::air_strike_count), total_air_strike_pack + air_strike_count}});
     get_count_of_items();
+    tell_bought(air_strike_count, air_strike_noun);
+}
+
+void store1::tell_bought(int count, const std::string& noun) {
+    bought_notice_ = "+" + std::to_string(count) + " " + noun + (count == 1 ? "" : "S");
+    bought_notice_until_ = world().time().realtime_since_startup() + bought_notice_seconds;
+}
+
+std::string_view store1::bought_notice() const {
+    if (world().time().realtime_since_startup() >= bought_notice_until_) return {};
+    return bought_notice_;
 }
 
 void store1::close() {
@@ -92,7 +104,12 @@ void store1::on_gui() {
     const bool pressable = !show_not_enough_propmt;
     gui->picture(store_bgR, store_bg);
     for (const Caption& c : captions) gui->label(c.rect, c.text, caption_style);
+    if (balance_icon) gui->picture(balance_iconR, balance_icon);
     gui->label(total_coins_labelR, std::to_string(total_coins), balance_style);
+    gui->label(medi_ownedR, owned_prefix + std::to_string(total_medi_pack), owned_style);
+    gui->label(air_strike_ownedR, owned_prefix + std::to_string(total_air_strike_pack),
+               owned_style);
+    gui->label(bought_noticeR, bought_notice(), bought_notice_style);
     if (!is_game_play) {
         if (!pressable) {
             gui->box(play_btnR, play_btn);
@@ -139,7 +156,8 @@ void store1::draw_prompt(engine::Gui& gui) {
     gui.picture(not_coin_main_bgR, not_coin_main_bg);
     gui.picture(not_coin_bgR, not_coin_bg);
     gui.label(prompt_textR, prompt_text, prompt_style);
-    if (gui.button(ok_btnR, "", ok_btn, engine::GuiButtonRole::Back))
+    gui.label(prompt_hintR, prompt_hint, prompt_hint_style);
+    if (gui.button(ok_btnR, ok_caption, ok_btn, engine::GuiButtonRole::Back))
         show_not_enough_propmt = false;
 }
 

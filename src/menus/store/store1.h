@@ -11,6 +11,10 @@
 // and the components of its object hear "refresh_values" after every
 // change; play sends them "start_play".
 //
+// Beside the balance stands a coin; each row of deals says how many of its
+// item the player has, and a purchase is told for a moment in words
+// ("+3 MEDIC PACKS") while the count and the balance change.
+//
 // The store is opened with open_store(). A purchase spends from the balance
 // stored now, so coins earned or spent elsewhere while the store was
 // closed are never lost to an older figure; the new balance and the new
@@ -19,6 +23,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -59,6 +64,20 @@ class store1 : public engine::Component {
     std::vector<Caption> captions;
     engine::GuiStyle caption_style;
     engine::Rect total_coins_labelR;
+    std::shared_ptr<const engine::Picture> balance_icon;
+    engine::Rect balance_iconR;
+    // How many medic packs and air strikes the player has, by their rows.
+    std::string owned_prefix = "YOU HAVE ";
+    engine::Rect medi_ownedR;
+    engine::Rect air_strike_ownedR;
+    engine::GuiStyle owned_style;
+    // What a purchase brought, told for a moment (real seconds: the store
+    // freezes the game's clock).
+    std::string medic_noun = "MEDIC PACK";
+    std::string air_strike_noun = "AIR STRIKE";
+    engine::Rect bought_noticeR;
+    engine::GuiStyle bought_notice_style;
+    double bought_notice_seconds = 1.5;
     engine::GuiStyle play_btn;
     engine::Rect play_btnR;
     std::array<engine::GuiStyle, kDeals> medi_pack_screen_btn;
@@ -77,10 +96,15 @@ class store1 : public engine::Component {
     engine::Rect not_coin_bgR;
     engine::GuiStyle ok_btn;
     engine::Rect ok_btnR;
-    // What the prompt says, over its box.
-    std::string prompt_text = "Not enough coins";
+    // What the prompt says, over its box: a title, a line under it, and
+    // the caption of its OK.
+    std::string prompt_text;  // the screen's look sets the words
     engine::Rect prompt_textR;
     engine::GuiStyle prompt_style;
+    std::string prompt_hint;
+    engine::Rect prompt_hintR;
+    engine::GuiStyle prompt_hint_style;
+    std::string ok_caption;
 
     void awake() override;
     void start() override;
@@ -92,11 +116,17 @@ class store1 : public engine::Component {
     void open_store();
     void buy_medic_pack(int medic_count, int current_price);
     void buy_air_strike_pack(int air_strike_count, int current_price);
+    // The purchase notice shown now ("" when none).
+    std::string_view bought_notice() const;
 
   private:
     void close();
     void draw_deals(bool pressable);
     void draw_prompt(engine::Gui& gui);
+    void tell_bought(int count, const std::string& noun);
+
+    std::string bought_notice_;
+    double bought_notice_until_ = -1;
 };
 
 }  // namespace kravok

@@ -232,6 +232,14 @@ void Gui::draw_text(Rect screen, std::string_view text, const GuiStyle& style) {
     painter_->draw_text(text, screen, look);
 }
 
+void Gui::draw_focus(Rect screen, const GuiStyle& style) {
+    if (style.focus_ring) {
+        if (painter_) painter_->draw_picture(style.focus_ring, screen, focus_color * color);
+        return;
+    }
+    frame(screen, focus_color * color, kFocusThickness);
+}
+
 void Gui::label(Rect rect, std::string_view text, const GuiStyle& style) {
     Rect screen = to_screen(rect);
     draw_background(screen, style, {});
@@ -254,7 +262,7 @@ bool Gui::button(Rect rect, std::string_view text, const GuiStyle& style, GuiBut
     draw_background(screen, style, button_state(rect, index));
     draw_text(screen, text, style);
     note_text(screen, text);
-    if (focused_button() == index) frame(screen, focus_color * color, kFocusThickness);
+    if (focused_button() == index) draw_focus(screen, style);
     return pressed;
 }
 
@@ -269,7 +277,7 @@ bool Gui::button(Rect rect, const std::shared_ptr<const Picture>& picture, const
         painter_->draw_picture(
             picture, screen, color * (state.pressed ? button_look::kPressed : button_look::kNormal),
             {0, 0, 1, 1}, state.lighten);
-    if (focused_button() == index) frame(screen, focus_color * color, kFocusThickness);
+    if (focused_button() == index) draw_focus(screen, style);
     return pressed;
 }
 

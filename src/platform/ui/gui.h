@@ -54,6 +54,10 @@ struct GuiStyle {
     bool wrap = true;
     // The look while a button is pressed (empty: the normal look, darkened).
     std::shared_ptr<const Picture> pressed_background;
+    // The keys' focus ring of a button of this style, white where the ring
+    // is (tinted with the focus colour) and stretched over the button: a
+    // rounded button wants a rounded ring. Empty: a square frame.
+    std::shared_ptr<const Picture> focus_ring;
 
     static GuiStyle button_style();  // a grey panel with centred white text
 };
@@ -165,6 +169,7 @@ class Gui : public Service {
     // The frame's buttons with the texts drawn on them, into shown_.
     void read_buttons();
     void draw_text(Rect screen, std::string_view text, const GuiStyle& style);
+    void draw_focus(Rect screen, const GuiStyle& style);
 
     Painter* painter_ = nullptr;  // set while a drawn frame's passes run
     World* world_ = nullptr;      // set while a frame's passes run

@@ -15,6 +15,7 @@
 #include "platform/input/sdl_input.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/button.h"
+#include "platform/ui/button_looks.h"
 #include "platform/ui/button_navigation.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/text.h"
@@ -92,17 +93,21 @@ TEST_F(MainMenuScene, KeysLeadToAFighterWhoIsBoughtUpgradedAndPlayed) {
     EXPECT_EQ(panel->current_weapon, 1);
     EXPECT_TRUE(up("stage_fighter_1"));
 
-    // Next: the model runs off, then fighter 2 drops in.
-    EXPECT_EQ(focused(), "Next Button");
-    key(Key::Return);
+    // The ring starts on PLAY. Next: the model runs off, then fighter 2
+    // drops in.
+    EXPECT_EQ(focused(), "PLAY Button");
+    button("Next")->click();
     w().run_seconds(2.5f);
     EXPECT_EQ(panel->current_weapon, 2);
     EXPECT_TRUE(up("stage_fighter_2"));
     EXPECT_FALSE(up("stage_fighter_1"));
 
+    // Fighter 2 is locked: his BUY has the ring in place of PLAY.
     ASSERT_NE(button("BUY"), nullptr);
-    button("BUY")->click();
+    ASSERT_EQ(focused(), "BUY Button");
+    key(Key::Return);
     EXPECT_EQ(pw.prefs().get_int(pref::weapons_unlocked(2)), 1);
+    EXPECT_EQ(focused(), "PLAY Button") << "the ring stayed where BUY was";
     EXPECT_EQ(pw.prefs().get_int(pref::total_coins), 1300 - 250);
     EXPECT_EQ(kravok::game_data::Instance(w()).get_ist_character_no(), 2);
     // The POWER row's upgrade button shows its price; it pays exactly that.
@@ -130,6 +135,74 @@ TEST_F(MainMenuScene, KeysLeadToAFighterWhoIsBoughtUpgradedAndPlayed) {
     button("NO")->click();
     EXPECT_EQ(pw.prefs().get_int(pref::yes_no_rate_us), 0);
     EXPECT_TRUE(w().quit_requested());
+}
+
+// Fighter selection opened from a level: Return plays it, as the ring
+// starts on PLAY, not on the arrow that browses.
+TEST_F(MainMenuScene, ReturnOnFighterSelectionPlaysTheLevelChosen) {
+    key(Key::Return);  // PLAY
+    key(Key::Return);  // level 1
+    ASSERT_TRUE(up("Weapon_Selection"));
+    EXPECT_EQ(focused(), "PLAY Button");
+    key(Key::Return);
+    EXPECT_FALSE(up("Weapon_Selection"));
+    EXPECT_TRUE(up("loading_panel"));
+}
+
+// What the coins do not cover looks it (the disabled look) before it is
+// pressed, and a press still says why it buys nothing; as the balance
+// changes, so do the looks. The knives row is a bar in steps, like the
+// bars above it.
+TEST_F(MainMenuScene, UpgradesAndFightersTheCoinsDoNotCoverLookIt) {
+    pw.prefs().set_int(pref::total_coins, 35);
+    key(Key::Return);
+    key(Key::Return);
+    ASSERT_TRUE(up("Weapon_Selection"));
+    auto look_of = [&](const char* row) {
+        engine::GameObject* r = w().find(row);
+        EXPECT_NE(r, nullptr) << row;
+        engine::Button* b = r ? r->get_component_in_children<engine::Button>() : nullptr;
+        return b ? b->normal_color : engine::Color::clear();
+    };
+    EXPECT_EQ(look_of("row_speed"), engine::button_look::kNormal);       // 30
+    EXPECT_EQ(look_of("row_power"), engine::button_look::kDisabled);     // 40
+    EXPECT_EQ(look_of("row_clipsize"), engine::button_look::kDisabled);  // 60
+
+    engine::GameObject* knives = w().find("row_clipsize");
+    ASSERT_NE(knives, nullptr);
+    auto steps = [&](const char* name, bool only_shown) {
+        int n = 0;
+        for (engine::Transform* c : knives->transform().children())
+            n += c->game_object().name() == name && (!only_shown || c->game_object().active_self());
+        return n;
+    };
+    EXPECT_EQ(steps("step_back", false), 3);
+    EXPECT_EQ(steps("pip", true), 1);
+
+    // Pressed anyway: the answer, nothing bought.
+    knives->get_component_in_children<engine::Button>()->click();
+    w().run_frames(2);
+    EXPECT_TRUE(up("not_enough_coins"));
+    EXPECT_EQ(pw.prefs().get_int(pref::weapon_clipsize(1)), 1);
+    key(Key::Return);  // its OK
+    EXPECT_FALSE(up("not_enough_coins"));
+
+    pw.prefs().set_int(pref::total_coins, 200);
+    w().run_frames(2);
+    EXPECT_EQ(look_of("row_power"), engine::button_look::kNormal);
+    knives->get_component_in_children<engine::Button>()->click();  // 60: 140 left
+    w().run_frames(2);
+    EXPECT_EQ(steps("pip", true), 2);
+    EXPECT_EQ(look_of("row_clipsize"), engine::button_look::kNormal);             // 120
+    w().find("row_power")->get_component_in_children<engine::Button>()->click();  // 40: 100 left
+    w().run_frames(2);
+    EXPECT_EQ(look_of("row_clipsize"), engine::button_look::kDisabled);
+
+    // The next fighter's price (250) is beyond the balance too.
+    button("Next")->click();
+    w().run_seconds(2.5f);
+    ASSERT_NE(button("BUY"), nullptr);
+    EXPECT_EQ(button("BUY")->normal_color, engine::button_look::kDisabled);
 }
 
 // Level selection's ring starts on the newest open level, so Return plays

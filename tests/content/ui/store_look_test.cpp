@@ -5,10 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "menus/fighters/weapon_selection.h"
+#include "menus/hub/main_menu_1.h"
 #include "menus/store/store1.h"
 #include "platform/prefs/preferences_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/gui.h"
+#include "platform/ui/text.h"
 #include "progress/preference_keys.h"
 #include "support/app_world.h"
 
@@ -58,6 +64,89 @@ TEST(StoreLook, ThePromptForTooFewCoinsKeepsTheStoreInViewBehindIt) {
     EXPECT_FALSE(store->show_not_enough_propmt);
     EXPECT_TRUE(store->is_store_selected);
     EXPECT_GT(greenness(*app.last_frame(), kTileX, kTileY), 30);
+}
+
+// The keys' ring round a focused deal hugs its rounded tile (a square
+// frame stood out past the tile's corners); the balance has its coin, as
+// on every other screen; a purchase is told in words for a moment, and
+// the rows say how many the player has.
+TEST(StoreLook, TheRingFollowsTheTilesTheBalanceHasItsCoinAndAPurchaseIsTold) {
+    testing_support::AppWorld app(640, 360);
+    app.draw_every_frame();
+    testing_support::TestWorld& world = app.world();
+    app.load("main_menu");
+    world.run_frames(5);
+    engine::PreferencesStore::of(world).set_int(pref::total_coins, 5000);
+    engine::PreferencesStore::of(world).set_int(pref::medic_pack_count, 3);
+    world.find("ITEMS Button")->get_component<engine::Button>()->click();
+    world.run_frames(3);
+    app.script().tap(engine::Key::Return);  // STORE
+    world.run_frames(3);
+    auto* store = world.find("store")->get_component<kravok::store1>();
+    ASSERT_TRUE(store->is_store_selected);
+    ASSERT_EQ(world.service<engine::Gui>()->focused_button(), 2);  // the first medic deal
+    const engine::Picture& frame = *app.last_frame();
+    // 1280 x 800 of the store on 640 x 360 of the window.
+    auto at = [&](float x, float y) {
+        return frame.pixel(static_cast<int>(x / 2), static_cast<int>(y * 360 / 800));
+    };
+    auto ring_coloured = [](engine::Color c) { return c.r > 0.85f && c.g > 0.7f && c.b < 0.5f; };
+    const engine::Rect tile = store->medi_pack_screen_btnR[0];
+    EXPECT_TRUE(ring_coloured(at(tile.x + tile.width / 2, tile.y + 2))) << "no ring on the tile";
+    EXPECT_FALSE(ring_coloured(at(tile.x + 2, tile.y + 2))) << "the ring stands out of the corner";
+
+    bool gold_coin = false;
+    const engine::Rect coin = store->balance_iconR;
+    for (float y = coin.y; y < coin.y + coin.height; y += 2)
+        for (float x = coin.x; x < coin.x + coin.width; x += 2)
+            gold_coin |= ring_coloured(at(x, y));
+    EXPECT_TRUE(gold_coin) << "no coin beside the balance";
+
+    EXPECT_EQ(store->bought_notice(), "");
+    app.script().tap(engine::Key::Return);  // 1 pack for 500
+    world.run_frames(3);
+    EXPECT_EQ(store->bought_notice(), "+1 MEDIC PACK");
+    EXPECT_EQ(store->total_medi_pack, 4);
+    app.script().tap(engine::Key::Right);
+    world.run_frames(2);
+    app.script().tap(engine::Key::Return);  // 3 for 800
+    world.run_frames(3);
+    EXPECT_EQ(store->bought_notice(), "+3 MEDIC PACKS");
+    world.run_seconds(2.0f);
+    EXPECT_EQ(store->bought_notice(), "") << "the notice stays";
+    EXPECT_EQ(store->owned_prefix + std::to_string(store->total_medi_pack), "YOU HAVE 7");
+}
+
+// Fighter selection's popup and the store's prompt give one answer to too
+// few coins, in the same words and with the same OK.
+TEST(StoreLook, TooFewCoinsGetsTheSameAnswerInTheStoreAsInFighterSelection) {
+    testing_support::AppWorld app;
+    testing_support::TestWorld& world = app.world();
+    app.load("main_menu");
+    world.run_frames(5);
+    auto* menu = world.find_object_of_type<kravok::main_menu_1>();
+    ASSERT_NE(menu, nullptr);
+    engine::GameObject* popup =
+        menu->Weapon_Selection->get_component<kravok::weapon_selection>()->not_enough_coinobj.get();
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::string> popup_words;
+    for (engine::Text* t : popup->get_components_in_children<engine::Text>(true))
+        popup_words.push_back(t->text());
+
+    engine::PreferencesStore::of(world).set_int(pref::total_coins, 10);
+    auto* store = world.find("store")->get_component<kravok::store1>();
+    store->open_store();
+    world.run_frames(2);
+    store->buy_medic_pack(1, 500);
+    world.run_frames(2);
+    ASSERT_TRUE(store->show_not_enough_propmt);
+    const auto& shown = world.service<engine::Gui>()->shown_buttons();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front().text, "OK");
+    EXPECT_EQ(shown.front().role, engine::GuiButtonRole::Back);
+    const std::vector<std::string> store_words{store->prompt_text, store->prompt_hint,
+                                               shown.front().text};
+    EXPECT_EQ(popup_words, store_words);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 // stage behind shows each), buy a locked one at its price, buy upgrade
 // levels with what each does in a fight beside it, and play.
 #include <string>
+#include <vector>
 
 #include "content/tuning/shop_tuning.h"
+#include "content/ui/menu/affordable_look.h"
 #include "content/ui/menu/menu_keys.h"
 #include "content/ui/menu/menu_screens.h"
 #include "content/ui/menu/menu_widgets.h"
+#include "content/ui/not_enough_coins.h"
 #include "menus/fighters/clip_size_controller.h"
 #include "menus/fighters/guns.h"
 #include "menus/fighters/inventory.h"
@@ -19,6 +22,7 @@
 #include "platform/core/engine.h"
 #include "platform/render/icons.h"
 #include "platform/ui/button.h"
+#include "platform/ui/button_navigation.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -35,6 +39,62 @@ using kravok::weapon_selection;
 constexpr float kEntryColumnX = 330;
 constexpr float kUpgradeRowsTop = 105;
 constexpr float kUpgradeRowStep = 66;
+// An upgrade row's bar: its back, and the fill inset in it.
+constexpr engine::Vec2 kBarAt{-10, 0};
+constexpr engine::Vec2 kBarBack{200, 22};
+constexpr engine::Vec2 kBarFill{194, 16};
+// A row in steps (the knives) splits the bar's length into one slot a
+// level, this far apart.
+constexpr float kStepGap = 8;
+
+// The ring starts on the shown fighter's PLAY (his BUY while he is
+// locked), so Return from level selection goes on to the fight the level
+// was chosen for; the arrows browse from there. A purchase that opens the
+// fighter moves the ring from the BUY that went to his PLAY.
+class play_first : public engine::Component {
+  public:
+    Ref<weapon_selection> panel;
+    Ref<menu::panel_keys> keys;
+    // By entry number; entry 0 is not used.
+    std::vector<Ref<engine::Button>> play{Ref<engine::Button>()};
+    std::vector<Ref<engine::Button>> buy{Ref<engine::Button>()};
+
+    void on_enable() override { point_keys(); }
+    // Late, after whatever browsed or bought this frame (the stage's run-off
+    // browses in its own update), so the keys never start a frame on a
+    // button that went.
+    void late_update() override { point_keys(); }
+
+    void after_purchase() {
+        point_keys();
+        menu::panel_keys* k = keys.get();
+        engine::Button* first = k ? k->first.get() : nullptr;
+        if (!first || !first->is_active_and_enabled()) return;
+        if (engine::ButtonNavigator* n = navigator()) n->focus(first);
+    }
+
+  private:
+    void point_keys() {
+        weapon_selection* w = panel.get();
+        menu::panel_keys* k = keys.get();
+        if (!w || !k || w->current_weapon < 1 || w->current_weapon >= static_cast<int>(play.size()))
+            return;
+        const auto entry = static_cast<std::size_t>(w->current_weapon);
+        engine::Button* p = play[entry].get();
+        const Ref<engine::Button> before = k->first;
+        k->first = p && p->is_active_and_enabled() ? play[entry] : buy[entry];
+        // The canvas's keys took the panel's first button while it is on top.
+        engine::ButtonNavigator* n = navigator();
+        if (n && n->first == before) n->first = k->first;
+    }
+    engine::ButtonNavigator* navigator() {
+        if (!navigator_)
+            for (engine::GameObject* o = &game_object(); o && !navigator_; o = o->parent_object())
+                navigator_ = o->get_component<engine::ButtonNavigator>();
+        return navigator_.get();
+    }
+    Ref<engine::ButtonNavigator> navigator_;
+};
 
 // Browsing lets the shown model run off first; the panel steps once it
 // is there. A second press while it runs is not needed and ignored.
@@ -58,20 +118,58 @@ void run_off_then_browse(Ref<weapon_selection> panel, bool next) {
     }
 }
 
+const engine::Color kBarBackColor(0, 0, 0, 0.55f);
+
 engine::Image& upgrade_bar(engine::World& world, engine::Transform& row) {
-    engine::create_image(world, row, "bar_back", {0.5f, 0.5f}, {-10, 0}, {200, 22},
-                         engine::Color(0, 0, 0, 0.55f));
-    engine::Image& fill = engine::create_image(world, row, "upgrade_bar", {0.5f, 0.5f}, {-10, 0},
-                                               {194, 16}, menu::colors::gold);
+    engine::create_image(world, row, "bar_back", {0.5f, 0.5f}, kBarAt, kBarBack, kBarBackColor);
+    engine::Image& fill = engine::create_image(world, row, "upgrade_bar", {0.5f, 0.5f}, kBarAt,
+                                               kBarFill, menu::colors::gold);
     fill.set_type(engine::ImageType::Filled);
     return fill;
 }
 
-// The upgrade button with its price as the caption, and "MAX" under it
-// that shows once the button is gone.
+// The bar of a row in steps: a dark slot a level along the bar's length,
+// and in each the gold pip that shows once the level is bought, so the
+// row reads like the bars above it with the steps still to buy in view.
+std::vector<Ref<engine::GameObject>> upgrade_steps(engine::World& world, engine::Transform& row,
+                                                   int steps) {
+    std::vector<Ref<engine::GameObject>> pips(1);  // entry 0 is not used
+    const float n = static_cast<float>(steps);
+    const float slot = (kBarBack.x - kStepGap * (n - 1)) / n;
+    const float inset = kBarBack.y - kBarFill.y;
+    for (int i = 1; i <= steps; ++i) {
+        const engine::Vec2 at{
+            kBarAt.x - kBarBack.x / 2 + slot / 2 + (slot + kStepGap) * static_cast<float>(i - 1),
+            kBarAt.y};
+        engine::create_image(world, row, "step_back", {0.5f, 0.5f}, at, {slot, kBarBack.y},
+                             kBarBackColor);
+        pips.emplace_back(&engine::create_image(world, row, "pip", {0.5f, 0.5f}, at,
+                                                {slot - inset, kBarFill.y}, menu::colors::gold)
+                               .game_object());
+    }
+    return pips;
+}
+
+// On an upgrade button: "MAX" in its place shows only once it is gone (a
+// button the coins do not cover is seen through).
+class max_once_gone : public engine::Component {
+  public:
+    Ref<engine::GameObject> max;
+    void on_enable() override { show_max(false); }
+    void on_disable() override { show_max(true); }
+
+  private:
+    void show_max(bool shown) {
+        if (engine::GameObject* m = max.get()) m->set_active(shown);
+    }
+};
+
+// The upgrade button with its price as the caption, and "MAX" in its place
+// once the last level is bought.
 void upgrade_button(engine::World& world, engine::Transform& row, kravok::inventory& inv) {
-    engine::create_label(world, row, "MAX", {0.5f, 0.5f}, {190, 0}, {120, 50}, 24).color =
-        menu::colors::gold;
+    engine::Text& max =
+        engine::create_label(world, row, "MAX", {0.5f, 0.5f}, {190, 0}, {120, 50}, 24);
+    max.color = menu::colors::gold;
     Ref<kravok::inventory> ref(&inv);
     engine::Button& b =
         menu::button(world, row, "", {0.5f, 0.5f}, {190, 0}, {130, 54}, menu::colors::play, [ref] {
@@ -82,6 +180,11 @@ void upgrade_button(engine::World& world, engine::Transform& row, kravok::invent
     price.font_size = 24;
     inv.upgrade_btn = &b.game_object();
     inv.upgrade_price_text = &price;
+    auto& look = b.game_object().add_component<menu::affordable_look>();
+    look.button = &b;
+    look.price = &price;
+    look.caption = &price;
+    b.game_object().add_component<max_once_gone>().max = &max.game_object();
 }
 
 void build_upgrade_row(MenuScreens& s, engine::Transform& at, const UpgradeRow& row, int fighter,
@@ -107,21 +210,13 @@ void build_upgrade_row(MenuScreens& s, engine::Transform& at, const UpgradeRow& 
     inv.effect = row.effect;
     inv.effect_text = &effect;
     if (row.name == kClipsizeUpgrade) {
-        // Knives as pips in place of a bar.
+        // Knives in steps, one a knife, in place of a bar.
         auto& pips = line.game_object().add_component<kravok::clip_size_controller>();
         pips.weapon_number = fighter;
         pips.initial_value = row.initial_value;
         pips.final_value = row.final_value;
         pips.upgrade_prices = row.upgrade_prices;
-        pips.blips.emplace_back();
-        for (int i = 1; i <= row.final_value; ++i) {
-            pips.blips.emplace_back(
-                &engine::create_image(s.world, r, "pip", {0.5f, 0.5f},
-                                      {-60.0f + 40.0f * static_cast<float>(i - 1), 10}, {30, 30},
-                                      menu::colors::gold,
-                                      engine::make_icon(engine::IconGlyph::Forward, 64))
-                     .game_object());
-        }
+        pips.blips = upgrade_steps(s.world, r, row.final_value);
         upgrade_button(s.world, r, inv);
         pips.upgrade_btn = inv.upgrade_btn;
         pips.upgrade_price_text = inv.upgrade_price_text;
@@ -133,7 +228,7 @@ void build_upgrade_row(MenuScreens& s, engine::Transform& at, const UpgradeRow& 
 }
 
 engine::GameObject& fighter_entry(MenuScreens& s, engine::Transform& at, int fighter,
-                                  Ref<engine::GameObject> popup) {
+                                  Ref<engine::GameObject> popup, play_first& focus) {
     const FighterOffer& offer = s.shop.fighters[static_cast<std::size_t>(fighter - 1)];
     engine::GameObject& panel = menu::panel(s.world, at, "entry_" + std::to_string(fighter));
     panel.set_active(false);
@@ -160,13 +255,20 @@ engine::GameObject& fighter_entry(MenuScreens& s, engine::Transform& at, int fig
     meta.price = offer.price;
     Ref<weapon_selection> ref = s.fighters;
     Ref<engine::Text> price_ref(&price);
-    menu::button(
+    Ref<play_first> focus_ref(&focus);
+    engine::Button& buy = menu::button(
         s.world, locked.transform(), "BUY", {0.5f, 0.5f}, {kEntryColumnX, -160}, {300, 90},
         menu::colors::play,
-        [ref, price_ref] {
+        [ref, price_ref, focus_ref] {
             if (weapon_selection* w = ref.get()) w->buy_weapon(price_ref.get());
+            if (play_first* f = focus_ref.get()) f->after_purchase();
         },
         40);
+    auto& look = buy.game_object().add_component<menu::affordable_look>();
+    look.button = &buy;
+    look.price = &price;
+    look.caption = buy.transform().children().front()->game_object().get_component<engine::Text>();
+    focus.buy.emplace_back(&buy);
     lock.locked_obj = &locked;
 
     engine::GameObject& unlocked = menu::panel(s.world, p, "unlocked");
@@ -176,13 +278,13 @@ engine::GameObject& fighter_entry(MenuScreens& s, engine::Transform& at, int fig
         build_upgrade_row(s, unlocked.transform(), row, fighter, y, popup);
         y -= kUpgradeRowStep;
     }
-    menu::button(
+    focus.play.emplace_back(&menu::button(
         s.world, unlocked.transform(), "PLAY", {0.5f, 0.5f}, {kEntryColumnX, -185}, {300, 80},
         menu::colors::play,
         [ref] {
             if (weapon_selection* w = ref.get()) w->next_pressed();
         },
-        40);
+        40));
     lock.unlocked_obj = &unlocked;
     return panel;
 }
@@ -204,30 +306,37 @@ void build_fighter_panel(MenuScreens& s) {
     w.level_sel_panel = s.menu->level_selection_panel;
     w.loading_panel = s.loading_panel;
 
+    namespace broke_look = not_enough_coins;
     menu::Popup broke =
-        menu::popup(s.world, s.canvas, "not_enough_coins", {560, 320}, "NOT ENOUGH COINS");
-    engine::create_label(s.world, broke.box, "Win levels to earn more.", {0.5f, 0.5f}, {0, 20},
-                         {500, 40}, 26);
+        menu::popup(s.world, s.canvas, "not_enough_coins", broke_look::kBox, broke_look::kTitle);
+    engine::create_label(s.world, broke.box, broke_look::kHint, {0.5f, 0.5f}, broke_look::kHintAt,
+                         broke_look::kHintSize, broke_look::kHintFont);
     Ref<engine::GameObject> broke_ref(&broke.root);
-    menu::back_button(menu::button(s.world, broke.box, "OK", {0.5f, 0.5f}, {0, -90}, {220, 80},
-                                   menu::colors::play, [broke_ref] {
-                                       if (engine::GameObject* p = broke_ref.get())
-                                           p->set_active(false);
-                                   }));
+    menu::back_button(menu::button(
+        s.world, broke.box, broke_look::kOk, {0.5f, 0.5f}, broke_look::kOkAt, broke_look::kOkSize,
+        menu::colors::play,
+        [broke_ref] {
+            if (engine::GameObject* p = broke_ref.get()) p->set_active(false);
+        },
+        broke_look::kOkFont));
     broke.root.set_active(false);
     w.not_enough_coinobj = &broke.root;
 
+    // After the panel's controller, so the entry shown is known when it looks.
+    auto& focus = panel.add_component<play_first>();
+    focus.panel = &w;
+    focus.keys = &keys;
     w.guns.emplace_back();  // entry 0 is not used
     for (int i = 1; i <= w.total_weapons; ++i)
-        w.guns.emplace_back(&fighter_entry(s, at, i, &broke.root));
+        w.guns.emplace_back(&fighter_entry(s, at, i, &broke.root, focus));
 
     Ref<weapon_selection> ref = s.fighters;
     menu::icon_button(s.world, at, "Previous Button", engine::IconGlyph::Back, {0.5f, 0.5f},
                       {-470, -40}, 84, menu::colors::action,
                       [ref] { run_off_then_browse(ref, false); });
-    keys.first = &menu::icon_button(s.world, at, "Next Button", engine::IconGlyph::Forward,
-                                    {0.5f, 0.5f}, {-40, -40}, 84, menu::colors::action,
-                                    [ref] { run_off_then_browse(ref, true); });
+    menu::icon_button(s.world, at, "Next Button", engine::IconGlyph::Forward, {0.5f, 0.5f},
+                      {-40, -40}, 84, menu::colors::action,
+                      [ref] { run_off_then_browse(ref, true); });
     menu::back_button(
         menu::button(s.world, at, "BACK", {0, 0}, {130, 60}, {200, 76}, menu::colors::quiet, [ref] {
             if (weapon_selection* p = ref.get()) p->back_pressed();

@@ -35,10 +35,12 @@ Popup popup(engine::World& world, engine::Transform& parent, std::string name, e
     root.add_component<engine::ButtonNavigator>();
     engine::Image& box = engine::create_image(
         world, root.transform(), "box", {0.5f, 0.5f}, {}, size, colors::box,
-        engine::make_rounded_panel(static_cast<int>(size.x), static_cast<int>(size.y), 22,
-                                   engine::Color::white(), engine::Color(1, 1, 1, 0.25f), 3));
-    engine::Text& heading = engine::create_label(world, box.transform(), std::move(title),
-                                                 {0.5f, 1}, {0, -50}, {size.x - 40, 60}, 38);
+        engine::make_rounded_panel(static_cast<int>(size.x), static_cast<int>(size.y),
+                                   popup_look::kCornerRadius, engine::Color::white(),
+                                   popup_look::border, popup_look::kBorderWidth));
+    engine::Text& heading = engine::create_label(
+        world, box.transform(), std::move(title), {0.5f, 1}, {0, -popup_look::kTitleFromTop},
+        {size.x - popup_look::kTitleInset, popup_look::kTitleHeight}, popup_look::kTitleFont);
     heading.bold = true;
     heading.color = colors::gold;
     // Each showing pops the box in from a smaller size, so the eye finds

@@ -38,6 +38,19 @@ inline const engine::Color dim = engine::Color(0, 0, 0, 0.6f);
 engine::GameObject& panel(engine::World& world, engine::Transform& parent, std::string name,
                           engine::Color backdrop = engine::Color::clear());
 
+// A popup's box: its corners, and its title's line from the box's top.
+namespace popup_look {
+inline constexpr float kCornerRadius = 22;
+inline constexpr float kBorderWidth = 3;
+inline const engine::Color border = engine::Color(1, 1, 1, 0.25f);
+inline constexpr float kTitleFromTop = 50;
+inline constexpr float kTitleHeight = 60;
+inline constexpr float kTitleInset = 40;  // narrower than the box by this
+inline constexpr int kTitleFont = 38;
+}  // namespace popup_look
+// A button's corners (engine::create_button's look).
+inline constexpr float kButtonCornerRadius = 14;
+
 // A popup: a dimmed layer over the whole screen, so nothing under it can be
 // pressed, with a box at its centre and a title at the box's top; the keys
 // are its while it shows.
