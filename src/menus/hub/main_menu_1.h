@@ -23,8 +23,8 @@ namespace kravok {
 
 class main_menu_1 : public engine::Component {
   public:
-    // The mission level selection shows (0-based). Nothing changes it, so
-    // level selection always shows mission 0, levels 1 to 20.
+    // The mission level selection shows (0-based): the panel opens on the
+    // one holding the newest open level, and its open mission tabs choose.
     static int mission_no;
 
     engine::Ref<engine::Text> coins_text;

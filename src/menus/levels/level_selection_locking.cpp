@@ -17,6 +17,10 @@ int level_selection_locking::open_buttons(int unlocked, int mission, int per_mis
 }
 
 void level_selection_locking::on_enable() {
+    show_open_levels();
+}
+
+void level_selection_locking::show_open_levels() {
     levels_unlocked = game_data::Instance(world()).get_level_no();
     mission_selected = main_menu_1::mission_no;
     const int per_mission = mission_sel_locking::levels_in_mission;

@@ -21,6 +21,9 @@ class level_selection_locking : public engine::Component {
     std::array<engine::Ref<engine::GameObject>, kButtons + 1> locked_levels;
 
     void on_enable() override;
+    // Shows the open and locked buttons of the mission shown now (as its
+    // panel does when it becomes active; again when another is chosen).
+    void show_open_levels();
 
     // How many of mission m's buttons are open when `unlocked` levels may
     // be started, `per_mission` levels to a mission: all of them for a

@@ -63,6 +63,21 @@ class MainMenuScene : public ::testing::Test {
         }
         return "";
     }
+    bool shows(const std::string& words) {
+        for (engine::Text* t : w().find_objects_of_type<engine::Text>())
+            if (t->text() == words && t->is_active_and_enabled()) return true;
+        return false;
+    }
+    // The words on the focused button (level buttons are numbered for the
+    // mission shown).
+    std::string focused_caption() {
+        for (auto* n : w().find_objects_of_type<engine::ButtonNavigator>()) {
+            engine::Button* b = n->focused();
+            if (!b || n->shown_order() != top_order()) continue;
+            if (auto* t = b->get_component_in_children<engine::Text>()) return t->text();
+        }
+        return "";
+    }
     std::uint64_t top_order() {
         std::uint64_t top = 0;
         for (auto* n : w().find_objects_of_type<engine::ButtonNavigator>())
@@ -208,23 +223,54 @@ TEST_F(MainMenuScene, UpgradesAndFightersTheCoinsDoNotCoverLookIt) {
 // Level selection's ring starts on the newest open level, so Return plays
 // on from where the player got to; coming back from fighter selection it
 // is there again.
+// Level 21 is the first of mission 2: with it open the panel opens there
+// (after the last level, 22 "unlocked", too).
 TEST_F(MainMenuScene, LevelSelectionsRingStartsOnTheNewestOpenLevel) {
-    for (const int unlocked : {1, 3, 20}) {
+    for (const int unlocked : {1, 3, 20, 21, 22}) {
         SCOPED_TRACE("levels unlocked: " + std::to_string(unlocked));
         pw.prefs().set_int(pref::levels_unlocked, unlocked);
+        const int newest = std::min(unlocked, 21);
         ASSERT_TRUE(up("main_menu_panel"));
         key(Key::Return);
         ASSERT_TRUE(up("level_selection_panel"));
-        const std::string newest = std::to_string(unlocked) + " Button";
-        EXPECT_EQ(focused(), newest);
+        EXPECT_EQ(focused_caption(), std::to_string(newest));
         key(Key::Return);
         ASSERT_TRUE(up("Weapon_Selection"));
-        EXPECT_EQ(kravok::game_data::Instance(w()).level_no, unlocked);
+        EXPECT_EQ(kravok::game_data::Instance(w()).level_no, newest);
         key(Key::Escape);
         ASSERT_TRUE(up("level_selection_panel"));
-        EXPECT_EQ(focused(), newest);
+        EXPECT_EQ(focused_caption(), std::to_string(newest));
         key(Key::Escape);
     }
+}
+
+// The open mission tabs choose the levels shown; a slot past the last
+// level holds no button, and the mission with no levels at all says they
+// are to come instead of a lock that never opens.
+TEST_F(MainMenuScene, MissionTabsShowTheirLevelsAndTheLastMissionIsToCome) {
+    pw.prefs().set_int(pref::levels_unlocked, 22);
+    key(Key::Return);
+    ASSERT_TRUE(up("level_selection_panel"));
+    ASSERT_EQ(focused_caption(), "21");
+    EXPECT_FALSE(up("2 Button")) << "a button for level 22, which is not there";
+    EXPECT_TRUE(shows("MORE LEVELS COMING SOON"));
+
+    ASSERT_NE(button("MISSION 1"), nullptr);
+    button("MISSION 1")->click();
+    w().run_frames(2);
+    EXPECT_EQ(focused_caption(), "20");
+    EXPECT_FALSE(shows("MORE LEVELS COMING SOON"));
+    button("7")->click();
+    w().run_frames(2);
+    EXPECT_EQ(kravok::game_data::Instance(w()).level_no, 7);
+    key(Key::Escape);
+    ASSERT_TRUE(up("level_selection_panel"));
+
+    EXPECT_EQ(button("MISSION 3"), nullptr) << "mission 3 opened";
+    EXPECT_TRUE(shows("COMING SOON"));
+    button("MISSION 2")->click();
+    w().run_frames(2);
+    EXPECT_EQ(focused_caption(), "21");
 }
 
 TEST_F(MainMenuScene, AMedicDealBoughtInTheStoreAndTheSwitchesMuted) {

@@ -1,7 +1,11 @@
-// Level selection (20 level buttons, open or locked, and the three mission
-// badges) and the header bar over the selection screens.
+// Level selection (20 level buttons of the mission shown, open or locked,
+// and the three mission tabs) and the header bar over the selection
+// screens.
+#include <algorithm>
+#include <array>
 #include <string>
 
+#include "content/tuning/level_data.h"
 #include "content/ui/menu/menu_keys.h"
 #include "content/ui/menu/menu_screens.h"
 #include "content/ui/menu/menu_widgets.h"
@@ -13,10 +17,12 @@
 #include "platform/core/engine.h"
 #include "platform/render/icons.h"
 #include "platform/ui/button.h"
+#include "platform/ui/button_navigation.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
+#include "progress/game_data.h"
 
 namespace content {
 namespace {
@@ -26,16 +32,91 @@ using engine::Ref;
 constexpr int kLevelColumns = 5;
 constexpr engine::Vec2 kLevelButton{140, 84};
 constexpr engine::Vec2 kLevelSpacing{170, 100};
+constexpr engine::Vec2 kMissionTab{220, 50};
+constexpr float kMissionTabStep = 240;
+constexpr float kMissionTabsY = 180;
+const engine::Color kShownTab(0.95f, 0.76f, 0.19f, 1);
+const engine::Color kOtherTab(0.62f, 0.66f, 0.7f, 1);
+const engine::Color kTabText = engine::Color::hex(0x1b1b1b);
 
-// The ring starts on the newest open level, the one a player coming back
-// from a win means to play, not on level 1 every time. Added after the
-// locks, so their buttons are already open or shut when it looks.
-class newest_level_first : public engine::Component {
+int levels_per_mission() {
+    return kravok::mission_sel_locking::levels_in_mission;
+}
+
+// The level button i of the mission shown stands for.
+int level_of_button(int i) {
+    return levels_per_mission() * kravok::main_menu_1::mission_no + i;
+}
+
+// The mission holding the newest level the player may start: the one a
+// player coming back from a win means to go on in.
+int mission_of_newest_level(engine::World& world) {
+    const int newest =
+        std::clamp(kravok::game_data::Instance(world).get_level_no(), 1, kLevelCount);
+    const int per = levels_per_mission();
+    return per > 0 ? (newest - 1) / per : 0;
+}
+
+// Before the locks, so they show the mission it picks.
+class open_on_newest_mission : public engine::Component {
+  public:
+    void on_enable() override {
+        kravok::main_menu_1::mission_no = mission_of_newest_level(world());
+    }
+};
+
+// After the locks: the buttons are numbered for the mission shown, a slot
+// past the last level there is holds no button (the levels to come say
+// so), the shown mission's tab stands out, and the ring starts on the
+// newest open level, the one a player coming back from a win means to
+// play, not on the first every time.
+class level_page : public engine::Component {
   public:
     Ref<kravok::level_selection_locking> locks;
     Ref<menu::panel_keys> keys;
+    std::array<Ref<engine::Text>, kravok::level_selection_locking::kButtons + 1> captions;
+    std::array<Ref<engine::Image>, kravok::mission_sel_locking::kMissions> tabs;
+    Ref<engine::GameObject> more_to_come;
 
-    void on_enable() override {
+    void on_enable() override { arrange(); }
+
+    // Shows mission m (an open tab was pressed).
+    void show_mission(int m) {
+        kravok::main_menu_1::mission_no = m;
+        if (kravok::level_selection_locking* l = locks.get()) l->show_open_levels();
+        arrange();
+        // The ring goes with the page, to its newest open level.
+        for (engine::GameObject* o = &game_object(); o; o = o->parent_object()) {
+            if (auto* n = o->get_component<engine::ButtonNavigator>()) {
+                if (menu::panel_keys* k = keys.get(); k && k->first) n->focus(k->first.get());
+                return;
+            }
+        }
+    }
+
+  private:
+    void arrange() {
+        kravok::level_selection_locking* l = locks.get();
+        if (!l) return;
+        bool past_the_last = false;
+        for (int i = 1; i <= kravok::level_selection_locking::kButtons; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const int level = level_of_button(i);
+            if (engine::Text* t = captions[k].get()) t->set_text(std::to_string(level));
+            if (level <= kLevelCount) continue;
+            past_the_last = true;
+            for (auto* look : {l->unlocked_levels[k].get(), l->locked_levels[k].get()})
+                if (look) look->set_active(false);
+        }
+        if (engine::GameObject* o = more_to_come.get()) o->set_active(past_the_last);
+        for (int m = 0; m < kravok::mission_sel_locking::kMissions; ++m) {
+            if (engine::Image* tab = tabs[static_cast<std::size_t>(m)].get())
+                tab->color = m == kravok::main_menu_1::mission_no ? kShownTab : kOtherTab;
+        }
+        point_ring();
+    }
+
+    void point_ring() {
         kravok::level_selection_locking* l = locks.get();
         menu::panel_keys* k = keys.get();
         if (!l || !k) return;
@@ -67,19 +148,33 @@ engine::GameObject& locked_look(engine::World& world, engine::Transform& parent,
     return tile.game_object();
 }
 
-void build_missions(engine::World& world, engine::Transform& at) {
+// The mission tabs: an open one is a button that shows its levels; a
+// locked one shows its lock, and one with no levels yet says they are to
+// come rather than waiting to be opened.
+void build_missions(engine::World& world, engine::Transform& at, level_page& page) {
     engine::GameObject& strip = engine::create_ui_element(world, "missions", at).game_object();
     auto& locks = strip.add_component<kravok::mission_sel_locking>();
+    Ref<level_page> page_ref(&page);
     for (int i = 0; i < kravok::mission_sel_locking::kMissions; ++i) {
-        const engine::Vec2 spot{(static_cast<float>(i) - 1.0f) * 240.0f, 180};
-        engine::Image& open =
-            engine::create_image(world, at, "mission_open", {0.5f, 0.5f}, spot, {220, 50},
-                                 engine::Color(0.95f, 0.76f, 0.19f, 0.9f));
-        engine::create_label(world, open.transform(), "MISSION " + std::to_string(i + 1),
-                             {0.5f, 0.5f}, {}, {210, 50}, 24)
-            .color = engine::Color::hex(0x1b1b1b);
+        const engine::Vec2 spot{(static_cast<float>(i) - 1.0f) * kMissionTabStep, kMissionTabsY};
+        engine::Button& open = menu::button(
+            world, at, "MISSION " + std::to_string(i + 1), {0.5f, 0.5f}, spot, kMissionTab,
+            kShownTab,
+            [page_ref, i] {
+                if (level_page* p = page_ref.get()) p->show_mission(i);
+            },
+            24);
+        open.transform().children().front()->game_object().get_component<engine::Text>()->color =
+            kTabText;
+        page.tabs[static_cast<std::size_t>(i)] = open.get_component<engine::Image>();
         locks.mission_unlocked[static_cast<std::size_t>(i)] = &open.game_object();
-        engine::GameObject& shut = locked_look(world, at, spot, {220, 50});
+        engine::GameObject& shut = locked_look(world, at, spot, kMissionTab);
+        if (i * levels_per_mission() + 1 > kLevelCount) {
+            engine::create_label(world, shut.transform(), "COMING SOON", {0.5f, 0.5f}, {},
+                                 kMissionTab, 22)
+                .color = engine::Color(1, 1, 1, 0.75f);
+            shut.transform().find("lock")->game_object().set_active(false);
+        }
         locks.mission_locked[static_cast<std::size_t>(i)] = &shut;
     }
 }
@@ -90,34 +185,42 @@ void build_level_panel(MenuScreens& s) {
     engine::GameObject& panel =
         menu::panel(s.world, s.canvas, "level_selection_panel", menu::colors::backdrop);
     auto& keys = panel.add_component<menu::panel_keys>();
+    panel.add_component<open_on_newest_mission>();
     engine::Transform& at = panel.transform();
     s.menu->level_selection_panel = &panel;
     engine::create_label(s.world, at, "SELECT A LEVEL", {0.5f, 0.5f}, {0, 240}, {600, 50}, 34)
         .bold = true;
-    build_missions(s.world, at);
 
     auto& locks = panel.add_component<kravok::level_selection_locking>();
+    auto& page = panel.add_component<level_page>();
+    page.locks = &locks;
+    page.keys = &keys;
+    build_missions(s.world, at, page);
     Ref<kravok::main_menu_1> ref = s.menu;
     for (int i = 1; i <= kravok::level_selection_locking::kButtons; ++i) {
         engine::Button& open = menu::button(
             s.world, at, std::to_string(i), {0.5f, 0.5f}, level_grid_spot(i), kLevelButton,
             menu::colors::action,
             [ref, i] {
-                if (kravok::main_menu_1* m = ref.get()) m->level_btn_pressed(i);
+                if (kravok::main_menu_1* m = ref.get()) m->level_btn_pressed(level_of_button(i));
             },
             40);
         if (i == 1) menu::focus_first(open);
+        page.captions[static_cast<std::size_t>(i)] =
+            open.transform().children().front()->game_object().get_component<engine::Text>();
         locks.unlocked_levels[static_cast<std::size_t>(i)] = &open.game_object();
         locks.locked_levels[static_cast<std::size_t>(i)] =
             &locked_look(s.world, at, level_grid_spot(i), kLevelButton);
     }
+    // Where the levels past the last one would stand.
+    engine::Text& more = engine::create_label(s.world, at, "MORE LEVELS COMING SOON", {0.5f, 0.5f},
+                                              {kLevelSpacing.x, 75}, {480, 60}, 28);
+    more.color = engine::Color(1, 1, 1, 0.75f);
+    page.more_to_come = &more.game_object();
     menu::back_button(
         menu::button(s.world, at, "BACK", {0, 0}, {125, 55}, {180, 70}, menu::colors::quiet, [ref] {
             if (kravok::main_menu_1* m = ref.get()) m->back_of_level_selection_pressed();
         }));
-    auto& newest = panel.add_component<newest_level_first>();
-    newest.locks = &locks;
-    newest.keys = &keys;
     panel.set_active(false);
 }
 
