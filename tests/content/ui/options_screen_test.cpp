@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "combat/hud/controls_help.h"
 #include "combat/input/control_bindings.h"
@@ -23,6 +24,7 @@
 #include "platform/render/display.h"
 #include "platform/ui/button.h"
 #include "platform/ui/button_navigation.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
@@ -109,6 +111,38 @@ class OptionsScreen : public ::testing::Test {
 
     testing_support::AppWorld app;
 };
+
+// Where there are no keys or pads to remap (a touch-only build, a phone)
+// the screen has its one page, with no CONTROLS tab to lead to a page of
+// keys; the desktop's has both.
+TEST_F(OptionsScreen, ATouchOnlyDeviceHasNoControlsToRemap) {
+    enter_menu();
+    auto* canvas = world().find_object_of_type<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    auto tabs_under = [](engine::GameObject& screen) {
+        std::vector<std::string> tabs;
+        for (engine::Button* b : screen.get_components_in_children<engine::Button>(true))
+            if (b->name() == "CONTROLS Button" || b->name() == "SOUND & SCREEN Button")
+                tabs.push_back(b->name());
+        return tabs;
+    };
+    auto* desktop = world().find_object_of_type<kravok::options_menu>(true);
+    ASSERT_NE(desktop, nullptr);
+    EXPECT_EQ(desktop->pages.size(), 2u);
+    EXPECT_EQ(tabs_under(desktop->game_object()).size(), 2u);
+
+    kravok::options_menu& phone =
+        content::build_options_screen(world(), canvas->transform(), false);
+    EXPECT_EQ(phone.pages.size(), 1u);
+    EXPECT_TRUE(tabs_under(phone.game_object()).empty());
+    EXPECT_EQ(phone.get_component<kravok::controls_capture>(), nullptr);
+    phone.open();
+    world().run_frames(3);
+    ASSERT_TRUE(phone.game_object().active_in_hierarchy());
+    EXPECT_EQ(focused(), phone.pages.front().first->name());
+    key(Key::Escape);  // BACK
+    EXPECT_FALSE(phone.game_object().active_in_hierarchy());
+}
 
 TEST_F(OptionsScreen, VolumesFromTheMenuReachTheMixerAndComeBackAfterARestart) {
     enter_menu();

@@ -18,7 +18,8 @@ namespace {
 constexpr engine::Vec2 kCardSize{1000, 610};
 }  // namespace
 
-kravok::options_menu& build_options_screen(engine::World& world, engine::Transform& canvas) {
+kravok::options_menu& build_options_screen(engine::World& world, engine::Transform& canvas,
+                                           bool with_controls) {
     engine::GameObject& screen = panel::overlay(world, canvas, "options_screen", 0.7f);
     auto& menu = screen.add_component<kravok::options_menu>();
     engine::Transform& at = panel::card(world, screen.transform(), kCardSize).transform();
@@ -34,22 +35,26 @@ kravok::options_menu& build_options_screen(engine::World& world, engine::Transfo
         },
         panel::kGo, 28);
 
-    auto& capture = screen.add_component<kravok::controls_capture>();
     options::PageArea area{world, at, {0, 0}};
     menu.pages.push_back(options::build_sound_page(area));
-    menu.pages.push_back(options::build_controls_page(area, capture));
-    // The tabs, over the pages.
-    const char* tabs[] = {"SOUND & SCREEN", "CONTROLS"};
-    for (int i = 0; i < 2; ++i) {
-        engine::Button& tab = options::action_button(
-            world, at, tabs[i], {(i == 0 ? -1.0f : 1.0f) * 120, kCardSize.y / 2 - 105}, {230, 52},
-            [to, i] {
-                if (kravok::options_menu* m = to.get()) m->show_page(i);
-            },
-            options::kButtonColor, 22);
-        menu.pages[static_cast<std::size_t>(i)].tab = &tab;
+    engine::ButtonNavigator& navigator = panel::keys(screen, menu.pages.front().first.get(), &back);
+    if (with_controls) {
+        auto& capture = screen.add_component<kravok::controls_capture>();
+        capture.keys = &navigator;
+        menu.pages.push_back(options::build_controls_page(area, capture));
+        // The tabs, over the pages.
+        const char* tabs[] = {"SOUND & SCREEN", "CONTROLS"};
+        for (int i = 0; i < 2; ++i) {
+            engine::Button& tab = options::action_button(
+                world, at, tabs[i], {(i == 0 ? -1.0f : 1.0f) * 120, kCardSize.y / 2 - 105},
+                {230, 52},
+                [to, i] {
+                    if (kravok::options_menu* m = to.get()) m->show_page(i);
+                },
+                options::kButtonColor, 22);
+            menu.pages[static_cast<std::size_t>(i)].tab = &tab;
+        }
     }
-    capture.keys = &panel::keys(screen, menu.pages.front().first.get(), &back);
     menu.show_page(0);
     return menu;
 }
