@@ -59,8 +59,9 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
 }
 
 bool Display::create_renderer() {
-    Uint32 flags =
-        SDL_WINDOW_RESIZABLE | (options_.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    // Hidden until the first frame is presented: a run that ends before it
+    // (an unknown scene, say) never flashes an empty window.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
     auto open_window = [&] {
         window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                        SDL_WINDOWPOS_CENTERED, options_.width, options_.height,
@@ -109,6 +110,10 @@ bool Display::create_renderer() {
 }
 
 Display::~Display() = default;
+
+bool Display::window_shown() const {
+    return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_SHOWN) != 0;
+}
 
 Vec2 Display::size() const {
     if (!window_) return {static_cast<float>(options_.width), static_cast<float>(options_.height)};
@@ -240,6 +245,10 @@ void Display::end_frame(World& world) {
         screenshot_failed_ = !screenshot_written_;
     }
     SDL_RenderPresent(renderer_.get());
+    if (!window_shown_ && !options_.headless) {
+        SDL_ShowWindow(window_.get());
+        window_shown_ = true;
+    }
     painter_->end_frame();
 }
 

@@ -61,6 +61,8 @@ class Display : public Service {
     // the game then runs without drawing.
     bool ok() const { return renderer_ != nullptr; }
     bool headless() const { return options_.headless; }
+    // The window shows from the first frame presented on (never headless).
+    bool window_shown() const;
     // The window's size in pixels, as pointers measure it.
     Vec2 size() const;
     const std::string& renderer_name() const { return renderer_name_; }
@@ -129,6 +131,7 @@ class Display : public Service {
     bool vsync_available_ = false;
     bool vsync_ = false;
     bool keep_frames_ = false;
+    bool window_shown_ = false;
     bool screenshot_written_ = false;
     bool screenshot_failed_ = false;
     int frames_drawn_ = 0;

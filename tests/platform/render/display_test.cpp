@@ -2,6 +2,7 @@
 // order, hidden renderers, shadows, screenshots.
 #include "platform/render/display.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -293,6 +294,23 @@ TEST(Screenshot, HeadlessRunsDrawOnlyTheFramesAScreenshotNeeds) {
     display.set_draw_every_frame(true);
     world.run_frames(1);
     EXPECT_TRUE(display.drawing());
+}
+
+// A window stays hidden until its first frame is presented, so a run that
+// ends before one (an unknown scene) never flashes an empty window.
+TEST(DisplayWindow, ShowsFromTheFirstFramePresented) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    testing_support::TestWorld world;
+    engine::DisplayOptions o;
+    o.width = 64;
+    o.height = 36;
+    auto& display = world.add_service<engine::Display>(o);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    ASSERT_TRUE(display.ok());
+    EXPECT_FALSE(display.window_shown());
+    world.run_frames(1);
+    EXPECT_TRUE(display.window_shown());
 }
 
 }  // namespace
