@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/prefs/preferences_store.h"
+#include "platform/ui/button_looks.h"
 #include "progress/preference_keys.h"
 
 namespace kravok {
@@ -129,26 +130,39 @@ void store1::on_gui() {
 
 void store1::draw_deals(bool pressable) {
     engine::Gui& gui = *engine::Gui::of(world());
-    // A deal's tile: a button, or only its look while the prompt is up.
-    auto tile = [&](engine::Rect r, const engine::GuiStyle& style) {
-        if (pressable) return gui.button(r, "", style);
-        gui.box(r, style);
-        return false;
+    // A deal's tile with its count and price: a button, or only its look
+    // while the prompt is up. One the balance does not cover wears the
+    // disabled look, and a press still answers why it buys nothing.
+    auto deal = [&](engine::Rect r, const engine::GuiStyle& style, int count, int price) {
+        const engine::Color tint =
+            total_coins < price ? engine::button_look::kDisabled : engine::button_look::kNormal;
+        engine::GuiStyle tile = style;
+        tile.tint = tint;
+        bool pressed = false;
+        if (pressable) {
+            pressed = gui.button(r, "", tile);
+        } else {
+            gui.box(r, tile);
+        }
+        engine::GuiStyle words = deal_style;
+        words.tint = tint;
+        gui.label(r, "x" + std::to_string(count), words);
+        words = price_style;
+        words.tint = tint;
+        gui.label(r, std::to_string(price), words);
+        return pressed;
     };
     for (int i = 0; i < kDeals; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (tile(medi_pack_screen_btnR[k], medi_pack_screen_btn[k]))
+        if (deal(medi_pack_screen_btnR[k], medi_pack_screen_btn[k], medi_pack_deal[k],
+                 medi_prices[k]))
             buy_medic_pack(medi_pack_deal[k], medi_prices[k]);
-        gui.label(medi_pack_screen_btnR[k], "x" + std::to_string(medi_pack_deal[k]), deal_style);
-        gui.label(medi_pack_screen_btnR[k], std::to_string(medi_prices[k]), price_style);
     }
     for (int i = 0; i < kDeals; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (tile(air_strike_screen_btnR[k], air_strike_screen_btn[k]))
+        if (deal(air_strike_screen_btnR[k], air_strike_screen_btn[k], air_strike_pack_deal[k],
+                 air_strike_prices[k]))
             buy_air_strike_pack(air_strike_pack_deal[k], air_strike_prices[k]);
-        gui.label(air_strike_screen_btnR[k], "x" + std::to_string(air_strike_pack_deal[k]),
-                  deal_style);
-        gui.label(air_strike_screen_btnR[k], std::to_string(air_strike_prices[k]), price_style);
     }
 }
 

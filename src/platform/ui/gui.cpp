@@ -210,7 +210,8 @@ void Gui::draw_background(Rect screen, const GuiStyle& style, ButtonState state)
     if (!painter_) return;
     const bool own_pressed_look = state.pressed && style.pressed_background;
     const Color tint =
-        color * (state.pressed && !own_pressed_look ? button_look::kPressed : button_look::kNormal);
+        color * style.tint *
+        (state.pressed && !own_pressed_look ? button_look::kPressed : button_look::kNormal);
     const auto& picture = own_pressed_look ? style.pressed_background : style.background;
     if (picture) {
         painter_->draw_picture(picture, screen, tint, {0, 0, 1, 1}, state.lighten);
@@ -226,7 +227,7 @@ void Gui::draw_text(Rect screen, std::string_view text, const GuiStyle& style) {
     TextLook look;
     look.pixel_size = std::max(1, static_cast<int>(std::lround(style.font_size * scale)));
     look.bold = style.bold;
-    look.color = style.text_color * color;
+    look.color = style.text_color * style.tint * color;
     look.alignment = style.alignment;
     look.wrap = style.wrap;
     painter_->draw_text(text, screen, look);
@@ -275,7 +276,8 @@ bool Gui::button(Rect rect, const std::shared_ptr<const Picture>& picture, const
     draw_background(screen, style, state);
     if (painter_ && picture)
         painter_->draw_picture(
-            picture, screen, color * (state.pressed ? button_look::kPressed : button_look::kNormal),
+            picture, screen,
+            color * style.tint * (state.pressed ? button_look::kPressed : button_look::kNormal),
             {0, 0, 1, 1}, state.lighten);
     if (focused_button() == index) draw_focus(screen, style);
     return pressed;

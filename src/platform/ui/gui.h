@@ -54,6 +54,9 @@ struct GuiStyle {
     bool wrap = true;
     // The look while a button is pressed (empty: the normal look, darkened).
     std::shared_ptr<const Picture> pressed_background;
+    // Over everything drawn in this style (a button's disabled look, say)
+    // but its focus ring, which stays as plain as on any button.
+    Color tint = Color::white();
     // The keys' focus ring of a button of this style, white where the ring
     // is (tinted with the focus colour) and stretched over the button: a
     // rounded button wants a rounded ring. Empty: a square frame.

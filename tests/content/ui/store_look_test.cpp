@@ -22,8 +22,8 @@ namespace {
 
 namespace pref = kravok::pref;
 
-// How much greener than red and blue a pixel is: the medic deals' tiles
-// are green, the menu behind the store is not.
+// How much greener than red and blue a pixel is: the store's play button
+// and medic tiles are green, the menu behind the store is not.
 int greenness(const engine::Picture& frame, float x, float y) {
     const engine::Color c = frame.pixel(static_cast<int>(x * static_cast<float>(frame.width)),
                                         static_cast<int>(y * static_cast<float>(frame.height)));
@@ -45,15 +45,15 @@ TEST(StoreLook, ThePromptForTooFewCoinsKeepsTheStoreInViewBehindIt) {
     world.run_frames(3);
     auto* store = world.find("store")->get_component<kravok::store1>();
     ASSERT_TRUE(store->is_store_selected);
-    // A clear spot of the last medic deal's tile, right of the prompt's box.
-    constexpr float kTileX = 1100.0f / 1280, kTileY = 200.0f / 720;
+    // A clear spot of the play button, right of and below the prompt's box.
+    constexpr float kPlayX = 1030.0f / 1280, kPlayY = 725.0f / 800;
     ASSERT_NE(app.last_frame(), nullptr);
-    ASSERT_GT(greenness(*app.last_frame(), kTileX, kTileY), 30) << "the store is not up";
+    ASSERT_GT(greenness(*app.last_frame(), kPlayX, kPlayY), 30) << "the store is not up";
 
     app.script().tap(engine::Key::Return);  // the focused deal: 1 pack for 500
     world.run_frames(3);
     ASSERT_TRUE(store->show_not_enough_propmt);
-    EXPECT_GT(greenness(*app.last_frame(), kTileX, kTileY), 8)
+    EXPECT_GT(greenness(*app.last_frame(), kPlayX, kPlayY), 8)
         << "behind the prompt the store is gone";
     EXPECT_EQ(world.service<engine::Gui>()->buttons_drawn_last_frame(), 1)
         << "only the prompt's OK may be pressed";
@@ -63,7 +63,7 @@ TEST(StoreLook, ThePromptForTooFewCoinsKeepsTheStoreInViewBehindIt) {
     world.run_frames(3);
     EXPECT_FALSE(store->show_not_enough_propmt);
     EXPECT_TRUE(store->is_store_selected);
-    EXPECT_GT(greenness(*app.last_frame(), kTileX, kTileY), 30);
+    EXPECT_GT(greenness(*app.last_frame(), kPlayX, kPlayY), 30);
 }
 
 // The keys' ring round a focused deal hugs its rounded tile (a square
@@ -115,6 +115,35 @@ TEST(StoreLook, TheRingFollowsTheTilesTheBalanceHasItsCoinAndAPurchaseIsTold) {
     world.run_seconds(2.0f);
     EXPECT_EQ(store->bought_notice(), "") << "the notice stays";
     EXPECT_EQ(store->owned_prefix + std::to_string(store->total_medi_pack), "YOU HAVE 7");
+}
+
+// A deal the balance does not cover wears the disabled look, as fighter
+// selection's prices do; pressed anyway it answers why it buys nothing.
+TEST(StoreLook, DealsTheCoinsDoNotCoverLookIt) {
+    testing_support::AppWorld app;
+    app.draw_every_frame();
+    testing_support::TestWorld& world = app.world();
+    app.load("main_menu");
+    world.run_frames(5);
+    engine::PreferencesStore::of(world).set_int(pref::total_coins, 600);
+    auto* store = world.find("store")->get_component<kravok::store1>();
+    store->open_store();
+    world.run_frames(2);
+    // A clear spot at the left of each medic tile (1280 x 800 of the store
+    // over the whole window).
+    auto tile_green = [&](int deal) {
+        const engine::Rect r = store->medi_pack_screen_btnR[static_cast<std::size_t>(deal)];
+        return greenness(*app.last_frame(), (r.x + 30) / 1280, (r.y + r.height / 2) / 800);
+    };
+    const int covered = tile_green(0);  // 500
+    EXPECT_GT(covered, 30);
+    EXPECT_LT(tile_green(1), covered * 2 / 3) << "800 looks as buyable as 500";
+    EXPECT_LT(tile_green(2), covered * 2 / 3) << "1000 looks as buyable as 500";
+
+    store->buy_medic_pack(store->medi_pack_deal[1], store->medi_prices[1]);
+    world.run_frames(2);
+    EXPECT_TRUE(store->show_not_enough_propmt);
+    EXPECT_EQ(engine::PreferencesStore::of(world).get_int(pref::total_coins), 600);
 }
 
 // Fighter selection's popup and the store's prompt give one answer to too
