@@ -6,6 +6,10 @@
 //
 //     bench_game --benchmark_counters_tabular=true
 //
+// With KRAVOK_BENCH_SCREENSHOTS set to a folder, each drawn fight also
+// leaves a PNG of its last frame there (arena_<extra enemies>.png), to
+// see that what was measured looks right.
+//
 // "drawn" cases draw every frame as a window does (1280x720, software
 // renderer); the others draw nothing, as a headless run between
 // screenshots. Nobody can die in the fight, so every frame measured is a
@@ -13,6 +17,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +33,7 @@
 #include "game_bench_world.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/render/display.h"
 #include "progress/scene_names.h"
 
 namespace {
@@ -102,6 +110,14 @@ void add_enemies(engine::World& world, int count) {
     }
 }
 
+void take_screenshot(GameBenchWorld& game, const std::string& name) {
+    const char* folder = std::getenv("KRAVOK_BENCH_SCREENSHOTS");
+    auto* display = game.world().service<engine::Display>();
+    if (!folder || !*folder || !display) return;
+    display->request_screenshot(std::filesystem::path(folder) / name);
+    game.step();
+}
+
 struct Samples {
     std::vector<double> total, simulation, logic, physics, animation, ui, draw;
     std::size_t allocations = 0;
@@ -156,6 +172,7 @@ void BM_ArenaFight(benchmark::State& state) {
             driver.drive();
             samples.add(game.step());
         }
+        if (drawn) take_screenshot(game, "arena_" + std::to_string(extra) + ".png");
         state.counters["enemies"] = static_cast<double>(kravok::EnemyManager::activeEnemies.size());
     }
     samples.report(state);

@@ -5,30 +5,16 @@
 #include <bit>
 #include <cmath>
 
+#include "platform/render/internal/scene_detail.h"
+
 namespace engine {
 namespace {
 
-// Points outside this many half-screens are clipped away before they reach
-// the rasteriser, whose fixed-point maths does not like huge coordinates.
-constexpr float kGuardBand = 2.0f;
-// Round shapes at their finest; smaller ones on screen take fewer steps,
-// as few as keep every facet's edge within kMaxFacetPixels of the true
-// curve (each triangle costs the software renderer as much as dozens of
-// pixels, and a distant stickman is mostly triangles).
-constexpr int kSlices = 12;
-constexpr int kStacks = 8;  // from pole to pole
-constexpr int kMinSlices = 6;
-constexpr int kLimbArcSteps = 6;
-constexpr int kMinLimbArcSteps = 2;
-constexpr float kMaxFacetPixels = 0.5f;
-
-// How many equal steps an arc of `radians` of a circle `radius_px` wide on
-// screen needs so that no chord strays further than kMaxFacetPixels.
-int arc_steps(float radians, float radius_px, int fewest, int most) {
-    if (!(radius_px > kMaxFacetPixels)) return fewest;
-    const float step = 2 * std::acos(1 - kMaxFacetPixels / radius_px);
-    return std::clamp(static_cast<int>(std::ceil(radians / step)), fewest, most);
-}
+using scene_detail::arc_steps;
+using scene_detail::kGuardBand;
+using scene_detail::kMinSlices;
+using scene_detail::kSlices;
+using scene_detail::kStacks;
 
 Vec4 to_clip(const Mat4& m, Vec3 p) {
     return m * Vec4{p.x, p.y, p.z, 1};
@@ -119,8 +105,11 @@ void capsule_mesh(float radius, float half_cylinder, int slices, int stacks,
 
 }  // namespace
 
-void SceneGeometry::begin(const SceneView& view) {
+void SceneGeometry::begin(const SceneView& view, SceneShapes shapes) {
     view_ = view;
+    shapes_ = shapes;
+    balls_.clear();
+    strokes_.clear();
     view_projection_ = view.projection * view.view;
     style_ = {};
     polygons_.clear();
@@ -129,13 +118,26 @@ void SceneGeometry::begin(const SceneView& view) {
     triangle_count_ = 0;
 }
 
+SurfaceLight SceneGeometry::surface_light(Color base) const {
+    return {base * view_.light.with_alpha(1), view_.ambient, style_.flash_color.with_alpha(base.a),
+            style_.flash};
+}
+
 Color SceneGeometry::shade(Color base, Vec3 normal) const {
-    float lambert = std::max(0.0f, dot(normal, view_.to_light));
-    float k = view_.ambient + (1 - view_.ambient) * lambert;
-    const Color lit{clamp01(base.r * k * view_.light.r), clamp01(base.g * k * view_.light.g),
-                    clamp01(base.b * k * view_.light.b), base.a};
-    if (style_.flash <= 0) return lit;
-    return lerp(lit, style_.flash_color.with_alpha(base.a), style_.flash);
+    return surface_light(base).at(std::max(0.0f, dot(normal, view_.to_light)));
+}
+
+void SceneGeometry::add_shape_entry(SceneShapeKind kind, std::uint32_t shape, float depth,
+                                    bool outline) {
+    ScenePolygon entry;
+    entry.depth = depth;
+    entry.group_depth = style_.group_depth;
+    entry.layer = SceneLayer::Solid;
+    entry.flat = false;
+    entry.outline = outline;
+    entry.kind = kind;
+    entry.shape = shape;
+    polygons_.push_back(entry);
 }
 
 float SceneGeometry::view_depth(Vec3 world_point) const {
@@ -346,6 +348,10 @@ void SceneGeometry::add_capsule(const Mat4& model, Vec3 center, float radius, fl
 }
 
 void SceneGeometry::add_sphere(const Mat4& model, Vec3 center, float radius, Color color) {
+    if (shapes_ == SceneShapes::Whole &&
+        add_whole_ball(model.transform_point(center),
+                       model.transform_direction({radius, 0, 0}).length(), color))
+        return;
     if (style_.outline.a > 0) {
         // A dark disc a little wider than the ball, under it.
         const Vec3 c = view_.view.transform_point(model.transform_point(center));
@@ -401,118 +407,6 @@ void SceneGeometry::add_ground_disc(Vec3 center, float radius, Color color) {
             half[i] = {center.x + std::cos(a) * radius, center.y, center.z + std::sin(a) * radius};
         }
         add_polygon(half, color, SceneLayer::Shadow, false, false, Vec3::up());
-    }
-}
-
-void SceneGeometry::add_limb(Vec3 start, Vec3 end, float radius, Color color) {
-    Vec3 a = view_.view.transform_point(start), b = view_.view.transform_point(end);
-    float n = view_.near_plane;
-    if (a.z < n && b.z < n) return;
-    if (a.z > view_.far_plane && b.z > view_.far_plane) return;
-    // Cut the part behind the near plane.
-    if (a.z < n) a = b + (a - b) * ((b.z - n) / (b.z - a.z));
-    if (b.z < n) b = a + (b - a) * ((a.z - n) / (a.z - b.z));
-
-    Vec2 pa = project(a), pb = project(b);
-    float limit = view_.screen.y * kGuardBand;
-    float ra = std::min(radius * view_.focal_pixels / a.z, limit);
-    float rb = std::min(radius * view_.focal_pixels / b.z, limit);
-    for (Vec2 p : {pa, pb})
-        if (std::fabs(p.x) > view_.screen.x * 4 || std::fabs(p.y) > view_.screen.y * 4) return;
-    const float depth = (a.z + b.z) * 0.5f;
-    // Half a circle at each end, in as few steps as look round at this size.
-    const int steps =
-        arc_steps(kPi, std::max(ra, rb) + view_.outline_pixels, kMinLimbArcSteps, kLimbArcSteps);
-
-    // Lit as a tube seen from the camera: the middle faces the camera (the
-    // part of the view direction square to the limb), the two edges face
-    // sideways and the rounded ends along the limb.
-    Vec3 axis = (end - start).normalized();
-    Vec3 mid_world = (start + end) * 0.5f;
-    Vec3 to_camera = (view_.camera_position - mid_world).normalized();
-    Vec3 facing = (to_camera - axis * dot(to_camera, axis)).normalized();
-    if (facing.length_squared() == 0) facing = to_camera;
-    Vec3 side = cross(axis, facing).normalized();
-
-    Vec2 d = pb - pa;
-    float len = d.length();
-    const Color middle = shade(color, facing);
-    if (len < 0.5f) {
-        // End on: a round dot.
-        const float r = std::max(ra, rb);
-        std::array<Vec2, 2 * (kLimbArcSteps + 1)> dot_rim_points;
-        std::array<Color, 2 * (kLimbArcSteps + 1)> dot_color_points;
-        const std::size_t dot_points = 2 * static_cast<std::size_t>(steps + 1);
-        const std::span<Vec2> dot_rim(dot_rim_points.data(), dot_points);
-        const std::span<Color> dot_colors(dot_color_points.data(), dot_points);
-        for (std::size_t i = 0; i < dot_rim.size(); ++i) {
-            const float t = 2 * kPi * static_cast<float>(i) / (dot_rim.size() - 1);
-            dot_rim[i] = pa + Vec2{std::cos(t), std::sin(t)} * r;
-            dot_colors[i] = shade(
-                color, (facing * 0.4f + side * std::cos(t) + axis * std::sin(t)).normalized());
-        }
-        if (style_.outline.a > 0) {
-            std::array<Vec2, 2 * (kLimbArcSteps + 1)> ring;
-            for (std::size_t i = 0; i < dot_rim.size(); ++i)
-                ring[i] =
-                    pa + (dot_rim[i] - pa) * ((r + view_.outline_pixels) / std::max(r, 1e-3f));
-            emit_screen_polygon({ring.data(), dot_rim.size()}, {&style_.outline, 1}, depth,
-                                SceneLayer::Solid, true);
-        }
-        emit_fan(pa, middle, dot_rim, dot_colors, depth);
-        return;
-    }
-    Vec2 u = d / len, v{-u.y, u.x};
-    // Which world side the screen's +v edge shows.
-    const Vec2 side_on_screen = project(view_.view.transform_point(mid_world + side * 0.05f)) -
-                                project(view_.view.transform_point(mid_world));
-    if (dot(side_on_screen, v) < 0) side = -side;
-    auto rim_normal = [&](float along, float across) {
-        // along: -1 at the start's tip, +1 at the end's; across: -1..1 (+v).
-        return (facing * 0.35f + side * across + axis * along).normalized();
-    };
-
-    if (style_.outline.a > 0) {
-        const float w = view_.outline_pixels;
-        std::array<Vec2, 2 * (kLimbArcSteps + 1)> ring;
-        for (int i = 0; i <= steps; ++i) {
-            float t = kPi / 2 + kPi * i / steps;
-            ring[i] = pa + (u * std::cos(t) + v * std::sin(t)) * (ra + w);
-            float s = -kPi / 2 + kPi * i / steps;
-            ring[steps + 1 + i] = pb + (u * std::cos(s) + v * std::sin(s)) * (rb + w);
-        }
-        emit_screen_polygon({ring.data(), 2 * static_cast<std::size_t>(steps + 1)},
-                            {&style_.outline, 1}, depth, SceneLayer::Solid, true);
-    }
-
-    // The straight part: three lines (the +v edge, the middle, the -v edge).
-    const Color edge_plus = shade(color, rim_normal(0, 1));
-    const Color edge_minus = shade(color, rim_normal(0, -1));
-    const Vec2 a_plus = pa + v * ra, a_minus = pa - v * ra;
-    const Vec2 b_plus = pb + v * rb, b_minus = pb - v * rb;
-    const std::array<Vec2, 4> upper{a_plus, pa, pb, b_plus};
-    const std::array<Color, 4> upper_colors{edge_plus, middle, middle, edge_plus};
-    emit_screen_polygon(upper, upper_colors, depth, SceneLayer::Solid);
-    const std::array<Vec2, 4> lower{pa, a_minus, b_minus, pb};
-    const std::array<Color, 4> lower_colors{middle, edge_minus, edge_minus, middle};
-    emit_screen_polygon(lower, lower_colors, depth, SceneLayer::Solid);
-
-    // Half a circle round each end, fanned from the end's middle.
-    std::array<Vec2, kLimbArcSteps + 1> cap;
-    std::array<Color, kLimbArcSteps + 1> cap_colors;
-    for (int end_index = 0; end_index < 2; ++end_index) {
-        const Vec2 p = end_index == 0 ? pa : pb;
-        const float r = end_index == 0 ? ra : rb;
-        const float tip = end_index == 0 ? -1.0f : 1.0f;
-        for (int i = 0; i <= steps; ++i) {
-            // From the +v edge round the tip to the -v edge.
-            const float t = kPi * static_cast<float>(i) / steps;
-            const float across = std::cos(t), along = std::sin(t) * tip;
-            cap[i] = p + (v * across + u * along) * r;
-            cap_colors[i] = shade(color, rim_normal(along, across));
-        }
-        const std::size_t cap_points = static_cast<std::size_t>(steps + 1);
-        emit_fan(p, middle, {cap.data(), cap_points}, {cap_colors.data(), cap_points}, depth);
     }
 }
 

@@ -16,14 +16,42 @@
 
 #include "platform/core/math/color.h"
 #include "platform/core/math/mat4.h"
+#include "platform/render/internal/span_raster.h"
 
 namespace engine {
 
 // Drawn in this order; inside a layer, far before near.
 enum class SceneLayer { Ground = 0, Shadow = 1, Solid = 2 };
 
-// A convex screen polygon: one colour all over (`flat`), or a triangle with
-// a colour per point that the fill blends between.
+// How round shapes reach the fill: as triangles (what a GPU draws), or
+// whole, a ball as one lit ellipse and a limb as one lit band (what the
+// software fill draws fastest, and smoothest).
+enum class SceneShapes { Triangles, Whole };
+
+enum class SceneShapeKind : std::uint8_t {
+    Polygon,      // its points (and colours)
+    Ball,         // balls()[shape], lit
+    BallOutline,  // balls()[shape]'s outline ellipse, one colour
+    Stroke,       // strokes()[shape], its outline in its points
+};
+
+// A ball drawn whole: its ellipse, the light in the ellipse's axes.
+struct SceneBall {
+    ScreenEllipse ellipse;
+    Vec3 to_light;
+    SurfaceLight light;
+    ScreenEllipse outline;  // wider by the outline's width
+    Color outline_color;
+};
+
+struct SceneStroke {
+    ScreenStroke stroke;
+    SurfaceLight light;
+};
+
+// A shape to fill: a convex screen polygon of one colour all over
+// (`flat`), a triangle with a colour per point that the fill blends
+// between, or a ball or stroke drawn whole.
 struct ScenePolygon {
     std::uint32_t first = 0;  // its points (and colours) in the geometry's lists
     std::uint32_t count = 0;
@@ -32,6 +60,8 @@ struct ScenePolygon {
     SceneLayer layer = SceneLayer::Solid;
     bool flat = true;
     bool outline = false;  // drawn before the group's faces
+    SceneShapeKind kind = SceneShapeKind::Polygon;
+    std::uint32_t shape = 0;  // which ball or stroke
 };
 
 // How the primitives added next are drawn: which group they belong to,
@@ -63,7 +93,7 @@ class SceneGeometry {
   public:
     // Starts a frame seen through `view`: no triangles yet (the lists keep
     // their room from frame to frame).
-    void begin(const SceneView& view);
+    void begin(const SceneView& view, SceneShapes shapes = SceneShapes::Triangles);
 
     void set_style(const SceneStyle& style) { style_ = style; }
     // View depth of a world point (the group depth of an object tree).
@@ -91,6 +121,8 @@ class SceneGeometry {
                      bool cull, Vec3 outward_hint);
 
     const std::vector<ScenePolygon>& polygons() const { return polygons_; }
+    const std::vector<SceneBall>& balls() const { return balls_; }
+    const std::vector<SceneStroke>& strokes() const { return strokes_; }
     std::span<const Vec2> points_of(const ScenePolygon& p) const {
         return {points_.data() + p.first, p.count};
     }
@@ -98,7 +130,8 @@ class SceneGeometry {
     std::span<const Color> colors_of(const ScenePolygon& p) const {
         return {colors_.data() + p.first, p.count};
     }
-    // As many triangles as the polygons would be cut into.
+    // As many triangles as the polygons would be cut into (balls and
+    // strokes drawn whole count none).
     int triangle_count() const { return triangle_count_; }
     // Indices into polygons() in drawing order: layer by layer, back to
     // front (equal depths keep the order they were made in).
@@ -107,6 +140,8 @@ class SceneGeometry {
     // The colour a surface of `base` shows with that normal (with the
     // style's flash).
     Color shade(Color base, Vec3 normal) const;
+    // The light on a surface of `base` (with the style's flash).
+    SurfaceLight surface_light(Color base) const;
 
   private:
     // With one colour per point, or one colour when `colors` has one entry.
@@ -123,8 +158,17 @@ class SceneGeometry {
     void add_lit_face(std::span<const Vec3> points, std::span<const Vec3> normals, Color color,
                       Vec3 outward_hint);
     Vec2 project(Vec3 view_point) const;
+    // A ball drawn whole; false when it is too near or too large for that
+    // (the mesh then clips it).
+    bool add_whole_ball(Vec3 world_center, float radius, Color color);
+    void add_shape_entry(SceneShapeKind kind, std::uint32_t shape, float depth, bool outline);
+    // A limb drawn whole, from its screen ends and radii, with the tube's
+    // directions (`side` showing on the band's +v edge).
+    void add_whole_stroke(Vec2 pa, Vec2 pb, float ra, float rb, int steps, float depth, Color color,
+                          Vec3 facing, Vec3 side, Vec3 axis);
 
     SceneView view_;
+    SceneShapes shapes_ = SceneShapes::Triangles;
     Mat4 view_projection_;
     SceneStyle style_;
     void add_screen_polygon(std::span<const Vec2> points, std::span<const Color> colors,
@@ -133,6 +177,8 @@ class SceneGeometry {
     std::vector<ScenePolygon> polygons_;
     std::vector<Vec2> points_;
     std::vector<Color> colors_;
+    std::vector<SceneBall> balls_;
+    std::vector<SceneStroke> strokes_;
     int triangle_count_ = 0;
     // The drawing order as two numbers compared in turn: the layer and the
     // group's depth, then outline first, the face's depth and the order made.

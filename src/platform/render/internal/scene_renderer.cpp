@@ -50,6 +50,40 @@ float ground_height_under(const std::vector<GroundArea>& grounds, Vec3 p, bool& 
 
 }  // namespace
 
+void fill_scene(SceneGeometry& geometry, SpanRaster& raster) {
+    const std::vector<ScenePolygon>& polygons = geometry.polygons();
+    for (std::uint32_t i : geometry.sorted()) {
+        const ScenePolygon& p = polygons[i];
+        switch (p.kind) {
+            case SceneShapeKind::Ball: {
+                const SceneBall& ball = geometry.balls()[p.shape];
+                raster.fill_lit_ball(ball.ellipse, ball.to_light, ball.light);
+                continue;
+            }
+            case SceneShapeKind::BallOutline: {
+                const SceneBall& ball = geometry.balls()[p.shape];
+                raster.fill_ellipse(ball.outline, ball.outline_color);
+                continue;
+            }
+            case SceneShapeKind::Stroke: {
+                const SceneStroke& stroke = geometry.strokes()[p.shape];
+                raster.fill_lit_stroke(geometry.points_of(p), stroke.stroke, stroke.light);
+                continue;
+            }
+            case SceneShapeKind::Polygon:
+                break;
+        }
+        if (p.flat) {
+            raster.fill_polygon(geometry.points_of(p), geometry.colors_of(p)[0]);
+        } else {
+            const std::span<const Vec2> points = geometry.points_of(p);
+            const std::span<const Color> colors = geometry.colors_of(p);
+            raster.fill_triangle({points[0], points[1], points[2]},
+                                 {colors[0], colors[1], colors[2]});
+        }
+    }
+}
+
 Camera* drawing_camera(World& world) {
     if (Camera* c = Camera::main(world)) return c;
     for (Camera* c : world.components_of<Camera>())
@@ -98,7 +132,7 @@ void SceneRenderer::draw(World& world, Painter& painter, Camera* camera) {
     }
     const ViewVolume volume = camera->view_volume();
     SceneGeometry& geometry = geometry_;
-    geometry.begin(view);
+    geometry.begin(view, raster ? SceneShapes::Whole : SceneShapes::Triangles);
 
     auto visible = [&](const Bounds& b) {
         if (test_planes_aabb(volume, b)) return true;
@@ -184,25 +218,10 @@ void SceneRenderer::draw(World& world, Painter& painter, Camera* camera) {
 
     stats_.triangles = geometry.triangle_count();
     if (raster) {
-        draw_spans(*raster);
+        fill_scene(geometry_, *raster);
         painter.end_scene_raster();
     } else {
         draw_batched(painter);
-    }
-}
-
-void SceneRenderer::draw_spans(SpanRaster& raster) {
-    const std::vector<ScenePolygon>& polygons = geometry_.polygons();
-    for (std::uint32_t i : geometry_.sorted()) {
-        const ScenePolygon& p = polygons[i];
-        if (p.flat) {
-            raster.fill_polygon(geometry_.points_of(p), geometry_.colors_of(p)[0]);
-        } else {
-            const std::span<const Vec2> points = geometry_.points_of(p);
-            const std::span<const Color> colors = geometry_.colors_of(p);
-            raster.fill_triangle({points[0], points[1], points[2]},
-                                 {colors[0], colors[1], colors[2]});
-        }
     }
 }
 

@@ -34,13 +34,15 @@ class SceneRenderer {
     // Through SDL's triangles (an accelerated renderer) in as few batches
     // as blending allows.
     void draw_batched(Painter& painter);
-    void draw_spans(SpanRaster& raster);
 
     SceneStats stats_;
     SceneGeometry geometry_;
     std::vector<GroundArea> grounds_;
     std::vector<Vertex2D> vertices_;
 };
+
+// Fills the geometry's shapes into `raster` in drawing order.
+void fill_scene(SceneGeometry& geometry, SpanRaster& raster);
 
 // The camera the frame is drawn with: the main camera, else the first
 // enabled camera of the world.

@@ -16,8 +16,33 @@
 #include <span>
 
 #include "platform/core/math/color.h"
+#include "platform/render/internal/surface_light.h"
 
 namespace engine {
+
+// An ellipse on screen: a ball as the camera sees it, round in the middle
+// of the picture and drawn out along the line from the middle near its
+// edges.
+struct ScreenEllipse {
+    Vec2 center;
+    Vec2 axis{1, 0};  // unit: the direction `radius_along` is measured in
+    float radius_along = 0, radius_across = 0;
+};
+
+// A limb as the camera sees it: a band from `start` to `end`, as wide as
+// the radius at each end, with half a circle round each end (the shape's
+// outline is given with it, as a convex polygon). Lit as a tube: the
+// middle line has its own Lambert term; the rim, in a direction (across,
+// along) of unit length, has max(0, rim.x + across * rim.y + along *
+// rim.z), where along points towards `end` and across is square to it,
+// towards (-u.y, u.x) for u the screen direction from start to end. In
+// between, the colour runs straight from the middle's to the rim's.
+struct ScreenStroke {
+    Vec2 start, end;
+    float start_radius = 0, end_radius = 0;
+    float middle_lambert = 0;
+    Vec3 rim;
+};
 
 class SpanRaster {
   public:
@@ -36,6 +61,15 @@ class SpanRaster {
     // A convex polygon of one colour, its points in either winding.
     void fill_polygon(std::span<const Vec2> points, Color color);
     void fill_triangle(const Vec2 (&points)[3], const Color (&colors)[3]);
+    // One colour (an outline behind a ball).
+    void fill_ellipse(const ScreenEllipse& ellipse, Color color);
+    // A ball lit per pixel; `to_light` in the ellipse's own axes: along
+    // `axis`, across it, and towards the viewer.
+    void fill_lit_ball(const ScreenEllipse& ellipse, Vec3 to_light, const SurfaceLight& light);
+    // The pixels inside `outline` (the stroke's shape), lit as the stroke
+    // says.
+    void fill_lit_stroke(std::span<const Vec2> outline, const ScreenStroke& stroke,
+                         const SurfaceLight& light);
 
     // 0xFFRRGGBB of an opaque colour, each channel rounded to a byte.
     static std::uint32_t pack(Color color);
