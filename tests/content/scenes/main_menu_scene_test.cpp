@@ -248,6 +248,12 @@ TEST_F(MainMenuScene, LevelSelectionsRingStartsOnTheNewestOpenLevel) {
 // level holds no button, and the mission with no levels at all says they
 // are to come instead of a lock that never opens.
 TEST_F(MainMenuScene, MissionTabsShowTheirLevelsAndTheLastMissionIsToCome) {
+    key(Key::Return);
+    ASSERT_TRUE(up("level_selection_panel"));
+    EXPECT_EQ(button("MISSION 2"), nullptr) << "mission 2 open on a fresh install";
+    EXPECT_TRUE(shows("MISSION 2")) << "its locked tab lost its name";
+    key(Key::Escape);
+
     pw.prefs().set_int(pref::levels_unlocked, 22);
     key(Key::Return);
     ASSERT_TRUE(up("level_selection_panel"));

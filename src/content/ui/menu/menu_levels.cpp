@@ -168,12 +168,19 @@ void build_missions(engine::World& world, engine::Transform& at, level_page& pag
             kTabText;
         page.tabs[static_cast<std::size_t>(i)] = open.get_component<engine::Image>();
         locks.mission_unlocked[static_cast<std::size_t>(i)] = &open.game_object();
+        // A locked tab keeps its name beside the lock, so the player knows
+        // what winning opens.
         engine::GameObject& shut = locked_look(world, at, spot, kMissionTab);
-        if (i * levels_per_mission() + 1 > kLevelCount) {
-            engine::create_label(world, shut.transform(), "COMING SOON", {0.5f, 0.5f}, {},
-                                 kMissionTab, 22)
-                .color = engine::Color(1, 1, 1, 0.75f);
-            shut.transform().find("lock")->game_object().set_active(false);
+        engine::Transform& lock = *shut.transform().find("lock");
+        const bool has_levels = i * levels_per_mission() + 1 <= kLevelCount;
+        engine::create_label(world, shut.transform(),
+                             has_levels ? "MISSION " + std::to_string(i + 1) : "COMING SOON",
+                             {0.5f, 0.5f}, {has_levels ? 20.0f : 0.0f, 0}, kMissionTab, 22)
+            .color = engine::Color(1, 1, 1, 0.75f);
+        if (has_levels) {
+            lock.game_object().get_component<engine::RectTransform>()->anchored_position = {-78, 0};
+        } else {
+            lock.game_object().set_active(false);
         }
         locks.mission_locked[static_cast<std::size_t>(i)] = &shut;
     }
