@@ -146,7 +146,13 @@ TEST(WholeShapesCount, ABallAndALimbAreOneShapeEach) {
     EXPECT_EQ(geometry.polygons().size(), 2u);
     EXPECT_EQ(geometry.balls().size(), 1u);
     EXPECT_EQ(geometry.strokes().size(), 1u);
-    // A ball reaching past the near plane is cut into triangles instead.
+    // A squashed ball, or one reaching past the near plane, is cut into
+    // triangles instead.
+    geometry.begin(view, SceneShapes::Whole);
+    geometry.add_sphere(Mat4::trs({}, engine::Quat::identity(), {1, 0.4f, 1}), {0, 1, 0}, 0.5f,
+                        Color::white());
+    EXPECT_TRUE(geometry.balls().empty());
+    EXPECT_GT(geometry.polygons().size(), 2u);
     geometry.begin(view, SceneShapes::Whole);
     geometry.add_sphere(Mat4::identity(), {0, 1, 7.3f}, 0.5f, Color::white());
     EXPECT_TRUE(geometry.balls().empty());

@@ -348,9 +348,14 @@ void SceneGeometry::add_capsule(const Mat4& model, Vec3 center, float radius, fl
 }
 
 void SceneGeometry::add_sphere(const Mat4& model, Vec3 center, float radius, Color color) {
-    if (shapes_ == SceneShapes::Whole &&
-        add_whole_ball(model.transform_point(center),
-                       model.transform_direction({radius, 0, 0}).length(), color))
+    // Whole only when the model keeps it round (a squashed ball is not an
+    // ellipse of this kind).
+    const float sx = model.transform_direction({1, 0, 0}).length(),
+                sy = model.transform_direction({0, 1, 0}).length(),
+                sz = model.transform_direction({0, 0, 1}).length();
+    const bool round = std::fabs(sx - sy) <= 1e-3f * sx && std::fabs(sx - sz) <= 1e-3f * sx;
+    if (shapes_ == SceneShapes::Whole && round &&
+        add_whole_ball(model.transform_point(center), radius * sx, color))
         return;
     if (style_.outline.a > 0) {
         // A dark disc a little wider than the ball, under it.

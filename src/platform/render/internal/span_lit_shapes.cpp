@@ -12,6 +12,11 @@
 namespace engine {
 namespace {
 
+// Pixels of a limb's round end apart whose colours are worked out exactly;
+// those between are blended from them (the colour changes smoothly there,
+// and the exact one costs a square root).
+constexpr int kEndSampleGap = 4;
+
 // A surface's light in byte units, per channel: its colour at a Lambert
 // term before the flash, and the flash put on a colour (the flash is a
 // straight blend, so it may come after blending two colours).
@@ -41,18 +46,17 @@ struct PixelLight {
                              static_cast<int>(rgb[1] + 0.5f), static_cast<int>(rgb[2] + 0.5f),
                              alpha);
     }
-    // `count` pixels blended from `from` (the first) to `to` (the last),
-    // colours after the flash, in 16.16 fixed point steps.
-    void put_ramp(std::uint32_t* out, int count, const float (&from)[3],
-                  const float (&to)[3]) const {
+    // `count` pixels from `from` on, each `step` further (colours after
+    // the flash), in 16.16 fixed point.
+    void put_steps(std::uint32_t* out, int count, const float (&from)[3],
+                   const float (&step)[3]) const {
         constexpr float kOne = 65536.0f;
-        const float per_step = count > 1 ? kOne / static_cast<float>(count - 1) : 0;
         std::int32_t r = static_cast<std::int32_t>(from[0] * kOne + kOne / 2),
                      g = static_cast<std::int32_t>(from[1] * kOne + kOne / 2),
                      b = static_cast<std::int32_t>(from[2] * kOne + kOne / 2);
-        const auto dr = static_cast<std::int32_t>((to[0] - from[0]) * per_step),
-                   dg = static_cast<std::int32_t>((to[1] - from[1]) * per_step),
-                   db = static_cast<std::int32_t>((to[2] - from[2]) * per_step);
+        const auto dr = static_cast<std::int32_t>(step[0] * kOne),
+                   dg = static_cast<std::int32_t>(step[1] * kOne),
+                   db = static_cast<std::int32_t>(step[2] * kOne);
         if (alpha >= 255) {
             for (int i = 0; i < count; ++i, r += dr, g += dg, b += db)
                 out[i] = span_rows::opaque_word(r >> 16, g >> 16, b >> 16);
@@ -184,6 +188,7 @@ void SpanRaster::fill_lit_stroke(std::span<const Vec2> outline, const ScreenStro
     }
     const Vec2 v{-u.y, u.x};
     const float inverse_ra = 1 / ra, inverse_rb = 1 / rb;
+    const float inverse_ux = u.x != 0 ? 1 / u.x : 0, inverse_vx = v.x != 0 ? 1 / v.x : 0;
     const float taper = length > 0 ? (rb - ra) / length : 0;
 
     // Colours before the flash: the middle line's and each edge's. Out
@@ -238,25 +243,42 @@ void SpanRaster::fill_lit_stroke(std::span<const Vec2> outline, const ScreenStro
         // The pixels of the straight part, [straight_begin, straight_end).
         int straight_begin = 0, straight_end = count;
         if (u.x != 0) {
-            const float t0 = -along_0 / u.x, t1 = (length - along_0) / u.x;
-            straight_begin = std::clamp(static_cast<int>(std::ceil(std::min(t0, t1))), 0, count);
-            straight_end = std::clamp(static_cast<int>(std::floor(std::max(t0, t1))) + 1,
-                                      straight_begin, count);
+            const float t0 = -along_0 * inverse_ux, t1 = (length - along_0) * inverse_ux;
+            // Pixel i is on the straight part for i in [min, max] of the two.
+            straight_begin = span_rows::ceil_within(std::min(t0, t1), 0, count);
+            straight_end = std::max(straight_begin,
+                                    span_rows::first_above_within(std::max(t0, t1), -1, count - 1));
         } else if (along_0 < 0 || along_0 > length) {
             straight_begin = straight_end = count;
         }
-        // The round ends, pixel by pixel.
+        // The round ends: exact colours a few pixels apart, blended in
+        // between.
+        auto end_sample = [&](int i, float(&rgb)[3]) {
+            const float fi = static_cast<float>(i);
+            const float along_px = along_0 + fi * u.x, across_px = across_0 + fi * v.x;
+            if (along_px < length * 0.5f) {
+                end_colour(across_px * inverse_ra, along_px * inverse_ra, rgb);
+            } else {
+                end_colour(across_px * inverse_rb, (along_px - length) * inverse_rb, rgb);
+            }
+        };
         auto ends = [&](int from, int to) {
-            for (int i = from; i < to; ++i) {
-                const float fi = static_cast<float>(i);
-                const float along_px = along_0 + fi * u.x, across_px = across_0 + fi * v.x;
-                float rgb[3];
-                if (along_px < length * 0.5f) {
-                    end_colour(across_px * inverse_ra, along_px * inverse_ra, rgb);
-                } else {
-                    end_colour(across_px * inverse_rb, (along_px - length) * inverse_rb, rgb);
-                }
-                bytes.put(out[i], rgb);
+            if (from >= to) return;
+            float a[3];
+            end_sample(from, a);
+            for (int i = from; i < to;) {
+                // Pixels [i, next), blended towards the sample at `next`
+                // (the run's last pixel for its last piece).
+                const int next = std::min(i + kEndSampleGap, to);
+                const int towards = next < to ? next : to - 1;
+                float b[3] = {a[0], a[1], a[2]};
+                if (towards > i) end_sample(towards, b);
+                const float per_pixel = 1.0f / static_cast<float>(std::max(1, towards - i));
+                const float step[3] = {(b[0] - a[0]) * per_pixel, (b[1] - a[1]) * per_pixel,
+                                       (b[2] - a[2]) * per_pixel};
+                bytes.put_steps(out + i, next - i, a, step);
+                for (int c = 0; c < 3; ++c) a[c] = b[c];
+                i = next;
             }
         };
         ends(0, straight_begin);
@@ -266,19 +288,23 @@ void SpanRaster::fill_lit_stroke(std::span<const Vec2> outline, const ScreenStro
             // blend between the colours at its two ends.
             const float middle_i = 0.5f * static_cast<float>(straight_begin + straight_end - 1);
             const float radius = ra + taper * std::clamp(along_0 + middle_i * u.x, 0.0f, length);
-            const float across_step = v.x / radius, across_first = across_0 / radius;
-            int split = straight_end;
-            if (across_step != 0) {
-                const float zero = -across_first / across_step;
-                split = std::clamp(static_cast<int>(std::ceil(zero)), straight_begin, straight_end);
-            }
+            const float inverse_radius = 1 / radius;
+            const float across_step = v.x * inverse_radius,
+                        across_first = across_0 * inverse_radius;
+            // Where the row crosses the middle line.
+            const int split = v.x != 0 ? span_rows::ceil_within(-across_0 * inverse_vx,
+                                                                straight_begin, straight_end)
+                                       : straight_end;
             for (const auto& [from, to] :
                  {std::pair{straight_begin, split}, std::pair{split, straight_end}}) {
                 if (from >= to) continue;
                 float a[3], b[3];
                 straight_colour(across_first + static_cast<float>(from) * across_step, a);
                 straight_colour(across_first + static_cast<float>(to - 1) * across_step, b);
-                bytes.put_ramp(out + from, to - from, a, b);
+                const float per_pixel = 1.0f / static_cast<float>(std::max(1, to - from - 1));
+                const float step[3] = {(b[0] - a[0]) * per_pixel, (b[1] - a[1]) * per_pixel,
+                                       (b[2] - a[2]) * per_pixel};
+                bytes.put_steps(out + from, to - from, a, step);
             }
         }
         ends(straight_end, count);

@@ -75,6 +75,21 @@ inline int first_pixel_centre_at(float v, int size) {
     return truncated + (static_cast<float>(truncated) < x ? 1 : 0);
 }
 
+// The smallest whole number at or above `v`, for `v` held in
+// [lowest, highest] first (std::ceil is a library call on plain x86-64).
+inline int ceil_within(float v, int lowest, int highest) {
+    const float x = std::clamp(v, static_cast<float>(lowest), static_cast<float>(highest));
+    const int truncated = static_cast<int>(x);  // towards zero
+    return truncated + (static_cast<float>(truncated) < x ? 1 : 0);
+}
+
+// The smallest whole number above `v`, for `v` held in [lowest, highest].
+inline int first_above_within(float v, int lowest, int highest) {
+    const float x = std::clamp(v, static_cast<float>(lowest), static_cast<float>(highest));
+    const int truncated = static_cast<int>(x);  // towards zero
+    return truncated + (static_cast<float>(truncated) <= x ? 1 : 0);
+}
+
 // An edge from its upper end down; x along it for a row's centre. Both
 // polygons that share an edge see the same ends in the same order, so they
 // find the same x on every row and meet without a gap or an overlap.
