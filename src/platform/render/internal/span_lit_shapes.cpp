@@ -5,6 +5,7 @@
 // arithmetic per pixel, and the shading is smooth at any size.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/render/internal/span_raster.h"
 #include "platform/render/internal/span_rows.h"
@@ -58,7 +59,27 @@ struct PixelLight {
                    dg = static_cast<std::int32_t>(step[1] * kOne),
                    db = static_cast<std::int32_t>(step[2] * kOne);
         if (alpha >= 255) {
-            for (int i = 0; i < count; ++i, r += dr, g += dg, b += db)
+            // Four pixels a step, in the lanes of one register.
+            using Lanes = std::int32_t __attribute__((vector_size(16)));
+            int i = 0;
+            if (count >= 4) {
+                Lanes lr = {r, r + dr, r + 2 * dr, r + 3 * dr},
+                      lg = {g, g + dg, g + 2 * dg, g + 3 * dg},
+                      lb = {b, b + db, b + 2 * db, b + 3 * db};
+                constexpr auto kOpaque = static_cast<std::int32_t>(span_rows::kOpaqueWord);
+                const Lanes opaque = {kOpaque, kOpaque, kOpaque, kOpaque};
+                for (; i + 4 <= count; i += 4) {
+                    const Lanes words = opaque | (lr >> 16) << 16 | (lg >> 16) << 8 | lb >> 16;
+                    std::memcpy(out + i, &words, sizeof words);
+                    lr += 4 * dr;
+                    lg += 4 * dg;
+                    lb += 4 * db;
+                }
+                r += i * dr;
+                g += i * dg;
+                b += i * db;
+            }
+            for (; i < count; ++i, r += dr, g += dg, b += db)
                 out[i] = span_rows::opaque_word(r >> 16, g >> 16, b >> 16);
             return;
         }
