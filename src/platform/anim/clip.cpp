@@ -10,7 +10,7 @@ namespace {
 
 AnimValue mix(const Track& track, const AnimValue& a, const AnimValue& b, float t) {
     if (track.property == TrackProperty::Rotation)
-        return AnimValue::of(slerp(a.quat(), b.quat(), t));
+        return AnimValue::of(blend_rotations(a.quat(), b.quat(), t));
     AnimValue out;
     for (int i = 0; i < 4; ++i) out.v[i] = a.v[i] + (b.v[i] - a.v[i]) * t;
     return out;

@@ -100,7 +100,7 @@ void PoseBinding::blend_from_snapshot(float weight) {
         const AnimValue& a = snapshot_[i];
         AnimValue& b = values_[i];
         if (channels_[i].property == TrackProperty::Rotation) {
-            b = AnimValue::of(slerp(a.quat(), b.quat(), w));
+            b = AnimValue::of(blend_rotations(a.quat(), b.quat(), w));
         } else {
             for (int k = 0; k < 4; ++k) b.v[k] = a.v[k] + (b.v[k] - a.v[k]) * w;
         }
@@ -134,7 +134,7 @@ void PoseBinding::write(Channel& c, const AnimValue& v) {
     Transform& t = o->transform();
     switch (c.property) {
         case TrackProperty::Rotation:
-            t.set_local_rotation(v.quat().normalized());
+            t.set_local_rotation(v.quat());  // which normalises it
             break;
         case TrackProperty::Position:
             t.set_local_position(v.vec3());

@@ -44,6 +44,25 @@ TEST(Track, RotationsBlendAlongTheShortArc) {
     EXPECT_NEAR(engine::angle_degrees(mid, engine::Quat::euler(0, 45, 0)), 0, 0.01f);
 }
 
+// Keys close together blend by a normalised lerp, far ones by a slerp: the
+// pose stays within a tenth of a degree of the slerp either way, also on
+// the far side of the quaternion sphere and on both sides of the switch.
+TEST(Track, RotationBlendsKeepToTheSlerpNearAndFar) {
+    const engine::Quat from = engine::Quat::euler(10, -20, 5);
+    const float apart[] = {1, 20, 35, 36.5f, 38, 90, 170};
+    for (float degrees : apart) {
+        const engine::Quat to = from * engine::Quat::euler(degrees * 0.6f, degrees * 0.8f, 0);
+        for (const engine::Quat& b : {to, engine::Quat{-to.x, -to.y, -to.z, -to.w}}) {
+            for (float t : {0.0f, 0.1f, 0.25f, 0.5f, 0.8f, 1.0f}) {
+                const engine::Quat blended = engine::blend_rotations(from, b, t);
+                EXPECT_NEAR(engine::dot(blended, blended), 1, 1e-5f);
+                EXPECT_NEAR(engine::angle_degrees(blended, engine::slerp(from, b, t)), 0, 0.1f)
+                    << degrees << " degrees apart, t " << t;
+            }
+        }
+    }
+}
+
 TEST(Clip, FindsTargetsByNameDeepOrByPath) {
     testing_support::TestWorld world;
     auto& root = world.create_object("model");

@@ -283,14 +283,15 @@ TEST(Rigidbody, ForceModesChangeVelocityByTheirRules) {
 }
 
 TEST(Rigidbody, FrozenRotationKeepsAUnitUprightOnAnEdge) {
-    // A capsule landing half over a ledge topples unless its rotation is frozen.
+    // A capsule landing half over a ledge topples unless its rotation is
+    // frozen (slowly at first: it rests on the ledge's sharp edge).
     for (bool frozen : {true, false}) {
         TestWorld world;
         physics_scene::physics_of(world);
         add_box(world, "ledge", {-1, -0.5f, 0}, {2, 1, 2});  // top face at y = 0, edge at x = 0
         auto& unit = add_unit(world, "unit", {0.1f, 0.5f, 0});
         unit.get_component<engine::Rigidbody>()->set_freeze_rotation(frozen);
-        world.run_seconds(1.0f);
+        world.run_seconds(1.5f);
         float tilt = engine::angle_degrees(unit.transform().rotation(), engine::Quat::identity());
         if (frozen) {
             EXPECT_EQ(tilt, 0.0f);

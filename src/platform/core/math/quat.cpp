@@ -15,12 +15,6 @@ Quat Quat::euler(Vec3 degrees) {
            angle_axis(degrees.z, Vec3::forward());
 }
 
-Quat Quat::normalized() const {
-    float l = std::sqrt(x * x + y * y + z * z + w * w);
-    if (l < 1e-12f) return identity();
-    return {x / l, y / l, z / l, w / l};
-}
-
 Vec3 Quat::operator*(Vec3 v) const {
     // v' = v + 2w (q x v) + 2 q x (q x v)
     Vec3 q{x, y, z};

@@ -29,7 +29,13 @@ struct Quat {
     Vec3 euler_angles() const;  // degrees, each in [0, 360)
     Quat conjugate() const { return {-x, -y, -z, w}; }
     Quat inverse() const { return conjugate(); }
-    Quat normalized() const;
+    // Inline: the animation step normalises every bone of every unit.
+    Quat normalized() const {
+        const float l2 = x * x + y * y + z * z + w * w;
+        if (l2 < 1e-24f) return identity();
+        const float inv = 1.0f / std::sqrt(l2);
+        return {x * inv, y * inv, z * inv, w * inv};
+    }
 
     Quat operator*(Quat o) const {
         return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
@@ -50,6 +56,28 @@ inline float dot(Quat a, Quat b) {
 float angle_degrees(Quat a, Quat b);
 Quat slerp(Quat a, Quat b, float t);  // t clamped to [0, 1]
 Quat slerp_unclamped(Quat a, Quat b, float t);
+
+// Above this dot product two rotations are less than about 36 degrees
+// apart, and the normalised straight blend between them strays from the
+// slerp by under a tenth of a degree: key frames and cross-fades blend
+// that way, a square root instead of an arc cosine and three sines.
+inline constexpr float kCloseRotationsDot = 0.95f;
+
+// Blends two rotations for animation (t in [0, 1], the shorter way round):
+// a normalised lerp when they are close, a slerp when they are far apart.
+inline Quat blend_rotations(Quat a, Quat b, float t) {
+    t = clamp01(t);
+    float d = dot(a, b);
+    if (d < 0) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        d = -d;
+    }
+    if (d < kCloseRotationsDot) return slerp(a, b, t);
+    return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                a.w + (b.w - a.w) * t}
+        .normalized();
+}
+
 // Turns `from` towards `to` by at most `max_degrees`.
 Quat rotate_towards(Quat from, Quat to, float max_degrees);
 

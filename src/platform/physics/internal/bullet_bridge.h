@@ -12,6 +12,7 @@
 
 #include "platform/core/math/quat.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/internal/capsule_box_contact.h"
 #include "platform/physics/physics.h"
 
 namespace engine {
@@ -83,7 +84,9 @@ struct BodyProxy {
 }  // namespace detail
 
 struct Physics::Bullet {
+    Bullet() { capsule_box.install(dispatcher, configuration); }
     btDefaultCollisionConfiguration configuration;
+    DirectCapsuleBoxContacts capsule_box;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
