@@ -160,7 +160,62 @@ kravok::game_starter& build_starter(World& world) {
     return starter;
 }
 
+// A hidden stand-in of the level's screen: a canvas under an inactive
+// root, so nothing built under it wakes, is drawn or hears input.
+struct HiddenScreen {
+    GameObject* root = nullptr;
+    engine::Transform* canvas = nullptr;
+};
+
+HiddenScreen make_hidden_screen(World& world) {
+    GameObject& root = world.create_object("LevelScreenWarmUp");
+    root.set_active(false);
+    engine::Canvas& canvas = engine::create_canvas(world, "IngameCanvas");
+    canvas.transform().set_parent(&root.transform(), false);
+    return {&root, &canvas.transform()};
+}
+
+// Builds one part of the level's screen hidden and throws it away.
+template <class Build>
+void build_hidden_and_drop(World& world, Build&& build) {
+    HiddenScreen screen = make_hidden_screen(world);
+    build(*screen.root, *screen.canvas);
+    world.destroy(screen.root);
+}
+
 }  // namespace
+
+std::vector<std::function<void(World&)>> level_screen_preparation() {
+    auto level_no = [](World& world) { return kravok::game_data::Instance(world).level_no; };
+    return {
+        [=](World& world) {
+            build_hidden_and_drop(world, [&](GameObject& root, engine::Transform& canvas) {
+                GameObject& gui = world.create_object("IngameGui", &root.transform());
+                GameObject& consumables = world.create_object("Consumables", &root.transform());
+                consumables.add_component<kravok::level_consumables>();
+                build_ingame_hud(world, canvas, gui, consumables, level_no(world));
+            });
+        },
+        [=](World& world) {
+            build_hidden_and_drop(world, [&](GameObject& root, engine::Transform& canvas) {
+                GameObject& entry = world.create_object("EntryCharacter", &root.transform());
+                GameObject& starter = world.create_object("GameStarter", &root.transform());
+                build_level_start_panels(world, canvas, entry, starter, level_no(world));
+            });
+        },
+        [](World& world) {
+            build_hidden_and_drop(world, [&](GameObject& root, engine::Transform& canvas) {
+                GameObject& gui = world.create_object("IngameGui", &root.transform());
+                build_level_outcome_panels(world, canvas, gui.add_component<kravok::IngameGui>());
+            });
+        },
+        [](World& world) {
+            build_hidden_and_drop(world, [&](GameObject& root, engine::Transform&) {
+                style_store_screen(root.add_component<kravok::store1>(), *load_shop_tuning(world));
+            });
+        },
+    };
+}
 
 void build_level_scene(World& world) {
     const int level_no = kravok::game_data::Instance(world).level_no;

@@ -19,7 +19,8 @@ void register_progress_content(engine::World& world) {
     // The menu's house-ad pictures are drawn while the boot's progress bar runs.
     scenes.register_scene({std::string(kravok::scene::main_menu), 1, build_main_menu_scene,
                            house_ad_art_preparation()});
-    scenes.register_scene({std::string(kravok::scene::level), 2, build_level_scene, {}});
+    scenes.register_scene(
+        {std::string(kravok::scene::level), 2, build_level_scene, level_screen_preparation()});
 
     kravok::register_ad_settings(world.resources());
 

@@ -28,6 +28,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_system.h"
 #include "progress/preference_keys.h"
 #include "progress/scene_names.h"
 #include "support/app_world.h"
@@ -353,6 +354,31 @@ TEST_F(LevelScene, AnEmptyConsumableOpensTheStoreWhichFreezesTheFightAtEveryVisi
     EXPECT_EQ(prefs.get_int(pref::air_strike_count), 2);
     EXPECT_EQ(prefs.get_int(pref::air_strikes_used), 1);
     EXPECT_EQ(prefs.get_int(pref::total_coins), 1500);
+}
+
+// The level's background load builds each part of its screen hidden (so a
+// run's first level finds its pictures painted) and keeps none of it: over
+// the menu nothing more is drawn, nothing stays, and the level still opens
+// with its screens.
+TEST_F(LevelScene, ItsBackgroundLoadBuildsTheScreensHiddenAndKeepsNothing) {
+    enter(kravok::scene::main_menu);
+    const engine::SceneDefinition* level = world().scenes().find(kravok::scene::level);
+    ASSERT_TRUE(level);
+    ASSERT_FALSE(level->preparation.empty());
+    auto* ui = world().service<engine::UiSystem>();
+    ASSERT_TRUE(ui);
+    const std::size_t objects = world().object_count();
+    const std::size_t canvases = ui->canvases(world()).size();
+    for (const auto& step : level->preparation) {
+        step(world());
+        EXPECT_EQ(ui->canvases(world()).size(), canvases) << "a hidden part is drawn";
+        world().run_frames(1);
+    }
+    EXPECT_EQ(world().object_count(), objects);
+
+    enter(kravok::scene::level, 90);
+    EXPECT_TRUE(control_up("Joystick"));
+    EXPECT_TRUE(help_shown());
 }
 
 }  // namespace
