@@ -72,6 +72,8 @@ class SceneManager {
     // activates background loads.
     void process(World& world);
     bool busy() const { return !pending_.empty() || !loads_.empty(); }
+    // Whether a background load is under way (a loading screen is up).
+    bool loading_in_background() const { return !loads_.empty(); }
 
   private:
     void activate(World& world, const SceneDefinition& scene);

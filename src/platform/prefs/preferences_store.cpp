@@ -328,11 +328,15 @@ void PreferencesStore::end_frame(World& world) {
             "prefs.busy",
             "Your progress cannot be saved right now: another copy of the game is using it.");
     }
-    int scene = world.scenes().active_handle();
-    bool scene_changed = scene != scene_seen_;
+    // Folded in behind a loading screen, in a frame of a background load;
+    // a scene loaded without one has it folded in in its first frame.
+    const bool loading = world.scenes().loading_in_background();
+    const int scene = world.scenes().active_handle();
+    const bool changed_unseen = scene != scene_seen_ && !loading_seen_;
     scene_seen_ = scene;
-    int backlog = database_->commits_since_checkpoint();
-    if ((scene_changed && backlog > 0) || backlog >= kCheckpointBacklog) checkpoint();
+    loading_seen_ = loading;
+    const int backlog = database_->commits_since_checkpoint();
+    if ((backlog > 0 && (loading || changed_unseen)) || backlog >= kCheckpointBacklog) checkpoint();
 }
 
 }  // namespace engine

@@ -40,8 +40,10 @@
 // says so in one log line.
 //
 // The journal is folded into the main file (a pause of up to ~20 ms on a
-// slow disk) in the frame where a new scene has just been built, which is a
-// long frame anyway, and when the store closes; never in a write.
+// slow disk) behind a loading screen: in a frame of a background load,
+// while the old scene still shows the loading bar. A scene loaded without
+// one has it folded in in its first frame, a long frame anyway. Also when
+// the store closes; never in a write.
 
 #include <cstdint>
 #include <filesystem>
@@ -193,6 +195,7 @@ class PreferencesStore final : public Service {
     double busy_since_ = -1;
     int commits_begun_ = 0;
     int scene_seen_ = 0;
+    bool loading_seen_ = false;  // a background load was under way last frame
     bool failing_ = false;
 };
 

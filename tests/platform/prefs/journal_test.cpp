@@ -1,5 +1,6 @@
 // The journal is folded into the main file where the pause cannot be seen:
-// in the frame a new scene was built, not in the frames of a running scene.
+// behind a loading screen, or in the frame a scene loaded without one was
+// built; not in the frames of a running scene.
 #include <gtest/gtest.h>
 
 #include "platform/prefs/preferences_store.h"
@@ -29,6 +30,31 @@ TEST_F(Journal, WaitsWhileASceneRunsAndIsFoldedInWhenTheSceneChanges) {
     world.run_frames(30);
     EXPECT_EQ(store.commits_since_checkpoint(), 10);
     world.scenes().load("b");
+    world.run_frames(1);
+    EXPECT_EQ(store.commits_since_checkpoint(), 0);
+}
+
+// Behind a background load's loading screen the old scene still runs; the
+// journal goes in then, and the new scene's first frames (its own writes
+// included) are left alone until the next loading screen.
+TEST_F(Journal, IsFoldedInBehindALoadingScreenAndNotInTheSceneItLoaded) {
+    world.scenes().register_scene(
+        {"c",
+         2,
+         [](engine::World& w) { PreferencesStore::of(w).set_int("level_start_count", 99); },
+         {[](engine::World&) {}, [](engine::World&) {}}});
+    for (int i = 0; i < 10; ++i) store.set_int("level_start_count", i);
+    auto load = world.scenes().load_async("c");
+    load->set_allow_scene_activation(false);
+    world.run_frames(1);
+    EXPECT_EQ(store.commits_since_checkpoint(), 0);
+    world.run_frames(5);
+    load->set_allow_scene_activation(true);
+    world.run_frames(1);
+    ASSERT_EQ(world.scenes().active_name(), "c");
+    world.run_frames(30);
+    EXPECT_EQ(store.commits_since_checkpoint(), 1);
+    world.scenes().load_async("b");
     world.run_frames(1);
     EXPECT_EQ(store.commits_since_checkpoint(), 0);
 }
