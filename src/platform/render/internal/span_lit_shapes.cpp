@@ -17,6 +17,8 @@ namespace {
 // those between are blended from them (the colour changes smoothly there,
 // and the exact one costs a square root).
 constexpr int kEndSampleGap = 4;
+// 1 / n for the steps between two samples.
+constexpr float kInverseOf[kEndSampleGap + 1] = {0, 1, 1.0f / 2, 1.0f / 3, 1.0f / 4};
 
 // A surface's light in byte units, per channel: its colour at a Lambert
 // term before the flash, and the flash put on a colour (the flash is a
@@ -210,7 +212,6 @@ void SpanRaster::fill_lit_stroke(std::span<const Vec2> outline, const ScreenStro
     const Vec2 v{-u.y, u.x};
     const float inverse_ra = 1 / ra, inverse_rb = 1 / rb;
     const float inverse_ux = u.x != 0 ? 1 / u.x : 0, inverse_vx = v.x != 0 ? 1 / v.x : 0;
-    const float taper = length > 0 ? (rb - ra) / length : 0;
 
     // Colours before the flash: the middle line's and each edge's. Out
     // from the middle towards a rim point the colour runs straight from
@@ -246,12 +247,16 @@ void SpanRaster::fill_lit_stroke(std::span<const Vec2> outline, const ScreenStro
             rgb[c] = std::clamp(middle[c] + gain[c] * rim_light, 0.0f, 255.0f);
         bytes.flashed(rgb);
     };
-    // A pixel of the straight part, `across` in radii from the middle.
-    auto straight_colour = [&](float across, float(&rgb)[3]) {
-        const float(&edge)[3] = across < 0 ? minus_edge : plus_edge;
-        const float t = std::min(std::fabs(across), 1.0f);
-        for (int c = 0; c < 3; ++c) rgb[c] = middle_flashed[c] + (edge[c] - middle_flashed[c]) * t;
-    };
+    // On each side of the middle line the straight part's colour changes
+    // by a fixed amount per pixel across: from the middle's to the edge's
+    // over the wider end's radius (so it never runs past the edge's at the
+    // narrower end, which it nearly reaches: a limb tapers little).
+    const float per_across_pixel = 1 / std::max(ra, rb);
+    float plus_change[3], minus_change[3];
+    for (int c = 0; c < 3; ++c) {
+        plus_change[c] = (plus_edge[c] - middle_flashed[c]) * per_across_pixel;
+        minus_change[c] = (minus_edge[c] - middle_flashed[c]) * per_across_pixel;
+    }
 
     span_rows::for_each_convex_row(outline, width_, height_, [&](int y, int x_begin, int x_end) {
         std::uint32_t* out = pixels_ + y * pitch_ + x_begin;
@@ -294,24 +299,20 @@ void SpanRaster::fill_lit_stroke(std::span<const Vec2> outline, const ScreenStro
                 const int towards = next < to ? next : to - 1;
                 float b[3] = {a[0], a[1], a[2]};
                 if (towards > i) end_sample(towards, b);
-                const float per_pixel = 1.0f / static_cast<float>(std::max(1, towards - i));
+                const float per_pixel = kInverseOf[std::max(1, towards - i)];
                 const float step[3] = {(b[0] - a[0]) * per_pixel, (b[1] - a[1]) * per_pixel,
                                        (b[2] - a[2]) * per_pixel};
-                bytes.put_steps(out + i, next - i, a, step);
+                // A few pixels: stepped one by one, without the fixed-point
+                // setup a long run pays for.
+                for (; i < next; ++i) {
+                    bytes.put(out[i], a);
+                    for (int c = 0; c < 3; ++c) a[c] += step[c];
+                }
                 for (int c = 0; c < 3; ++c) a[c] = b[c];
-                i = next;
             }
         };
         ends(0, straight_begin);
         if (straight_begin < straight_end) {
-            // One radius for the row's straight pixels (a limb tapers
-            // little), and on each side of the middle line a straight
-            // blend between the colours at its two ends.
-            const float middle_i = 0.5f * static_cast<float>(straight_begin + straight_end - 1);
-            const float radius = ra + taper * std::clamp(along_0 + middle_i * u.x, 0.0f, length);
-            const float inverse_radius = 1 / radius;
-            const float across_step = v.x * inverse_radius,
-                        across_first = across_0 * inverse_radius;
             // Where the row crosses the middle line.
             const int split = v.x != 0 ? span_rows::ceil_within(-across_0 * inverse_vx,
                                                                 straight_begin, straight_end)
@@ -319,12 +320,18 @@ void SpanRaster::fill_lit_stroke(std::span<const Vec2> outline, const ScreenStro
             for (const auto& [from, to] :
                  {std::pair{straight_begin, split}, std::pair{split, straight_end}}) {
                 if (from >= to) continue;
-                float a[3], b[3];
-                straight_colour(across_first + static_cast<float>(from) * across_step, a);
-                straight_colour(across_first + static_cast<float>(to - 1) * across_step, b);
-                const float per_pixel = 1.0f / static_cast<float>(std::max(1, to - from - 1));
-                const float step[3] = {(b[0] - a[0]) * per_pixel, (b[1] - a[1]) * per_pixel,
-                                       (b[2] - a[2]) * per_pixel};
+                const float first_across = across_0 + static_cast<float>(from) * v.x;
+                const float middle_across =
+                    first_across + 0.5f * static_cast<float>(to - 1 - from) * v.x;
+                const bool plus_side = middle_across >= 0;
+                const float(&change)[3] = plus_side ? plus_change : minus_change;
+                const float away = plus_side ? first_across : -first_across;
+                const float away_step = plus_side ? v.x : -v.x;
+                float a[3], step[3];
+                for (int c = 0; c < 3; ++c) {
+                    a[c] = middle_flashed[c] + change[c] * std::max(away, 0.0f);
+                    step[c] = change[c] * away_step;
+                }
                 bytes.put_steps(out + from, to - from, a, step);
             }
         }
