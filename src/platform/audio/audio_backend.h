@@ -4,7 +4,7 @@
 // a player's speakers and a recorder for headless runs and tests.
 
 #include <memory>
-#include <string>
+#include <string_view>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/core/math/vec.h"
@@ -23,12 +23,14 @@ struct VoiceMix {
     float gain() const { return volume * attenuation; }
 };
 
-// What a voice is, for backends that keep a record.
+// What a voice is, for backends that keep a record. The names are views,
+// valid during the call that passes them: a backend that keeps them copies
+// them (starting a voice copies no text).
 struct VoiceInfo {
-    std::string source{};  // the source object's name
-    std::string group{};   // its output group
-    float volume = 1;      // source volume × one-shot scale, as the game set it
-    Vec3 position{};       // the source's world position when it started
+    std::string_view source{};  // the source object's name
+    std::string_view group{};   // its output group
+    float volume = 1;           // source volume × one-shot scale, as the game set it
+    Vec3 position{};            // the source's world position when it started
     float spatial_blend = 0;
     bool loop = false;
     bool one_shot = false;

@@ -26,7 +26,9 @@ class GameObject final : public Object {
     const Transform& transform() const { return transform_; }
 
     const std::string& name() const { return name_; }
-    void set_name(std::string name) { name_ = std::move(name); }
+    // Reuses the name's storage: renaming a kept object allocates nothing
+    // once its name has held one as long.
+    void set_name(std::string_view name) { name_.assign(name); }
     const std::string& tag() const { return tag_; }
     void set_tag(std::string tag);
     bool compare_tag(std::string_view tag) const { return tag_ == tag; }

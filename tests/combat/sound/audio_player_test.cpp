@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "combat/presentation_world.h"
 #include "combat/sound/global_audio_player.h"
 #include "combat/sound/play_fx.h"
 #include "combat/sound/play_sfx_on_start.h"
-#include "effects/time_to_live.h"
 #include "platform/audio/synth.h"
 
 namespace {
@@ -105,7 +106,7 @@ TEST_F(AudioTest, TheFirstPositionalSoundOfALevelIsNotRefused) {
     EXPECT_EQ(heard().size(), 1u);
 }
 
-TEST_F(AudioTest, PositionalSoundsArePlacedAndRemoveThemselvesUnlessLooping) {
+TEST_F(AudioTest, PositionalSoundsArePlacedOnHoldersThatAreReused) {
     auto& p =
         player({item("Hit", 0.5f, {clip("hit", 0.2f)}), item("Engine", 1, {clip("hum")}, 0, true)});
     p.sfxVolume = 0.8f;
@@ -121,15 +122,68 @@ TEST_F(AudioTest, PositionalSoundsArePlacedAndRemoveThemselvesUnlessLooping) {
     EXPECT_EQ(source->spatial_blend, 1.0f);
     EXPECT_EQ(source->min_distance, 4.0f);
     EXPECT_FLOAT_EQ(source->volume, 0.4f);
-    ASSERT_NE(hits[0]->get_component<kravok::TimeToLive>(), nullptr);
-    EXPECT_NEAR(hits[0]->get_component<kravok::TimeToLive>()->LifeTime, 0.2f, 1e-3f);
+    EXPECT_TRUE(source->is_playing());
+    ASSERT_EQ(recorder->played().size(), 2u);
+    EXPECT_EQ(recorder->played()[0].info.source, "Hit");
+    EXPECT_EQ(recorder->played()[0].info.position, engine::Vec3(3, 1, 0));
     auto engines = sound_objects("Engine");
     ASSERT_EQ(engines.size(), 1u);
     EXPECT_EQ(engines[0]->transform().parent(), &parent.transform());
-    EXPECT_EQ(engines[0]->get_component<kravok::TimeToLive>(), nullptr);
+    parent.transform().set_position({0, 0, 5});  // a sound under an object follows it
+    world.run_frames(1);
+    EXPECT_NEAR(engines[0]->transform().position().z, 5, 1e-5f);
+
     world.run_seconds(0.5f);
-    EXPECT_TRUE(sound_objects("Hit").empty());
-    EXPECT_EQ(sound_objects("Engine").size(), 1u);
+    EXPECT_FALSE(source->is_playing()) << "the hit is over";
+    EXPECT_EQ(recorder->active().size(), 1u) << "the engine loops on";
+    const std::size_t objects = world.find_objects_of_type<engine::AudioSource>().size();
+    kravok::GlobalAudioPlayer::PlaySFXAtPosition("Hit", {-2, 0, 0});
+    world.run_frames(1);
+    EXPECT_EQ(world.find_objects_of_type<engine::AudioSource>().size(), objects)
+        << "a sound makes no object";
+    EXPECT_EQ(recorder->played().back().info.position, engine::Vec3(-2, 0, 0));
+}
+
+TEST_F(AudioTest, WhenEveryHolderIsBusyTheOldestSoundGivesWay) {
+    player({item("Hit", 1, {clip("hit", 5.0f)}), item("Engine", 1, {clip("hum")}, 0, true)});
+    kravok::GlobalAudioPlayer::PlaySFXAtPosition("Engine", {});
+    for (int i = 1; i < kravok::AudioPlayer::kSoundHolders; ++i) {
+        kravok::GlobalAudioPlayer::PlaySFXAtPosition("Hit", {static_cast<float>(i), 0, 0});
+        world.run_frames(1);
+    }
+    ASSERT_EQ(recorder->active().size(),
+              static_cast<std::size_t>(kravok::AudioPlayer::kSoundHolders));
+    kravok::GlobalAudioPlayer::PlaySFXAtPosition("Hit", {100, 0, 0});
+    world.run_frames(1);
+    std::vector<float> heard_at;
+    bool engine_on = false;
+    for (const auto& [handle, voice] : recorder->active()) {
+        if (voice.info.loop)
+            engine_on = true;
+        else
+            heard_at.push_back(voice.info.position.x);
+    }
+    EXPECT_TRUE(engine_on) << "a loop is never taken";
+    ASSERT_EQ(heard_at.size(), static_cast<std::size_t>(kravok::AudioPlayer::kSoundHolders - 1));
+    EXPECT_EQ(std::count(heard_at.begin(), heard_at.end(), 1.0f), 0) << "the oldest hit ended";
+    EXPECT_EQ(std::count(heard_at.begin(), heard_at.end(), 100.0f), 1) << "the new one plays";
+}
+
+TEST_F(AudioTest, AHolderLentToAnObjectComesBackOrIsRemadeWhenTheObjectGoes) {
+    auto& p = player({item("Spawn", 1, {clip("spawn", 0.2f)})});
+    auto& stays = world.create_object("stays");
+    auto& goes = world.create_object("goes");
+    kravok::GlobalAudioPlayer::PlaySFXAtPosition("Spawn", {}, &stays.transform());
+    kravok::GlobalAudioPlayer::PlaySFXAtPosition("Spawn", {}, &goes.transform());
+    world.run_frames(1);
+    world.destroy(&goes);  // mid-sound: its holder goes with it, and the sound
+    world.run_frames(1);
+    EXPECT_EQ(recorder->active().size(), 1u);
+    world.run_seconds(0.4f);
+    std::size_t home = 0;
+    for (auto* s : world.find_objects_of_type<engine::AudioSource>())
+        if (s->transform().parent() == &p.transform()) ++home;
+    EXPECT_EQ(home, static_cast<std::size_t>(kravok::AudioPlayer::kSoundHolders));
 }
 
 TEST_F(AudioTest, MusicLoopsTheFirstClipAtTheMusicVolume) {
