@@ -254,9 +254,11 @@ void EnemyActions::CheckForHit() {
     const engine::Vec3 half{lastAttack->CollSize / 2, lastAttack->CollSize / 2, hitZRange / 2};
 
     // Hits can destroy what they hit (a crate breaks); the query's Refs
-    // turn null for those while the list is worked through.
-    const std::vector<engine::Ref<engine::Collider>> found =
-        physics->overlap_box(center, half, HitLayerMask);
+    // turn null for those while the list is worked through. The list is
+    // kept from blow to blow; a hit that leads back here finds it taken and
+    // makes one of its own.
+    std::vector<engine::Ref<engine::Collider>> found = std::move(hitsFound_);
+    physics->overlap_box(center, half, found, HitLayerMask);
 
     // Every overlapping collider counts, as the attack record is the same.
     std::shared_ptr<DamageObject> attack = lastAttack;
@@ -266,6 +268,8 @@ void EnemyActions::CheckForHit() {
         if (!damagable || damagable == static_cast<IDamagable*>(this)) continue;
         damagable->Hit(*attack);
     }
+    found.clear();
+    hitsFound_ = std::move(found);
 }
 
 // ---- being hit ----

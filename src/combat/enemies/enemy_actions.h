@@ -167,6 +167,10 @@ class EnemyActions : public engine::Component, public IDamagable, public EnemyAc
     // the push away from them (given back in `push`).
     void MakeRoom(engine::Vec3& velocity, engine::Vec3& push) const;
     engine::Vec3 spacingPush_;
+
+  private:
+    // What a blow's box found, kept so a blow allocates nothing.
+    std::vector<engine::Ref<engine::Collider>> hitsFound_;
 };
 
 // Splits a names text at every line feed and carriage return; empty pieces

@@ -303,20 +303,23 @@ engine::Bounds PlayerCombat::hit_box(DIRECTION dir) const {
 }
 
 // Refs, because a Hit may destroy what a later entry points at.
-std::vector<engine::Ref<engine::Collider>> PlayerCombat::overlaps(DIRECTION dir) {
+void PlayerCombat::overlaps(DIRECTION dir, std::vector<engine::Ref<engine::Collider>>& out) {
+    out.clear();
     engine::Physics* physics = world().service<engine::Physics>();
-    if (!physics || !lastAttack) return {};
+    if (!physics || !lastAttack) return;
     const engine::Bounds box = hit_box(dir);
-    return physics->overlap_box(box.center, box.extents, HitLayerMask);
+    physics->overlap_box(box.center, box.extents, out, HitLayerMask);
 }
 
 engine::Sequence PlayerCombat::JumpKickInProgress() {
     if (UnitAnimator* a = animator.get()) a->SetAnimatorBool("JumpKickActive", true);
     std::vector<engine::Ref<engine::GameObject>> already_hit;
+    std::vector<engine::Ref<engine::Collider>> found;
     co_await engine::wait_seconds(0.1f);
     while (state() == UNITSTATE::JUMPKICK) {
         // Placed with the current facing, so the kick follows a turn in the air.
-        for (const engine::Ref<engine::Collider>& c : overlaps(currentDirection)) {
+        overlaps(currentDirection, found);
+        for (const engine::Ref<engine::Collider>& c : found) {
             if (!c || !lastAttack) continue;
             engine::Ref<engine::GameObject> target = &c->game_object();
             if (std::find(already_hit.begin(), already_hit.end(), target) != already_hit.end()) {
@@ -334,7 +337,10 @@ engine::Sequence PlayerCombat::JumpKickInProgress() {
 
 void PlayerCombat::CheckForHit() {
     if (!lastAttack) return;
-    const auto found = overlaps(lastAttackDirection);
+    // The list is kept from blow to blow; a hit that leads back here finds
+    // it taken and makes one of its own.
+    std::vector<engine::Ref<engine::Collider>> found = std::move(hitsFound_);
+    overlaps(lastAttackDirection, found);
     for (const engine::Ref<engine::Collider>& c : found) {
         if (!c) continue;
         if (auto* victim = c->game_object().get_component<IDamagable>()) {
@@ -343,6 +349,8 @@ void PlayerCombat::CheckForHit() {
         }
     }
     if (found.empty()) targetHit = false;
+    found.clear();
+    hitsFound_ = std::move(found);
     if (lastAttackInput == INPUTACTION::WEAPONATTACK && targetHit && currentWeapon) {
         currentWeapon->onHitSomething();
     }

@@ -153,7 +153,7 @@ class PlayerCombat : public engine::Component, public IDamagable, public PlayerC
     int next_chain_index(const std::vector<std::shared_ptr<DamageObject>>& combo,
                          bool queued) const;
     engine::Bounds hit_box(DIRECTION dir) const;
-    std::vector<engine::Ref<engine::Collider>> overlaps(DIRECTION dir);
+    void overlaps(DIRECTION dir, std::vector<engine::Ref<engine::Collider>>& out);
     bool in_list(const std::vector<UNITSTATE>& list) const;
     UNITSTATE state() const;
     void set_state(UNITSTATE s);
@@ -162,6 +162,9 @@ class PlayerCombat : public engine::Component, public IDamagable, public PlayerC
     void send_to_gui(const char* message);
     void shake_camera(float intensity);
     void play_at_unit(const std::string& sfx);
+
+    // What a blow's box found, kept so a blow allocates nothing.
+    std::vector<engine::Ref<engine::Collider>> hitsFound_;
 };
 
 }  // namespace kravok

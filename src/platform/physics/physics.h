@@ -73,6 +73,11 @@ class Physics : public Service {
     std::vector<Ref<Collider>> overlap_box(Vec3 center, Vec3 half_extents,
                                            LayerMask mask = LayerMask::everything(),
                                            QueryTriggers triggers = QueryTriggers::Collide);
+    // The same into `out` (emptied first), so a caller that keeps the list
+    // between queries allocates nothing.
+    void overlap_box(Vec3 center, Vec3 half_extents, std::vector<Ref<Collider>>& out,
+                     LayerMask mask = LayerMask::everything(),
+                     QueryTriggers triggers = QueryTriggers::Collide);
     std::vector<Ref<Collider>> overlap_sphere(Vec3 center, float radius,
                                               LayerMask mask = LayerMask::everything(),
                                               QueryTriggers triggers = QueryTriggers::Collide);

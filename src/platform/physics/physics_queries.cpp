@@ -115,17 +115,23 @@ void Physics::collect_overlaps(btCollisionObject& probe, LayerMask mask, QueryTr
 std::vector<Ref<Collider>> Physics::overlap_box(Vec3 center, Vec3 half_extents, LayerMask mask,
                                                 QueryTriggers triggers) {
     std::vector<Ref<Collider>> out;
+    overlap_box(center, half_extents, out, mask, triggers);
+    return out;
+}
+
+void Physics::overlap_box(Vec3 center, Vec3 half_extents, std::vector<Ref<Collider>>& out,
+                          LayerMask mask, QueryTriggers triggers) {
+    out.clear();
     const Vec3& h = half_extents;
     if (!is_finite(center) || !is_finite(h) || !(h.x >= 0 && h.y >= 0 && h.z >= 0) ||
         std::max({h.x, h.y, h.z}) <= 0) {
-        return out;
+        return;
     }
     btBoxShape shape(to_bt(h));
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), to_bt(center)));
     collect_overlaps(probe, mask, triggers, &out, nullptr);
-    return out;
 }
 
 std::vector<Ref<Collider>> Physics::overlap_sphere(Vec3 center, float radius, LayerMask mask,

@@ -9,18 +9,23 @@ namespace engine {
 namespace {
 
 // Calls `hook` on every enabled component of `object`, as long as `other`
-// lives: a callback may destroy either side.
+// lives: a callback may destroy either side. The components are listed
+// first (a callback may add or remove some) at the end of `receivers`, a
+// buffer kept across steps; read by index, as a callback that leads to
+// another delivery lists its own after them.
 template <class Hook>
-void call_components(GameObject& object, const Ref<Collider>& other, Hook hook) {
-    std::vector<Ref<Component>> receivers;
-    receivers.reserve(object.components().size());
+void call_components(std::vector<Ref<Component>>& receivers, GameObject& object,
+                     const Ref<Collider>& other, Hook hook) {
+    const std::size_t first = receivers.size();
     for (const auto& c : object.components()) receivers.emplace_back(c.get());
-    for (const Ref<Component>& ref : receivers) {
-        Component* c = ref.get();
+    const std::size_t end = receivers.size();
+    for (std::size_t i = first; i < end; ++i) {
+        Component* c = receivers[i].get();
         Collider* o = other.get();
-        if (!o) return;
+        if (!o) break;
         if (c && c->is_active_and_enabled()) hook(*c, *o);
     }
+    receivers.resize(first);
 }
 
 bool usable(const Ref<Collider>& c) {
@@ -128,22 +133,22 @@ void Physics::ContactTracker::update(btCollisionDispatcher& dispatcher) {
 void Physics::ContactTracker::deliver_enter(const Pair& pair) {
     if (!usable(pair.first) || !usable(pair.second)) return;
     if (pair.trigger) {
-        call_components(pair.first->game_object(), pair.second,
+        call_components(receivers_, pair.first->game_object(), pair.second,
                         [](Component& c, Collider& other) { c.on_trigger_enter(other); });
         if (!usable(pair.first) || !usable(pair.second)) return;
-        call_components(pair.second->game_object(), pair.first,
+        call_components(receivers_, pair.second->game_object(), pair.first,
                         [](Component& c, Collider& other) { c.on_trigger_enter(other); });
         return;
     }
     Collision seen_by_first = pair.contact;
-    call_components(pair.first->game_object(), pair.second,
+    call_components(receivers_, pair.first->game_object(), pair.second,
                     [&](Component& c, Collider&) { c.on_collision_enter(seen_by_first); });
     if (!usable(pair.first) || !usable(pair.second)) return;
     Collision seen_by_second = pair.contact;
     seen_by_second.collider = pair.first.get();
     seen_by_second.this_collider = pair.second.get();
     seen_by_second.normal = -pair.contact.normal;
-    call_components(pair.second->game_object(), pair.first,
+    call_components(receivers_, pair.second->game_object(), pair.first,
                     [&](Component& c, Collider&) { c.on_collision_enter(seen_by_second); });
 }
 
@@ -151,10 +156,10 @@ void Physics::ContactTracker::deliver_exit(const Pair& pair) {
     // Collisions have no exit callback; a pair whose collider was disabled
     // or destroyed ends without one.
     if (!pair.trigger || !usable(pair.first) || !usable(pair.second)) return;
-    call_components(pair.first->game_object(), pair.second,
+    call_components(receivers_, pair.first->game_object(), pair.second,
                     [](Component& c, Collider& other) { c.on_trigger_exit(other); });
     if (!usable(pair.first) || !usable(pair.second)) return;
-    call_components(pair.second->game_object(), pair.first,
+    call_components(receivers_, pair.second->game_object(), pair.first,
                     [](Component& c, Collider& other) { c.on_trigger_exit(other); });
 }
 

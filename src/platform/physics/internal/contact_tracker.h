@@ -35,12 +35,13 @@ class Physics::ContactTracker {
     };
 
     void gather(btCollisionDispatcher& dispatcher, std::vector<Pair>& out) const;
-    static void deliver_enter(const Pair& pair);
-    static void deliver_exit(const Pair& pair);
+    void deliver_enter(const Pair& pair);
+    void deliver_exit(const Pair& pair);
 
     std::vector<Pair> active_;  // sorted
     // Kept between steps, so a steady step allocates nothing.
     std::vector<Pair> scratch_, next_, entered_, left_;
+    std::vector<Ref<Component>> receivers_;
 };
 
 }  // namespace engine
