@@ -37,7 +37,32 @@ class Scatter {
 }  // namespace
 
 void ImpactBurst::awake() {
-    Scatter random(world().time().frame_index(), transform().position());
+    born_frame_ = world().time().frame_index();
+    for (int i = 0; i < look.streaks; ++i) {
+        engine::GameObject& o = world().create_object("streak", &transform());
+        auto& limb = o.add_component<engine::LimbRenderer>();
+        limb.color = look.streakColor;
+        limb.radius = look.streakRadius;
+        streaks_.push_back({&limb, {}, 1});
+    }
+    for (int i = 0; i < look.puffs; ++i) {
+        engine::GameObject& o = world().create_object("puff", &transform());
+        auto& ball = o.add_component<engine::SphereRenderer>();
+        ball.color = look.puffColor;
+        puffs_.push_back({&ball, {}, 1});
+    }
+    if (look.coreRadius > 0) {
+        auto& ball =
+            world().create_object("core", &transform()).add_component<engine::SphereRenderer>();
+        ball.color = look.coreColor;
+        core_ = &ball;
+    }
+    scatter();
+    shape(0);
+}
+
+void ImpactBurst::scatter() {
+    Scatter random(born_frame_, transform().position());
     auto direction = [&](int i, int count) {
         // Evenly round, each turned a little, so no two bursts match.
         const float a = 2 * engine::kPi * (static_cast<float>(i) + random.range(0.0f, 0.7f)) /
@@ -46,25 +71,24 @@ void ImpactBurst::awake() {
         const float tilt = random.range(-0.35f, 0.35f);
         return engine::Vec3{std::cos(a), std::sin(a), tilt}.normalized();
     };
-    for (int i = 0; i < look.streaks; ++i) {
-        engine::GameObject& o = world().create_object("streak", &transform());
-        auto& limb = o.add_component<engine::LimbRenderer>();
-        limb.color = look.streakColor;
-        limb.radius = look.streakRadius;
-        streaks_.push_back({&limb, direction(i, look.streaks), random.range(0.7f, 1.15f)});
-    }
-    for (int i = 0; i < look.puffs; ++i) {
-        engine::GameObject& o = world().create_object("puff", &transform());
-        auto& ball = o.add_component<engine::SphereRenderer>();
-        ball.color = look.puffColor;
-        puffs_.push_back({&ball, direction(i, look.puffs), random.range(0.6f, 1.0f)});
-    }
-    if (look.coreRadius > 0) {
-        auto& ball =
-            world().create_object("core", &transform()).add_component<engine::SphereRenderer>();
-        ball.color = look.coreColor;
-        core_ = &ball;
-    }
+    auto spread = [&](std::vector<Piece>& pieces, float lo, float hi) {
+        const int count = static_cast<int>(pieces.size());
+        for (int i = 0; i < count; ++i) {
+            Piece& p = pieces[static_cast<std::size_t>(i)];
+            p.direction = direction(i, count);
+            p.spread = random.range(lo, hi);
+        }
+    };
+    spread(streaks_, 0.7f, 1.15f);
+    spread(puffs_, 0.6f, 1.0f);
+}
+
+void ImpactBurst::on_enable() {
+    if (!spent_) return;  // new: awake has shaped it
+    spent_ = false;
+    age_ = 0;
+    born_frame_ = world().time().frame_index();
+    rescatter_ = true;
     shape(0);
 }
 
@@ -73,9 +97,19 @@ float ImpactBurst::progress() const {
 }
 
 void ImpactBurst::update() {
+    if (rescatter_) {
+        rescatter_ = false;
+        scatter();
+    }
     age_ += world().time().delta_time();
     if (progress() >= 1) {
-        world().destroy(&game_object());
+        if (spares) {
+            spent_ = true;
+            game_object().set_active(false);
+            spares->emplace_back(&game_object());
+        } else {
+            world().destroy(&game_object());
+        }
         return;
     }
     shape(progress());

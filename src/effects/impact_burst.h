@@ -5,7 +5,13 @@
 // object when it wakes, in directions drawn from the world's random
 // numbers, and removes its object when its life is over. Its clock is game
 // time, so a hit-stop holds the impact's first frame on screen.
+//
+// A burst given `spares` is kept instead: when its life is over it hides
+// and joins them, and whoever made it shows it again for the next blow
+// (switching it on restarts it), so a fight's sparks make no objects.
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -34,8 +40,12 @@ class ImpactBurst : public engine::Component {
         float life = 0.18f;
     };
     Look look;
+    // Spent bursts, hidden, waiting to be shown again.
+    using Spares = std::vector<engine::Ref<engine::GameObject>>;
+    std::shared_ptr<Spares> spares;
 
     void awake() override;
+    void on_enable() override;
     void update() override;
 
     // 0 at the start of its life, 1 at its end.
@@ -44,15 +54,22 @@ class ImpactBurst : public engine::Component {
   private:
     struct Piece {
         engine::Ref<engine::Renderer> renderer;
-        engine::Vec3 direction;
+        engine::Vec3 direction{};
         float spread = 1;
     };
     void shape(float t);
+    // Directions and spreads of the pieces, from the burst's frame and place.
+    void scatter();
 
     std::vector<Piece> streaks_;
     std::vector<Piece> puffs_;
     engine::Ref<engine::Renderer> core_;
     float age_ = 0;
+    std::uint64_t born_frame_ = 0;
+    bool spent_ = false;
+    // Shown again: scattered at its first step, once it stands where it was
+    // shown.
+    bool rescatter_ = false;
 };
 
 }  // namespace kravok

@@ -29,7 +29,8 @@ void UnitFlash::on_disable() {
 }
 
 void UnitFlash::apply(float amount) {
-    for (engine::Renderer* r : get_components_in_children<engine::Renderer>(true)) {
+    game_object().get_components_in_children(renderers_, true);
+    for (engine::Renderer* r : renderers_) {
         r->flash = amount;
         r->flash_color = color_;
     }

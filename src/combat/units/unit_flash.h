@@ -4,7 +4,13 @@
 // is blocked) and eases back over a moment of real time, so it shows
 // through a hit-stop. Added to a unit on its first flash.
 
+#include <vector>
+
 #include "platform/core/engine.h"
+
+namespace engine {
+class Renderer;
+}
 
 namespace kravok {
 
@@ -26,6 +32,9 @@ class UnitFlash : public engine::Component {
     float strength_ = 0;
     float seconds_ = 0;
     float left_ = 0;
+    // The tree's renderers, listed again at each step (a weapon may come or
+    // go) into storage kept across steps.
+    std::vector<engine::Renderer*> renderers_;
 };
 
 }  // namespace kravok

@@ -1,5 +1,6 @@
 #include "content/items/hit_effects.h"
 
+#include <memory>
 #include <string>
 
 #include "effects/impact_burst.h"
@@ -12,12 +13,27 @@ namespace {
 using engine::Color;
 using Look = kravok::ImpactBurst::Look;
 
+// A spent burst of the kind is shown again before a new one is made: a
+// fight strikes sparks all along and makes no objects for them.
 void register_burst(engine::World& world, const std::string& name, const Look& look) {
-    world.resources().add_template(name, [name, look](engine::World& w) -> engine::GameObject& {
-        engine::GameObject& o = w.create_object(name);
-        o.add_component<kravok::ImpactBurst>().look = look;
-        return o;
-    });
+    auto spares = std::make_shared<kravok::ImpactBurst::Spares>();
+    world.resources().add_template(name,
+                                   [name, look, spares](engine::World& w) -> engine::GameObject& {
+                                       while (!spares->empty()) {
+                                           engine::GameObject* spare = spares->back().get();
+                                           spares->pop_back();
+                                           if (!spare) continue;  // gone with its scene
+                                           // Made where it is asked for, as a new one is.
+                                           spare->transform().set_parent(nullptr, false);
+                                           spare->set_active(true);
+                                           return *spare;
+                                       }
+                                       engine::GameObject& o = w.create_object(name);
+                                       auto& burst = o.add_component<kravok::ImpactBurst>();
+                                       burst.look = look;
+                                       burst.spares = spares;
+                                       return o;
+                                   });
 }
 
 Look spark(Color streak, Color core) {

@@ -286,7 +286,8 @@ void Physics::push_standalone_pose(Collider& c) {
 }
 
 void Physics::sync_transforms() {
-    std::vector<Ref<GameObject>> reshaped;
+    std::vector<Ref<GameObject>>& reshaped = reshaped_scratch_;
+    reshaped.clear();
     auto shape_stale = [](Collider& c) {
         return c.shape(c.transform().lossy_scale()) != c.proxy_->built;
     };
@@ -311,6 +312,7 @@ void Physics::sync_transforms() {
     for (const Ref<GameObject>& o : reshaped) {
         if (o) rebuild(*o);
     }
+    reshaped.clear();  // no Refs held past the step
 }
 
 void Physics::write_back() {

@@ -131,7 +131,8 @@ class Physics : public Service {
     std::vector<Collider*> standalone_;  // colliders that are Bullet objects of their own
     std::uint64_t next_collider_id_ = 1;
     std::vector<Collider*> live_scratch_, solid_scratch_, trigger_scratch_;  // add_to_bullet's
-    std::vector<Collider*> found_scratch_;  // a query's raw finds, before sorting
+    std::vector<Collider*> found_scratch_;           // a query's raw finds, before sorting
+    std::vector<Ref<GameObject>> reshaped_scratch_;  // sync_transforms' rebuilds
 };
 
 }  // namespace engine
