@@ -56,10 +56,10 @@ bool Component::is_invoking(std::string_view op) const {
     return world().scheduler().invoking(*this, op);
 }
 
-void Component::start_sequence(Sequence sequence, std::string name) {
+void Component::start_sequence(Sequence sequence, std::string_view name) {
     // A component that is not running cannot own sequences.
     if (!alive() || destroying_ || !object_->active_in_hierarchy()) return;
-    world().scheduler().start(*this, std::move(sequence), std::move(name));
+    world().scheduler().start(*this, std::move(sequence), name);
 }
 
 void Component::stop_sequence(std::string_view name) {

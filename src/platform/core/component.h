@@ -99,7 +99,7 @@ class Component : public Object {
     // ---- sequences (coroutines owned by this component) ----
     // Runs `sequence` at once up to its first wait. `name` lets it be
     // stopped by name later.
-    void start_sequence(Sequence sequence, std::string name = {});
+    void start_sequence(Sequence sequence, std::string_view name = {});
     void stop_sequence(std::string_view name);
     void stop_all_sequences();
     bool is_sequence_running(std::string_view name) const;

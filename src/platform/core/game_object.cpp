@@ -53,9 +53,13 @@ void GameObject::refresh_activity() {
             w.scheduler().stop_all(c);
         }
     }
-    // Hooks above may have reparented children; walk a copy.
-    std::vector<Transform*> children = transform_.children();
-    for (Transform* child : children) child->game_object().refresh_activity();
+    // Hooks above may have reparented children; walk them as they were.
+    std::vector<Transform*>& walk = w.activity_walk_;
+    const std::size_t first = walk.size();
+    walk.insert(walk.end(), transform_.children().begin(), transform_.children().end());
+    const std::size_t end = walk.size();
+    for (std::size_t i = first; i < end; ++i) walk[i]->game_object().refresh_activity();
+    walk.resize(first);
 }
 
 void GameObject::attach(std::unique_ptr<Component> component, const MessageTable* operations,

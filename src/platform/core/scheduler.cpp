@@ -51,7 +51,7 @@ std::uint32_t Scheduler::new_task_slot() {
     return static_cast<std::uint32_t>(tasks_.size() - 1);
 }
 
-void Scheduler::start(Component& owner, Sequence sequence, std::string name) {
+void Scheduler::start(Component& owner, Sequence sequence, std::string_view name) {
     Sequence::Handle h = sequence.release();
     if (!h) return;
     std::uint32_t slot = new_task_slot();
@@ -59,7 +59,7 @@ void Scheduler::start(Component& owner, Sequence sequence, std::string name) {
     t.scheduler = this;
     t.slot = slot;
     t.owner = &owner;
-    t.name = std::move(name);
+    t.name.assign(name);  // the slot's name keeps its storage from sequence to sequence
     t.root = h;
     t.leaf = h;
     t.in_use = true;
@@ -278,14 +278,15 @@ void Scheduler::release_invoke(std::uint32_t slot) {
     free_invokes_.push_back(slot);
 }
 
+// Releasing takes the slot out of the owner's list: walked from the end,
+// the entries not yet seen stay where they are.
 void Scheduler::cancel_invokes(Component& owner) {
-    std::vector<std::uint32_t> slots = owner.invokes_;
-    for (std::uint32_t slot : slots) release_invoke(slot);
+    while (!owner.invokes_.empty()) release_invoke(owner.invokes_.back());
 }
 
 void Scheduler::cancel_invokes(Component& owner, std::string_view op) {
-    std::vector<std::uint32_t> slots = owner.invokes_;
-    for (std::uint32_t slot : slots) {
+    for (std::size_t i = owner.invokes_.size(); i-- > 0;) {
+        const std::uint32_t slot = owner.invokes_[i];
         if (invokes_[slot].op == op) release_invoke(slot);
     }
 }

@@ -42,7 +42,7 @@ class Scheduler {
     Scheduler& operator=(const Scheduler&) = delete;
 
     // ---- sequences ----
-    void start(Component& owner, Sequence sequence, std::string name);
+    void start(Component& owner, Sequence sequence, std::string_view name);
     void stop(Component& owner, std::string_view name);
     void stop_all(Component& owner);
     bool running(const Component& owner, std::string_view name) const;

@@ -15,6 +15,7 @@
 // another Sequence to run it as a nested step.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -24,6 +25,13 @@ namespace engine {
 class Scheduler;
 struct SequenceTask;
 
+namespace detail {
+// A coroutine frame of `size` bytes, reused from an ended sequence's where
+// one of the size is free (see sequence.cpp).
+void* take_sequence_frame(std::size_t size);
+void give_back_sequence_frame(void* frame, std::size_t size) noexcept;
+}  // namespace detail
+
 class [[nodiscard]] Sequence {
   public:
     struct promise_type;
@@ -32,6 +40,11 @@ class [[nodiscard]] Sequence {
     struct promise_type {
         SequenceTask* task = nullptr;          // the running sequence this frame belongs to
         std::coroutine_handle<> continuation;  // the awaiting sequence, when nested
+
+        static void* operator new(std::size_t size) { return detail::take_sequence_frame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            detail::give_back_sequence_frame(frame, size);
+        }
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -224,6 +224,10 @@ class World {
     std::vector<Ref<Component>> start_queue_;
     std::vector<Ref<Component>> pending_wake_;
     int construction_depth_ = 0;
+    // GameObject::refresh_activity's children, listed before their hooks
+    // run; nested walks list theirs after (kept, so switching a tree on or
+    // off allocates nothing).
+    std::vector<Transform*> activity_walk_;
     std::uint64_t next_order_ = 0;
     std::size_t destroyed_since_reclaim_ = 0;
     bool quit_requested_ = false;
