@@ -48,6 +48,9 @@ std::uint32_t Scheduler::new_task_slot() {
         return slot;
     }
     tasks_.emplace_back();
+    // Room for every slot to come back, taken as the slots grow: ending a
+    // sequence allocates nothing.
+    if (free_tasks_.capacity() < tasks_.size()) free_tasks_.reserve(tasks_.size() * 2);
     return static_cast<std::uint32_t>(tasks_.size() - 1);
 }
 
@@ -253,6 +256,8 @@ void Scheduler::invoke(Component& owner, std::string op, double delay, double ra
     } else {
         invokes_.emplace_back();
         slot = static_cast<std::uint32_t>(invokes_.size() - 1);
+        // As for sequences: an invoke's end allocates nothing.
+        if (free_invokes_.capacity() < invokes_.size()) free_invokes_.reserve(invokes_.size() * 2);
     }
     Invoke& inv = invokes_[slot];
     inv.owner = &owner;

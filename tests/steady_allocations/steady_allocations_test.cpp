@@ -1,0 +1,245 @@
+// Steady frames of the shipped scenes allocate nothing: the training
+// arena's fight with extra enemies (the fighter striking, so sounds,
+// sparks, flashes, contacts and knock-downs happen), the main menu, and
+// the first level with its enemies coming and fighting the fighter (who
+// stands, so the wave is not cleared and the level stays). Every frame is
+// drawn through the offscreen display, as a player sees them. After a
+// warm-up (pools and buffers grow to what the fight needs) the frames are
+// counted, not timed: each allocation there is a frame's cost a long
+// fight pays again and again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "allocation_counter.h"
+#include "app/command_line.h"
+#include "app/platform_services.h"
+#include "combat/enemies/enemy_manager.h"
+#include "combat/units/health_system.h"
+#include "content/game_content.h"
+#include "content/scenes/arena_scene.h"
+#include "content/units/enemy_templates.h"
+#include "platform/input/input.h"
+#include "platform/prefs/temp_folder.h"
+#include "platform/render/display.h"
+#include "platform/ui/text.h"
+#include "progress/scene_names.h"
+#include "support/test_world.h"
+
+// On while the counted frames run: a debugger stops in the counter only
+// there (break counted if g_counting_frames).
+bool g_counting_frames = false;
+
+namespace {
+
+using engine::Key;
+using testing_support::TestWorld;
+
+constexpr int kWarmUpFrames = 400;
+// A fight takes longer to have shown every kind of blow, spark and text:
+// the arena's fighter walks up to his first enemies, the level's enemies
+// walk in.
+constexpr int kFightWarmUpFrames = 900;
+constexpr int kCountedFrames = 300;
+
+// The program's own services as `kravok --headless --offline` installs
+// them, every frame drawn (none kept: keeping is a test's copy, not the
+// game's). Offline, as the benchmarks run: the menu's house tiles, which
+// need the network, turn every 3 s and the text cache lets a name go
+// after 2 s, so each turn draws its name again (see the notes of the
+// text cache's owner).
+class GameWorld {
+  public:
+    GameWorld() {
+        world_ = std::make_unique<TestWorld>(engine::WorldOptions{5, {{}, folder_.path(), {}}});
+        app::CommandLine options;
+        options.headless = true;
+        options.offline = true;
+        options.data_dir = folder_.path().string();
+        options.window_width = 320;
+        options.window_height = 180;
+        app::install_services(*world_, options);
+        if (auto* display = world_->service<engine::Display>()) {
+            display->set_keep_frames(false);
+            display->set_draw_every_frame(true);
+        }
+        content::register_game(*world_);
+    }
+    TestWorld& world() { return *world_; }
+    engine::ScriptedInput& script() { return world_->service<engine::Input>()->script(); }
+
+  private:
+    testing_support::TempFolder folder_;  // outlives the world and its store
+    std::unique_ptr<TestWorld> world_;
+};
+
+void make_invulnerable(engine::GameObject* o) {
+    if (!o) return;
+    if (auto* h = o->get_component<kravok::HealthSystem>()) h->invulnerable = true;
+}
+
+// The fighter through the keyboard: a punch every 9 frames, and every 90
+// frames a walk of 0.4 s towards the nearest enemy, so he reaches and
+// faces it (the enemies around him keep their distance).
+class Striker {
+  public:
+    explicit Striker(GameWorld& app) : app_(app) {}
+
+    void drive(int frame) {
+        engine::GameObject* player = app_.world().find_with_tag("Player");
+        if (!player) return;
+        engine::ScriptedInput& keys = app_.script();
+        if (frame % 90 == 0) {
+            held_ = towards_nearest_enemy(player->transform().position().x);
+            if (held_ != Key::Unknown) keys.press(held_);
+        } else if (frame % 90 == 24 && held_ != Key::Unknown) {
+            keys.release(held_);
+            held_ = Key::Unknown;
+        }
+        if (frame % 9 == 0) keys.tap(Key::Z);
+    }
+
+  private:
+    // Screen-left is world +x.
+    static Key towards_nearest_enemy(float x) {
+        float nearest = 1e9f, side = 0;
+        for (const auto& e : kravok::EnemyManager::activeEnemies) {
+            if (!e) continue;
+            const float dx = e->transform().position().x - x;
+            if (std::fabs(dx) < nearest) {
+                nearest = std::fabs(dx);
+                side = dx;
+            }
+        }
+        if (side == 0) return Key::Unknown;
+        return side > 0 ? Key::Left : Key::Right;
+    }
+
+    GameWorld& app_;
+    Key held_ = Key::Unknown;
+};
+
+// Enemies of the three shipped kinds on both sides of the fighter.
+void add_enemies(engine::World& world, int count) {
+    const std::string_view kinds[] = {content::kEnemyBrawler, content::kEnemyKicker,
+                                      content::kEnemyHeavy};
+    for (int i = 0; i < count; ++i) {
+        const float side = i % 2 ? 1.0f : -1.0f;
+        const engine::Vec3 at{side * (2.5f + 0.35f * static_cast<float>(i / 2 % 12)), 0,
+                              -1.8f + 0.9f * static_cast<float>(i % 5)};
+        make_invulnerable(world.instantiate(kinds[i % 3], at, engine::Quat::identity()));
+    }
+}
+
+// The texts on screen and their scale, to tell the frames that show a new
+// one. The text cache draws and keeps each text at each size it has not
+// drawn in the last 2 s (the level's clock every second; the combo
+// counter at each blow, growing and shrinking back over a few frames):
+// such a frame shows something new and is not a steady one.
+class TextsShown {
+  public:
+    explicit TextsShown(engine::World& world) { changed(world); }
+
+    bool changed(engine::World& world) {
+        std::vector<std::pair<std::string, float>> now;
+        for (engine::Text* t : world.components_of<engine::Text>()) {
+            if (t->is_active_and_enabled())
+                now.emplace_back(t->text(), t->transform().lossy_scale().y);
+        }
+        const bool differs = now != shown_;
+        shown_ = std::move(now);
+        return differs;
+    }
+
+  private:
+    std::vector<std::pair<std::string, float>> shown_;
+};
+
+struct SteadyScene {
+    const char* name;
+    std::string_view scene;
+    int extra_enemies;
+    bool striking;
+};
+
+class SteadyAllocations : public ::testing::TestWithParam<SteadyScene> {
+  protected:
+    GameWorld app;
+};
+
+TEST_P(SteadyAllocations, TestNoAllocationInSteadyFrames) {
+    const SteadyScene& c = GetParam();
+    app.world().scenes().load(c.scene);
+    app.world().run_frames(2);
+    ASSERT_EQ(app.world().scenes().active_name(), c.scene);
+    if (c.scene == kravok::scene::level) {
+        // The level is built in steps behind its loading screen.
+        for (int i = 0; i < 2000 && !app.world().find_with_tag("Player"); ++i)
+            app.world().run_frames(1);
+        ASSERT_NE(app.world().find_with_tag("Player"), nullptr) << "the level never started";
+        // Past the walk-in, the first level's information and the start panel.
+        for (int i = 0; i < 8 && app.world().time().time_scale() == 0; ++i) {
+            app.script().tap(Key::Return);
+            app.world().run_frames(3);
+        }
+        ASSERT_GT(app.world().time().time_scale(), 0);
+    }
+    make_invulnerable(app.world().find_with_tag("Player"));
+    add_enemies(app.world(), c.extra_enemies);
+
+    Striker striker(app);
+    int frame = 0;
+    const int warm_up = c.scene == kravok::scene::main_menu ? kWarmUpFrames : kFightWarmUpFrames;
+    for (; frame < warm_up; ++frame) {
+        if (c.striking) striker.drive(frame);
+        app.world().run_frames(1);
+    }
+    g_counting_frames = true;
+    int steady = 0;
+    std::uint64_t total = 0;
+    std::ostringstream frames_that_allocated;
+    TextsShown texts(app.world());
+    for (int counted = 0; counted < kCountedFrames; ++counted, ++frame) {
+        if (c.striking) striker.drive(frame);
+        const std::uint64_t before = steady_allocations::allocations_so_far();
+        app.world().run_frames(1);
+        const std::uint64_t made = steady_allocations::allocations_so_far() - before;
+        // Read after the count: the test's own copies are not the frame's.
+        if (texts.changed(app.world())) continue;
+        ++steady;
+        if (made > 0 && total < 40) frames_that_allocated << " frame " << frame << ": " << made;
+        total += made;
+    }
+    g_counting_frames = false;
+    EXPECT_GT(steady, kCountedFrames / 2) << "too few steady frames to tell";
+    EXPECT_EQ(total, 0u) << "allocations in " << steady
+                         << " steady frames:" << frames_that_allocated.str();
+    EXPECT_EQ(app.world().scenes().active_name(), c.scene) << "the scene must still be on";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShippedScenes, SteadyAllocations,
+    ::testing::Values(SteadyScene{"arena_fight", content::kArenaScene, 4, true},
+                      SteadyScene{"main_menu", kravok::scene::main_menu, 0, false},
+                      SteadyScene{"level", kravok::scene::level, 0, false}),
+    [](const auto& scene) { return std::string(scene.param.name); });
+
+// The count is there to be read: an allocation adds to it.
+int* volatile g_kept = nullptr;  // escapes, so the compiler keeps the allocation
+
+TEST(AllocationCounter, CountsAnAllocation) {
+    const std::uint64_t before = steady_allocations::allocations_so_far();
+    g_kept = new int(7);
+    EXPECT_GT(steady_allocations::allocations_so_far(), before);
+    delete g_kept;
+}
+
+}  // namespace
