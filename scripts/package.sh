@@ -27,7 +27,7 @@ export CFLAGS="$CFLAGS $CPPFLAGS" CXXFLAGS="$CXXFLAGS $CPPFLAGS -Wno-restrict" L
 # A fresh configuration: nothing cached from an earlier build decides what
 # goes into the package.
 cmake --fresh -S . -B "$out/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DKRAVOK_TESTS=OFF -DKRAVOK_BENCH=OFF -DKRAVOK_DEVELOPMENT_BUILD=OFF "${launcher[@]}" >/dev/null
+    -DKRAVOK_TESTS=OFF -DKRAVOK_BENCH=OFF -DKRAVOK_DEVELOPMENT_BUILD=OFF -DKRAVOK_LTO=ON "${launcher[@]}" >/dev/null
 cmake --build "$out/build" -j "$jobs"
 rm -f "$out"/kravok_*.deb
 (cd "$out/build" && cpack -G DEB -B "$PWD/../cpack" >/dev/null)
