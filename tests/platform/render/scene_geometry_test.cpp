@@ -159,4 +159,18 @@ TEST(WholeShapesCount, ABallAndALimbAreOneShapeEach) {
     EXPECT_GT(geometry.polygons().size(), 2u);
 }
 
+// Cut into triangles (a GPU's path), a ball and a limb far off take fewer
+// of them than near, each costing a GPU little but a software fill a lot.
+TEST(WholeShapesCount, TrianglesThinOutWithDistance) {
+    const SceneView view = scene_view_from({0, 1, 8}, {0, 1, 0}, {0, 1, 0});
+    auto triangles_at = [&](float z) {
+        SceneGeometry geometry;
+        geometry.begin(view, SceneShapes::Triangles);
+        geometry.add_sphere(Mat4::identity(), {0, 1, z}, 0.5f, Color::white());
+        geometry.add_limb({0.5f, 0, z}, {1.5f, 1, z}, 0.15f, Color::white());
+        return geometry.triangle_count();
+    };
+    EXPECT_LT(triangles_at(-40), triangles_at(4) * 3 / 4);
+}
+
 }  // namespace
