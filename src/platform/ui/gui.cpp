@@ -223,7 +223,12 @@ void Gui::draw_background(Rect screen, const GuiStyle& style, ButtonState state)
 
 void Gui::draw_text(Rect screen, std::string_view text, const GuiStyle& style) {
     if (!painter_ || text.empty()) return;
-    float scale = std::fabs(Vec3{matrix_.m[4], matrix_.m[5], matrix_.m[6]}.length());
+    // Under a matrix that stretches a layout to the window, the text takes
+    // the narrower of the two scales: taken from the height alone, a window
+    // narrower than the layout (4:3 under a 16:10 layout) widened every line
+    // past its rect into its neighbours.
+    const float scale = std::min(Vec3{matrix_.m[0], matrix_.m[1], matrix_.m[2]}.length(),
+                                 Vec3{matrix_.m[4], matrix_.m[5], matrix_.m[6]}.length());
     TextLook look;
     look.pixel_size = std::max(1, static_cast<int>(std::lround(style.font_size * scale)));
     look.bold = style.bold;

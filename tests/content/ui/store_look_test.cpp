@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,39 @@ TEST(StoreLook, DealsTheCoinsDoNotCoverLookIt) {
     world.run_frames(2);
     EXPECT_TRUE(store->show_not_enough_propmt);
     EXPECT_EQ(engine::PreferencesStore::of(world).get_int(pref::total_coins), 600);
+}
+
+// On a window narrower than the store's 16:10 layout (4:3 here) a row's
+// name kept the height's scale and ran on under its "YOU HAVE n".
+TEST(StoreLook, ARowsNameEndsBeforeItsCountOnANarrowWindow) {
+    testing_support::AppWorld app(800, 600);
+    app.draw_every_frame();
+    testing_support::TestWorld& world = app.world();
+    app.load("main_menu");
+    world.run_frames(5);
+    engine::PreferencesStore::of(world).set_int(pref::air_strike_count, 2);
+    auto* store = world.find("store")->get_component<kravok::store1>();
+    store->open_store();
+    world.run_frames(2);
+    const engine::Picture& frame = *app.last_frame();
+    const float to_x = 800.0f / 1280, to_y = 600.0f / 800;
+    auto white = [](engine::Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
+    auto gold = [](engine::Color c) { return c.r > 0.85f && c.g > 0.7f && c.b < 0.5f; };
+    for (const engine::Rect row : {store->medi_ownedR, store->air_strike_ownedR}) {
+        int last_white = -1, first_gold = frame.width;
+        for (float y = row.y; y < row.y + row.height; y += 1) {
+            const int py = static_cast<int>(y * to_y);
+            for (int px = 0; px < frame.width; ++px) {
+                const engine::Color c = frame.pixel(px, py);
+                if (white(c)) last_white = std::max(last_white, px);
+                if (gold(c)) first_gold = std::min(first_gold, px);
+            }
+        }
+        ASSERT_GE(last_white, 0) << "no row name at y " << row.y;
+        ASSERT_LT(first_gold, frame.width) << "no count at y " << row.y;
+        EXPECT_LT(last_white + 8, first_gold)
+            << "the name at y " << row.y << " runs into its count (to_x " << to_x << ")";
+    }
 }
 
 // Fighter selection's popup and the store's prompt give one answer to too
