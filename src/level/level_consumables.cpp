@@ -4,6 +4,7 @@
 
 #include "combat/sound/global_audio_player.h"
 #include "combat/units/health_system.h"
+#include "level/air_strike_movement.h"
 #include "level/state/game_manager.h"
 #include "menus/store/store1.h"
 #include "platform/prefs/preferences_store.h"
@@ -76,9 +77,26 @@ bool level_consumables::offer_store_when_out(std::string_view count_key) {
     return true;
 }
 
+bool level_consumables::strike_would_do_something() const {
+    // A jet still waiting to set off takes every enemy standing when it
+    // does: a second press meanwhile (a double tap) would be spent on
+    // nobody, as would one with no enemy left in the fight.
+    std::string tag = air_strike_movement{}.target_tag;
+    for (air_strike_movement* jet : world().find_objects_of_type<air_strike_movement>()) {
+        if (!jet->call_destruction) return false;
+        tag = jet->target_tag;
+    }
+    for (engine::GameObject* enemy : world().find_all_with_tag(tag)) {
+        auto* health = enemy->get_component<HealthSystem>();
+        if (!health || !health->isDead()) return true;
+    }
+    return false;
+}
+
 void level_consumables::use_air_strike() {
     if (!playing() || !aircraft) return;
     if (offer_store_when_out(pref::air_strike_count)) return;
+    if (!strike_would_do_something()) return;
     if (!take_one(pref::air_strike_count, pref::air_strikes_used)) return;
     world().instantiate(aircraft, engine::Vec3::zero(), engine::Quat::identity());
 }

@@ -4,7 +4,8 @@
 // (the fighter's health full again, with the health pack's spark and
 // sound). Each shows the stored count and is greyed at 0. A press during
 // play takes one, in the same store transaction that counts the use;
-// outside play, or when it would do nothing (a medic pack at full health),
+// outside play, or when it would do nothing (a medic pack at full health, an
+// air strike with no enemy standing or with a jet already on its way),
 // nothing is taken. A press at 0 during play opens the in-level store
 // instead (store1 with is_game_play), which freezes the fight while it is
 // drawn; a clear layer over the level's screen keeps pointers from the
@@ -49,6 +50,8 @@ class level_consumables : public engine::Component {
     bool playing() const;
     // Takes one of `count_key` and counts it under `used_key`; false at 0.
     bool take_one(std::string_view count_key, std::string_view used_key);
+    // Some enemy would fall to a strike called now.
+    bool strike_would_do_something() const;
     // Opens the store when `count_key` is at 0; true when it was.
     bool offer_store_when_out(std::string_view count_key);
 };

@@ -113,8 +113,12 @@ TEST_F(LevelFlowE2E, AFreshInstallWinsLevelOneIsPaidByTheRuleAndGoesOnToLevelTwo
     ASSERT_NE(heard, nullptr);
     const std::vector<std::string> clips = heard->played_clips();
     EXPECT_NE(std::find(clips.begin(), clips.end(), "victory"), clips.end());
-    EXPECT_EQ(prefs.get_int(pref::air_strike_count), strikes_before - strikes_called);
-    EXPECT_EQ(prefs.get_int(pref::air_strikes_used), strikes_called);
+    // A call while a jet is still on its way is not spent (the bot calls
+    // again while the crowd it called the first on still stands).
+    const int strikes_spent = prefs.get_int(pref::air_strikes_used);
+    EXPECT_GT(strikes_spent, 0);
+    EXPECT_LE(strikes_spent, strikes_called);
+    EXPECT_EQ(prefs.get_int(pref::air_strike_count), strikes_before - strikes_spent);
 
     // A first clear of level 1: 2 x 1 + 15 coins, and level 2 opens.
     auto* gui = world().find_object_of_type<kravok::IngameGui>();

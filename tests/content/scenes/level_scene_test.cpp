@@ -18,6 +18,7 @@
 #include "combat/hud/ui_manager.h"
 #include "combat/input/input_manager.h"
 #include "combat/units/health_system.h"
+#include "level/air_strike_movement.h"
 #include "level/ingame_gui.h"
 #include "level/level_consumables.h"
 #include "level/state/game_manager.h"
@@ -315,6 +316,41 @@ TEST_F(LevelScene, NoCardsButtonsSitSoCloseThatTheFocusRingTouchesANeighbour) {
 // Out of air strikes, the button (its key A) opens the store over the
 // fight, which stands still at every visit; what is bought shows on the
 // button at once and can be used when the store closes (Escape).
+// An air strike is a bought item: a second press while the first jet is
+// still on its way (a double tap) or a press with no enemy standing would
+// spend one on nobody.
+TEST_F(LevelScene, AnAirStrikeIsSpentOnlyWhenItWouldFellSomeone) {
+    namespace pref = kravok::pref;
+    enter(kravok::scene::level, 60);
+    start_fight();
+    engine::PreferencesStore& prefs = engine::PreferencesStore::of(world());
+    prefs.set_int(pref::air_strike_count, 3);
+    world().find_object_of_type<kravok::level_consumables>()->refresh();
+    auto standing = [&] {
+        int n = 0;
+        for (engine::GameObject* e : world().find_all_with_tag("Enemy")) {
+            auto* health = e->get_component<kravok::HealthSystem>();
+            n += health && !health->isDead();
+        }
+        return n;
+    };
+    for (int i = 0; i < 600 && standing() == 0; ++i) world().run_frames(1);
+    ASSERT_GT(standing(), 0) << "no enemy came";
+
+    app.script().tap(engine::Key::A);
+    world().run_frames(3);
+    app.script().tap(engine::Key::A);  // the jet has not set off yet
+    world().run_frames(3);
+    EXPECT_EQ(prefs.get_int(pref::air_strike_count), 2);
+    EXPECT_EQ(prefs.get_int(pref::air_strikes_used), 1);
+
+    world().run_seconds(kravok::air_strike_movement::kTakeOffDelay + 2.0f);
+    ASSERT_EQ(standing(), 0) << "the strike left someone standing";
+    app.script().tap(engine::Key::A);
+    world().run_frames(3);
+    EXPECT_EQ(prefs.get_int(pref::air_strike_count), 2) << "spent on nobody";
+}
+
 TEST_F(LevelScene, AnEmptyConsumableOpensTheStoreWhichFreezesTheFightAtEveryVisit) {
     namespace pref = kravok::pref;
     enter(kravok::scene::level, 60);
