@@ -53,6 +53,9 @@ void write_each_default(DefaultWriter& w, const FirstRunValues& values) {
     w.put(pref::music_value, 0.5f);
     w.put(pref::grenade_count, 2);
     w.put(pref::tut, 0);
+    // The first level's information panel not shown yet; written here, the
+    // level's first frame has one sync of the file less.
+    w.put(pref::info, 0);
     w.put(pref::rate_us_pressed, 0);
 }
 

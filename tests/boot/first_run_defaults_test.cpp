@@ -15,7 +15,7 @@ TEST(FirstRunDefaults, WritesOnlyAbsentKeysAndNeverAKeyOfAnotherKind) {
     prefs.set_int(pref::total_coins, 0);
     // Written by some other hand with another kind: kept as it is.
     prefs.set_string(pref::tut, "5");
-    EXPECT_EQ(kravok::write_first_run_defaults(prefs, {}), 22);
+    EXPECT_EQ(kravok::write_first_run_defaults(prefs, {}), 23);
     EXPECT_EQ(prefs.get_int(pref::total_coins), 0);
     EXPECT_EQ(prefs.get_string(pref::tut), "5");
     EXPECT_EQ(kravok::write_first_run_defaults(prefs, {999999, true}), 0);
@@ -30,7 +30,7 @@ TEST(FirstRunDefaults, AFirstRunCommitsOnceAndALaterRunNotAtAll) {
         engine::PreferencesStore prefs({.folder = folder.path()});
         ASSERT_TRUE(prefs.persistent());
         const int before = prefs.commits_since_checkpoint();
-        EXPECT_EQ(kravok::write_first_run_defaults(prefs, {}), 24);
+        EXPECT_EQ(kravok::write_first_run_defaults(prefs, {}), 25);
         EXPECT_EQ(prefs.commits_since_checkpoint(), before + 1);
     }
     engine::PreferencesStore reopened({.folder = folder.path()});

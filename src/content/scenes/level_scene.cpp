@@ -206,7 +206,14 @@ std::vector<std::function<void(World&)>> level_screen_preparation() {
         [](World& world) {
             build_hidden_and_drop(world, [&](GameObject& root, engine::Transform& canvas) {
                 GameObject& gui = world.create_object("IngameGui", &root.transform());
-                build_level_outcome_panels(world, canvas, gui.add_component<kravok::IngameGui>());
+                build_level_pause_and_fail_panels(world, canvas,
+                                                  gui.add_component<kravok::IngameGui>());
+            });
+        },
+        [](World& world) {
+            build_hidden_and_drop(world, [&](GameObject& root, engine::Transform& canvas) {
+                GameObject& gui = world.create_object("IngameGui", &root.transform());
+                build_level_result_panels(world, canvas, gui.add_component<kravok::IngameGui>());
             });
         },
         [](World& world) {

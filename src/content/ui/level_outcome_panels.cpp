@@ -188,9 +188,18 @@ GameObject& notice(World& world, Transform& canvas, const char* name, const char
 }  // namespace
 
 void build_level_outcome_panels(World& world, Transform& canvas, kravok::IngameGui& gui) {
+    build_level_pause_and_fail_panels(world, canvas, gui);
+    build_level_result_panels(world, canvas, gui);
+}
+
+void build_level_pause_and_fail_panels(World& world, Transform& canvas, kravok::IngameGui& gui) {
     GameObject& to = gui.game_object();
     build_pause_and_help(world, canvas, gui, to);
     build_fail(world, canvas, gui, to);
+}
+
+void build_level_result_panels(World& world, Transform& canvas, kravok::IngameGui& gui) {
+    GameObject& to = gui.game_object();
     build_success(world, canvas, gui, to);
 
     // The advertisement panel, beside the pause and result cards and over

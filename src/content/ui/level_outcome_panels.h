@@ -17,8 +17,15 @@ class World;
 
 namespace content {
 
-// Builds them under `canvas` and puts them into `gui`'s fields.
+// Builds them under `canvas` and puts them into `gui`'s fields: the two
+// halves below, in this order (a background load builds them a frame each).
 void build_level_outcome_panels(engine::World& world, engine::Transform& canvas,
                                 kravok::IngameGui& gui);
+// Pause with the help page, and the fail panel.
+void build_level_pause_and_fail_panels(engine::World& world, engine::Transform& canvas,
+                                       kravok::IngameGui& gui);
+// The won level's result, the advertisement panel, the prompts and notices.
+void build_level_result_panels(engine::World& world, engine::Transform& canvas,
+                               kravok::IngameGui& gui);
 
 }  // namespace content
