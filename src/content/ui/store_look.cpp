@@ -129,8 +129,9 @@ void style_store_screen(kravok::store1& st, const ShopTuning& shop) {
                    {{140, 140, 1000, 40}, "MEDIC PACKS: full health in a fight"},
                    {{140, 410, 1000, 40}, "AIR STRIKES: every enemy on screen down"}};
     st.caption_style = store_text_style(30, Color::white(), engine::TextAnchor::MiddleLeft);
-    // The coin, then the balance, as on every other screen; the coin is
-    // as wide as it is high on a 1280 x 720 window.
+    // The coin, then the balance, as on every other screen. The store
+    // draws the coin round on any window, from this height and right
+    // edge; this width is its width on a 1280 x 720 window.
     st.balance_icon = engine::make_icon(engine::IconGlyph::Coin, 64, menu::colors::gold);
     st.balance_iconR = {1040, 36, 62 / kCanvasToStoreY, 62};
     st.total_coins_labelR = {1106, 30, 160, 74};

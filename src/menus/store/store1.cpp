@@ -16,6 +16,18 @@ void store_default_if_absent(engine::PreferencesStore& prefs, std::string_view k
     if (!prefs.has_key(key)) prefs.set_int(key, value);
 }
 
+// The store's layout is stretched to the window, so a round picture would
+// come out an oval on any window of another shape than the layout's: its
+// width is set from its height for the window in use, its right edge kept
+// (the balance stands there).
+engine::Rect store_round_on_screen(engine::Rect r, const engine::Gui& gui, engine::Vec2 layout) {
+    if (gui.screen_width() <= 0 || gui.screen_height() <= 0) return r;
+    const float x_scale = gui.screen_width() / layout.x;
+    const float y_scale = gui.screen_height() / layout.y;
+    const float width = r.height * y_scale / x_scale;
+    return {r.x + r.width - width, r.y, width, r.height};
+}
+
 }  // namespace
 
 void store1::awake() {
@@ -105,7 +117,9 @@ void store1::on_gui() {
     const bool pressable = !show_not_enough_propmt;
     gui->picture(store_bgR, store_bg);
     for (const Caption& c : captions) gui->label(c.rect, c.text, caption_style);
-    if (balance_icon) gui->picture(balance_iconR, balance_icon);
+    if (balance_icon)
+        gui->picture(store_round_on_screen(balance_iconR, *gui, {native_width, native_height}),
+                     balance_icon);
     gui->label(total_coins_labelR, std::to_string(total_coins), balance_style);
     gui->label(medi_ownedR, owned_prefix + std::to_string(total_medi_pack), owned_style);
     gui->label(air_strike_ownedR, owned_prefix + std::to_string(total_air_strike_pack),

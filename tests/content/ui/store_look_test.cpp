@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "menus/fighters/weapon_selection.h"
@@ -177,6 +178,44 @@ TEST(StoreLook, ARowsNameEndsBeforeItsCountOnANarrowWindow) {
         ASSERT_LT(first_gold, frame.width) << "no count at y " << row.y;
         EXPECT_LT(last_white + 8, first_gold)
             << "the name at y " << row.y << " runs into its count (to_x " << to_x << ")";
+    }
+}
+
+// The store's layout is stretched to the window; its balance coin stays
+// round (it was an upright oval on a 4:3 window).
+TEST(StoreLook, TheBalanceCoinIsRoundOnAWindowOfAnyShape) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 600}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        testing_support::AppWorld app(width, height);
+        app.draw_every_frame();
+        testing_support::TestWorld& world = app.world();
+        app.load("main_menu");
+        world.run_frames(5);
+        auto* store = world.find("store")->get_component<kravok::store1>();
+        store->open_store();
+        world.run_frames(2);
+        const engine::Picture& frame = *app.last_frame();
+        const float to_x = static_cast<float>(width) / 1280;
+        const float to_y = static_cast<float>(height) / 800;
+        // Gold left of the balance's figures, in the coin's band.
+        const engine::Rect coin = store->balance_iconR;
+        const int right = static_cast<int>(store->total_coins_labelR.x * to_x) - 1;
+        int left = right, top = height, bottom = -1, last = -1;
+        for (int y = static_cast<int>(coin.y * to_y); y < (coin.y + coin.height) * to_y; ++y) {
+            for (int x = right / 2; x < right; ++x) {
+                const engine::Color c = frame.pixel(x, y);
+                if (c.r > 0.85f && c.g > 0.7f && c.b < 0.5f) {
+                    left = std::min(left, x);
+                    last = std::max(last, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        ASSERT_GE(bottom, 0) << "no coin";
+        const float across = static_cast<float>(last - left + 1);
+        const float down = static_cast<float>(bottom - top + 1);
+        EXPECT_NEAR(across / down, 1.0f, 0.1f) << across << " x " << down << " pixels";
     }
 }
 
