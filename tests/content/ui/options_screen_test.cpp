@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/hud/controls_help.h"
@@ -111,6 +112,45 @@ class OptionsScreen : public ::testing::Test {
 
     testing_support::AppWorld app;
 };
+
+// The tabs' words stand clear of their tabs' edges (SOUND & SCREEN ran
+// from one edge to the other), on a small window as on the usual one.
+TEST(OptionsLook, TheTabsWordsStandClearOfTheirEdges) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 450}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        testing_support::AppWorld app(width, height);
+        app.draw_every_frame();
+        testing_support::TestWorld& world = app.world();
+        app.load(kravok::scene::main_menu);
+        world.run_frames(5);
+        auto* options = world.find_object_of_type<kravok::options_menu>(true);
+        ASSERT_NE(options, nullptr);
+        options->open();
+        world.run_seconds(1.0f);  // past its pop-in
+        const engine::Picture& frame = *app.last_frame();
+        for (const kravok::options_menu::Page& page : options->pages) {
+            auto* tab = page.tab.get();
+            ASSERT_NE(tab, nullptr);
+            const auto corners = tab->get_component<engine::RectTransform>()->screen_corners();
+            const int left = static_cast<int>(corners[0].x), right = static_cast<int>(corners[2].x);
+            const int top = static_cast<int>(std::min(corners[0].y, corners[2].y));
+            const int bottom = static_cast<int>(std::max(corners[0].y, corners[2].y));
+            int first = right, last = left;
+            for (int y = top; y < bottom; ++y)
+                for (int x = left; x < right; ++x) {
+                    const engine::Color c = frame.pixel(x, y);
+                    if (c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) {
+                        first = std::min(first, x);
+                        last = std::max(last, x);
+                    }
+                }
+            ASSERT_LT(first, last) << tab->name() << ": no words";
+            const int room = (right - left) / 16;
+            EXPECT_GE(first - left, room) << tab->name();
+            EXPECT_GE(right - last, room) << tab->name();
+        }
+    }
+}
 
 // Where there are no keys or pads to remap (a touch-only build, a phone)
 // the screen has its one page, with no CONTROLS tab to lead to a page of

@@ -42,7 +42,8 @@ kravok::options_menu& build_options_screen(engine::World& world, engine::Transfo
         auto& capture = screen.add_component<kravok::controls_capture>();
         capture.keys = &navigator;
         menu.pages.push_back(options::build_controls_page(area, capture));
-        // The tabs, over the pages.
+        // The tabs, over the pages; their words small enough for "SOUND &
+        // SCREEN" to stand clear of its tab's edges.
         const char* tabs[] = {"SOUND & SCREEN", "CONTROLS"};
         for (int i = 0; i < 2; ++i) {
             engine::Button& tab = options::action_button(
@@ -51,7 +52,7 @@ kravok::options_menu& build_options_screen(engine::World& world, engine::Transfo
                 [to, i] {
                     if (kravok::options_menu* m = to.get()) m->show_page(i);
                 },
-                options::kButtonColor, 22);
+                options::kButtonColor, 19);
             menu.pages[static_cast<std::size_t>(i)].tab = &tab;
         }
     }
