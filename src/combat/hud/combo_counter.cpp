@@ -57,6 +57,7 @@ void ComboCounter::show() {
         engine::Text* t = ref.get();
         if (!t) continue;
         t->alpha_scale = opacity_;
+        t->scale_by_zoom = true;  // a new count is rendered once; its pop only draws it larger
         t->transform().set_local_scale({grow, grow, 1});
     }
 }

@@ -25,6 +25,9 @@ struct TextLook {
     Color color = Color::white();
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
+    // The rendered picture is drawn this much larger (a label's brief pop)
+    // instead of being rendered again at each size on the way.
+    float zoom = 1;
 };
 
 }  // namespace engine

@@ -19,11 +19,13 @@ void Text::paint(Painter& painter, const Canvas& canvas) const {
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
         y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
-    float scale = canvas.scale_factor() * std::fabs(transform().lossy_scale().y);
-    int pixels = static_cast<int>(std::lround(font_size * scale));
-    if (pixels < 1) return;
+    const float own_scale = std::fabs(transform().lossy_scale().y);
+    const float font_scale = canvas.scale_factor() * (scale_by_zoom ? 1.0f : own_scale);
+    int pixels = static_cast<int>(std::lround(font_size * font_scale));
+    if (pixels < 1 || own_scale <= 0) return;
     TextLook look;
     look.pixel_size = pixels;
+    look.zoom = scale_by_zoom ? own_scale : 1.0f;
     look.bold = bold;
     look.color = drawn_color();
     look.alignment = alignment;

@@ -20,6 +20,10 @@ class Text : public Graphic {
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool bold = false;
     bool wrap = true;
+    // The transform's scale enlarges the rendered text instead of its font
+    // size: for a label that pops (grows and shrinks in a few frames), which
+    // is then rendered once rather than at every size on the way.
+    bool scale_by_zoom = false;
 
     const std::string& text() const { return text_; }
     void set_text(std::string text) { text_ = std::move(text); }

@@ -117,6 +117,38 @@ TEST_F(DrawnUiWorld, LabelsAreRenderedOnceAndRecolouredForFree) {
     EXPECT_EQ(cache.renders(), renders + 2);
 }
 
+// A label that pops (its scale runs from 1.35 back to 1 in a few frames, as
+// the combo counter's does) is rendered once and drawn larger, not rendered
+// at each size on the way; without the zoom it is rendered at every size.
+TEST_F(DrawnUiWorld, APoppingLabelIsRenderedOnceAndDrawnLarger) {
+    engine::Text& label =
+        engine::create_label(world, canvas->transform(), "12 HITS", {0.5f, 0.5f}, {}, {600, 200});
+    label.font_size = 40;
+    label.alignment = engine::TextAnchor::MiddleCenter;
+    engine::TextCache& cache = display->painter()->text_cache();
+    const engine::Rect whole{0, 0, 1280, 720};
+    for (bool zoom : {true, false}) {
+        label.scale_by_zoom = zoom;
+        label.transform().set_local_scale({1, 1, 1});
+        world.run_frames(2);
+        const int at_rest = bright_pixels(*display->last_frame(), whole);
+        const int renders = cache.renders();
+        for (float s : {1.35f, 1.3f, 1.2f, 1.1f}) {
+            label.transform().set_local_scale({s, s, 1});
+            world.run_frames(1);
+        }
+        label.transform().set_local_scale({1.35f, 1.35f, 1});
+        world.run_frames(1);
+        const int popped = bright_pixels(*display->last_frame(), whole);
+        if (zoom) {
+            EXPECT_EQ(cache.renders(), renders) << "the pop rendered the text again";
+        } else {
+            EXPECT_GE(cache.renders(), renders + 3) << "each size its own rendering";
+        }
+        EXPECT_GT(popped, at_rest * 3 / 2) << (zoom ? "zoomed" : "resized") << " text not larger";
+    }
+}
+
 TEST_F(DrawnUiWorld, TheUiFollowsTheWindowSize) {
     auto& o = world.create_object("Probe");
     (void)o;

@@ -151,20 +151,21 @@ void Painter::draw_triangles(std::span<const Vertex2D> vertices,
 
 void Painter::draw_text(std::string_view text, Rect area, const TextLook& look) {
     if (text.empty() || look.color.a <= 0) return;
-    int wrap = look.wrap ? std::max(1, static_cast<int>(std::ceil(area.width))) : 0;
+    const float zoom = look.zoom > 0 ? look.zoom : 1.0f;
+    int wrap = look.wrap ? std::max(1, static_cast<int>(std::ceil(area.width / zoom))) : 0;
     const RenderedText& t = text_->get(text, look.pixel_size, look.bold, wrap, look.alignment);
     if (!t.texture) return;
     SDL_Texture* texture = t.texture.get();
     int a = static_cast<int>(look.alignment);
     int column = a % 3, row = a / 3;
-    float x = area.x + (area.width - t.width) * 0.5f * column;
-    float y = area.y + (area.height - t.height) * 0.5f * row;
+    const float width = t.width * zoom, height = t.height * zoom;
+    float x = area.x + (area.width - width) * 0.5f * column;
+    float y = area.y + (area.height - height) * 0.5f * row;
     SDL_Color c = sdl_color(look.color);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    // Whole pixels keep the glyphs crisp (an unscaled copy).
-    SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(t.width),
-                  static_cast<float>(t.height)};
+    // Whole pixels keep the glyphs crisp (an unscaled copy, unless zoomed).
+    SDL_FRect dst{std::round(x), std::round(y), width, height};
     SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
     ++stats_.texts;
 }
