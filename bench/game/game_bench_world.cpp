@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/platform_services.h"
 #include "content/game_content.h"
+#include "harness/allocation_counter.h"
 #include "platform/anim/animation_service.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics.h"
@@ -54,10 +55,10 @@ void GameBenchWorld::enter_scene(std::string_view name, int frames) {
 }
 
 FramePhases GameBenchWorld::step() {
-    const std::size_t before = allocations_so_far();
+    const std::uint64_t before = harness::allocations_so_far();
     world_->step(1.0f / 60);
     FramePhases f;
-    f.allocations = allocations_so_far() - before;
+    f.allocations = static_cast<std::size_t>(harness::allocations_so_far() - before);
     const engine::FrameProfile& p = world_->last_frame_profile();
     constexpr double kMicro = 1e6;
     f.total = p.total * kMicro;

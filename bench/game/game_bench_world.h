@@ -49,9 +49,6 @@ class GameBenchWorld {
     std::unique_ptr<engine::World> world_;
 };
 
-// Operator new calls since the program started (the bench counts them).
-std::size_t allocations_so_far();
-
 // The q-th quantile (0..1) of the values.
 double quantile(std::vector<double> values, double q);
 

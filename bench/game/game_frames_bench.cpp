@@ -16,7 +16,6 @@
 // frame of fighting.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -24,13 +23,12 @@
 #include <vector>
 
 #include "boot/loading_text.h"
-#include "combat/enemies/enemy_manager.h"
-#include "combat/units/health_system.h"
 #include "content/game_content.h"
+#include "combat/enemies/enemy_manager.h"
 #include "content/scenes/arena_scene.h"
 #include "content/ui/loading_panel.h"
-#include "content/units/enemy_templates.h"
 #include "game_bench_world.h"
+#include "harness/scripted_fight.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/render/display.h"
@@ -40,75 +38,9 @@ namespace {
 
 using bench_game::FramePhases;
 using bench_game::GameBenchWorld;
-using engine::Key;
-using engine::Vec3;
 
 constexpr int kWarmUpFrames = 120;
-
-// The player, through the keyboard the game reads: every 90 frames a short
-// push towards the nearest enemy (to face it), and a punch every 9 frames.
-class FightDriver {
-  public:
-    explicit FightDriver(engine::World& world) : world_(world) {
-        if (engine::GameObject* p = world.find_with_tag("Player")) player_ = p;
-    }
-
-    void drive() {
-        engine::Input* input = world_.service<engine::Input>();
-        engine::GameObject* player = player_.get();
-        if (!input || !player) return;
-        engine::ScriptedInput& keys = input->script();
-        ++frame_;
-        const int phase = frame_ % 90;
-        if (phase == 0) {
-            held_ = towards_nearest_enemy(player->transform().position());
-            if (held_ != Key::Unknown) keys.press(held_);
-        } else if (phase == 6 && held_ != Key::Unknown) {
-            keys.release(held_);
-            held_ = Key::Unknown;
-        }
-        if (frame_ % 9 == 0) keys.tap(Key::Z);
-    }
-
-  private:
-    // Screen-left is world +x: an enemy at larger x is reached with Left.
-    static Key towards_nearest_enemy(Vec3 me) {
-        float nearest = 1e9f, side = 0;
-        for (const auto& e : kravok::EnemyManager::activeEnemies) {
-            if (!e) continue;
-            const float dx = e->transform().position().x - me.x;
-            if (std::fabs(dx) < nearest) {
-                nearest = std::fabs(dx);
-                side = dx;
-            }
-        }
-        if (side == 0) return Key::Unknown;
-        return side > 0 ? Key::Left : Key::Right;
-    }
-
-    engine::World& world_;
-    engine::Ref<engine::GameObject> player_;
-    Key held_ = Key::Unknown;
-    int frame_ = 0;
-};
-
-void make_invulnerable(engine::GameObject* o) {
-    if (!o) return;
-    if (auto* h = o->get_component<kravok::HealthSystem>()) h->invulnerable = true;
-}
-
-// Enemies of the three shipped kinds on both sides of the fighter, across
-// the stage's depth, all in the camera's view.
-void add_enemies(engine::World& world, int count) {
-    const std::string_view kinds[] = {content::kEnemyBrawler, content::kEnemyKicker,
-                                      content::kEnemyHeavy};
-    for (int i = 0; i < count; ++i) {
-        const float side = i % 2 ? 1.0f : -1.0f;
-        const Vec3 at{side * (2.5f + 0.35f * static_cast<float>(i / 2 % 12)), 0,
-                      -1.8f + 0.9f * static_cast<float>(i % 5)};
-        make_invulnerable(world.instantiate(kinds[i % 3], at, engine::Quat::identity()));
-    }
-}
+constexpr int kDriverPushFrames = 6;
 
 void take_screenshot(GameBenchWorld& game, const std::string& name) {
     const char* folder = std::getenv("KRAVOK_BENCH_SCREENSHOTS");
@@ -161,9 +93,10 @@ void BM_ArenaFight(benchmark::State& state) {
         GameBenchWorld game(drawn);
         game.enter_scene(content::kArenaScene);
         engine::World& world = game.world();
-        make_invulnerable(world.find_with_tag("Player"));
-        add_enemies(world, extra);
-        FightDriver driver(world);
+        harness::make_invulnerable(world.find_with_tag("Player"));
+        harness::add_enemies(world, extra);
+        // Short pushes: he turns to face the nearest enemy.
+        harness::FightDriver driver(world, kDriverPushFrames);
         for (int i = 0; i < kWarmUpFrames; ++i) {
             driver.drive();
             game.step();

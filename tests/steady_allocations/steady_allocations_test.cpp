@@ -19,14 +19,12 @@
 #include <utility>
 #include <vector>
 
-#include "allocation_counter.h"
 #include "app/command_line.h"
 #include "app/platform_services.h"
-#include "combat/enemies/enemy_manager.h"
-#include "combat/units/health_system.h"
 #include "content/game_content.h"
 #include "content/scenes/arena_scene.h"
-#include "content/units/enemy_templates.h"
+#include "harness/allocation_counter.h"
+#include "harness/scripted_fight.h"
 #include "platform/input/input.h"
 #include "platform/prefs/temp_folder.h"
 #include "platform/render/display.h"
@@ -49,6 +47,7 @@ constexpr int kWarmUpFrames = 400;
 // walk in.
 constexpr int kFightWarmUpFrames = 900;
 constexpr int kCountedFrames = 300;
+constexpr int kStrikerPushFrames = 24;
 
 // The program's own services as `kravok --headless --offline` installs
 // them, every frame drawn (none kept: keeping is a test's copy, not the
@@ -80,64 +79,6 @@ class GameWorld {
     testing_support::TempFolder folder_;  // outlives the world and its store
     std::unique_ptr<TestWorld> world_;
 };
-
-void make_invulnerable(engine::GameObject* o) {
-    if (!o) return;
-    if (auto* h = o->get_component<kravok::HealthSystem>()) h->invulnerable = true;
-}
-
-// The fighter through the keyboard: a punch every 9 frames, and every 90
-// frames a walk of 0.4 s towards the nearest enemy, so he reaches and
-// faces it (the enemies around him keep their distance).
-class Striker {
-  public:
-    explicit Striker(GameWorld& app) : app_(app) {}
-
-    void drive(int frame) {
-        engine::GameObject* player = app_.world().find_with_tag("Player");
-        if (!player) return;
-        engine::ScriptedInput& keys = app_.script();
-        if (frame % 90 == 0) {
-            held_ = towards_nearest_enemy(player->transform().position().x);
-            if (held_ != Key::Unknown) keys.press(held_);
-        } else if (frame % 90 == 24 && held_ != Key::Unknown) {
-            keys.release(held_);
-            held_ = Key::Unknown;
-        }
-        if (frame % 9 == 0) keys.tap(Key::Z);
-    }
-
-  private:
-    // Screen-left is world +x.
-    static Key towards_nearest_enemy(float x) {
-        float nearest = 1e9f, side = 0;
-        for (const auto& e : kravok::EnemyManager::activeEnemies) {
-            if (!e) continue;
-            const float dx = e->transform().position().x - x;
-            if (std::fabs(dx) < nearest) {
-                nearest = std::fabs(dx);
-                side = dx;
-            }
-        }
-        if (side == 0) return Key::Unknown;
-        return side > 0 ? Key::Left : Key::Right;
-    }
-
-    GameWorld& app_;
-    Key held_ = Key::Unknown;
-};
-
-// Enemies of the three shipped kinds on both sides of the fighter.
-void add_enemies(engine::World& world, int count) {
-    const std::string_view kinds[] = {content::kEnemyBrawler, content::kEnemyKicker,
-                                      content::kEnemyHeavy};
-    for (int i = 0; i < count; ++i) {
-        const float side = i % 2 ? 1.0f : -1.0f;
-        const engine::Vec3 at{side * (2.5f + 0.35f * static_cast<float>(i / 2 % 12)), 0,
-                              -1.8f + 0.9f * static_cast<float>(i % 5)};
-        make_invulnerable(world.instantiate(kinds[i % 3], at, engine::Quat::identity()));
-    }
-}
 
 // The texts on screen and their scale, to tell the frames that show a new
 // one. The text cache draws and keeps each text at each size it has not
@@ -192,14 +133,15 @@ TEST_P(SteadyAllocations, TestNoAllocationInSteadyFrames) {
         }
         ASSERT_GT(app.world().time().time_scale(), 0);
     }
-    make_invulnerable(app.world().find_with_tag("Player"));
-    add_enemies(app.world(), c.extra_enemies);
+    harness::make_invulnerable(app.world().find_with_tag("Player"));
+    harness::add_enemies(app.world(), c.extra_enemies);
 
-    Striker striker(app);
+    // Pushes of 0.4 s: he walks up to the nearest enemy and faces it.
+    harness::FightDriver striker(app.world(), kStrikerPushFrames);
     int frame = 0;
     const int warm_up = c.scene == kravok::scene::main_menu ? kWarmUpFrames : kFightWarmUpFrames;
     for (; frame < warm_up; ++frame) {
-        if (c.striking) striker.drive(frame);
+        if (c.striking) striker.drive();
         app.world().run_frames(1);
     }
     g_counting_frames = true;
@@ -208,10 +150,10 @@ TEST_P(SteadyAllocations, TestNoAllocationInSteadyFrames) {
     std::ostringstream frames_that_allocated;
     TextsShown texts(app.world());
     for (int counted = 0; counted < kCountedFrames; ++counted, ++frame) {
-        if (c.striking) striker.drive(frame);
-        const std::uint64_t before = steady_allocations::allocations_so_far();
+        if (c.striking) striker.drive();
+        const std::uint64_t before = harness::allocations_so_far();
         app.world().run_frames(1);
-        const std::uint64_t made = steady_allocations::allocations_so_far() - before;
+        const std::uint64_t made = harness::allocations_so_far() - before;
         // Read after the count: the test's own copies are not the frame's.
         if (texts.changed(app.world())) continue;
         ++steady;
@@ -236,9 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
 int* volatile g_kept = nullptr;  // escapes, so the compiler keeps the allocation
 
 TEST(AllocationCounter, CountsAnAllocation) {
-    const std::uint64_t before = steady_allocations::allocations_so_far();
+    const std::uint64_t before = harness::allocations_so_far();
     g_kept = new int(7);
-    EXPECT_GT(steady_allocations::allocations_so_far(), before);
+    EXPECT_GT(harness::allocations_so_far(), before);
     delete g_kept;
 }
 

@@ -1,4 +1,4 @@
-#include "allocation_counter.h"
+#include "harness/allocation_counter.h"
 
 #include <cstdlib>
 #include <new>
@@ -60,6 +60,6 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
     std::free(p);
 }
 
-std::uint64_t steady_allocations::allocations_so_far() {
+std::uint64_t harness::allocations_so_far() {
     return g_allocations;
 }
