@@ -32,12 +32,25 @@ int greenness(const engine::Picture& frame, float x, float y) {
     return static_cast<int>(255 * (c.g - std::max(c.r, c.b)));
 }
 
+// The shipped main menu, every frame drawn as a player sees it.
+void show_main_menu(testing_support::AppWorld& app) {
+    app.draw_every_frame();
+    app.load("main_menu");
+    app.world().run_frames(5);
+}
+
+// The menu's store, opened over it and drawn.
+kravok::store1* open_the_store(testing_support::AppWorld& app) {
+    auto* store = app.world().find("store")->get_component<kravok::store1>();
+    store->open_store();
+    app.world().run_frames(2);
+    return store;
+}
+
 TEST(StoreLook, ThePromptForTooFewCoinsKeepsTheStoreInViewBehindIt) {
     testing_support::AppWorld app;
-    app.draw_every_frame();
+    show_main_menu(app);
     testing_support::TestWorld& world = app.world();
-    app.load("main_menu");
-    world.run_frames(5);
     engine::PreferencesStore::of(world).set_int(pref::total_coins, 10);
     engine::GameObject* items = world.find("ITEMS Button");
     ASSERT_NE(items, nullptr);
@@ -74,10 +87,8 @@ TEST(StoreLook, ThePromptForTooFewCoinsKeepsTheStoreInViewBehindIt) {
 // the rows say how many the player has.
 TEST(StoreLook, TheRingFollowsTheTilesTheBalanceHasItsCoinAndAPurchaseIsTold) {
     testing_support::AppWorld app(640, 360);
-    app.draw_every_frame();
+    show_main_menu(app);
     testing_support::TestWorld& world = app.world();
-    app.load("main_menu");
-    world.run_frames(5);
     engine::PreferencesStore::of(world).set_int(pref::total_coins, 5000);
     engine::PreferencesStore::of(world).set_int(pref::medic_pack_count, 3);
     world.find("ITEMS Button")->get_component<engine::Button>()->click();
@@ -123,14 +134,10 @@ TEST(StoreLook, TheRingFollowsTheTilesTheBalanceHasItsCoinAndAPurchaseIsTold) {
 // selection's prices do; pressed anyway it answers why it buys nothing.
 TEST(StoreLook, DealsTheCoinsDoNotCoverLookIt) {
     testing_support::AppWorld app;
-    app.draw_every_frame();
+    show_main_menu(app);
     testing_support::TestWorld& world = app.world();
-    app.load("main_menu");
-    world.run_frames(5);
     engine::PreferencesStore::of(world).set_int(pref::total_coins, 600);
-    auto* store = world.find("store")->get_component<kravok::store1>();
-    store->open_store();
-    world.run_frames(2);
+    auto* store = open_the_store(app);
     // A clear spot at the left of each medic tile (1280 x 800 of the store
     // over the whole window).
     auto tile_green = [&](int deal) {
@@ -152,14 +159,10 @@ TEST(StoreLook, DealsTheCoinsDoNotCoverLookIt) {
 // name kept the height's scale and ran on under its "YOU HAVE n".
 TEST(StoreLook, ARowsNameEndsBeforeItsCountOnANarrowWindow) {
     testing_support::AppWorld app(800, 600);
-    app.draw_every_frame();
+    show_main_menu(app);
     testing_support::TestWorld& world = app.world();
-    app.load("main_menu");
-    world.run_frames(5);
     engine::PreferencesStore::of(world).set_int(pref::air_strike_count, 2);
-    auto* store = world.find("store")->get_component<kravok::store1>();
-    store->open_store();
-    world.run_frames(2);
+    auto* store = open_the_store(app);
     const engine::Picture& frame = *app.last_frame();
     const float to_x = 800.0f / 1280, to_y = 600.0f / 800;
     auto white = [](engine::Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
@@ -187,13 +190,8 @@ TEST(StoreLook, TheBalanceCoinIsRoundOnAWindowOfAnyShape) {
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 600}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         testing_support::AppWorld app(width, height);
-        app.draw_every_frame();
-        testing_support::TestWorld& world = app.world();
-        app.load("main_menu");
-        world.run_frames(5);
-        auto* store = world.find("store")->get_component<kravok::store1>();
-        store->open_store();
-        world.run_frames(2);
+        show_main_menu(app);
+        auto* store = open_the_store(app);
         const engine::Picture& frame = *app.last_frame();
         const float to_x = static_cast<float>(width) / 1280;
         const float to_y = static_cast<float>(height) / 800;
@@ -236,9 +234,7 @@ TEST(StoreLook, TooFewCoinsGetsTheSameAnswerInTheStoreAsInFighterSelection) {
         popup_words.push_back(t->text());
 
     engine::PreferencesStore::of(world).set_int(pref::total_coins, 10);
-    auto* store = world.find("store")->get_component<kravok::store1>();
-    store->open_store();
-    world.run_frames(2);
+    auto* store = open_the_store(app);
     store->buy_medic_pack(1, 500);
     world.run_frames(2);
     ASSERT_TRUE(store->show_not_enough_propmt);
