@@ -6,18 +6,16 @@
 // drawn through the offscreen display, as a player sees them. After a
 // warm-up (pools and buffers grow to what the fight needs) the frames are
 // counted, not timed: each allocation there is a frame's cost a long
-// fight pays again and again.
+// fight pays again and again. Every frame counts, also those in which a
+// text changes (the level's clock each second, the combo count at each
+// blow, the menu's house tiles' names).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "app/command_line.h"
 #include "app/platform_services.h"
@@ -28,7 +26,6 @@
 #include "platform/input/input.h"
 #include "platform/prefs/temp_folder.h"
 #include "platform/render/display.h"
-#include "platform/ui/text.h"
 #include "progress/scene_names.h"
 #include "support/test_world.h"
 
@@ -53,8 +50,7 @@ constexpr int kStrikerPushFrames = 24;
 // them, every frame drawn (none kept: keeping is a test's copy, not the
 // game's). Offline, as the benchmarks run: the menu's house tiles, which
 // need the network, turn every 3 s and the text cache lets a name go
-// after 2 s, so each turn draws its name again (see the notes of the
-// text cache's owner).
+// after 2 s, so each turn draws its name again.
 class GameWorld {
   public:
     GameWorld() {
@@ -78,30 +74,6 @@ class GameWorld {
   private:
     testing_support::TempFolder folder_;  // outlives the world and its store
     std::unique_ptr<TestWorld> world_;
-};
-
-// The texts on screen and their scale, to tell the frames that show a new
-// one. The text cache draws and keeps each text at each size it has not
-// drawn in the last 2 s (the level's clock every second; the combo
-// counter at each blow, growing and shrinking back over a few frames):
-// such a frame shows something new and is not a steady one.
-class TextsShown {
-  public:
-    explicit TextsShown(engine::World& world) { changed(world); }
-
-    bool changed(engine::World& world) {
-        std::vector<std::pair<std::string, float>> now;
-        for (engine::Text* t : world.components_of<engine::Text>()) {
-            if (t->is_active_and_enabled())
-                now.emplace_back(t->text(), t->transform().lossy_scale().y);
-        }
-        const bool differs = now != shown_;
-        shown_ = std::move(now);
-        return differs;
-    }
-
-  private:
-    std::vector<std::pair<std::string, float>> shown_;
 };
 
 struct SteadyScene {
@@ -145,25 +117,19 @@ TEST_P(SteadyAllocations, TestNoAllocationInSteadyFrames) {
         app.world().run_frames(1);
     }
     g_counting_frames = true;
-    int steady = 0;
     std::uint64_t total = 0;
     std::ostringstream frames_that_allocated;
-    TextsShown texts(app.world());
     for (int counted = 0; counted < kCountedFrames; ++counted, ++frame) {
         if (c.striking) striker.drive();
         const std::uint64_t before = harness::allocations_so_far();
         app.world().run_frames(1);
         const std::uint64_t made = harness::allocations_so_far() - before;
-        // Read after the count: the test's own copies are not the frame's.
-        if (texts.changed(app.world())) continue;
-        ++steady;
         if (made > 0 && total < 40) frames_that_allocated << " frame " << frame << ": " << made;
         total += made;
     }
     g_counting_frames = false;
-    EXPECT_GT(steady, kCountedFrames / 2) << "too few steady frames to tell";
-    EXPECT_EQ(total, 0u) << "allocations in " << steady
-                         << " steady frames:" << frames_that_allocated.str();
+    EXPECT_EQ(total, 0u) << "allocations in " << kCountedFrames
+                         << " frames:" << frames_that_allocated.str();
     EXPECT_EQ(app.world().scenes().active_name(), c.scene) << "the scene must still be on";
 }
 

@@ -14,6 +14,13 @@ namespace {
 // Longer strings are cut: no label of the game is near this, and a stray
 // download shown as text must not make a texture wider than any screen.
 constexpr std::size_t kMaxTextBytes = 4096;
+// A new entry's key holds this much at least, so a spare taken by a longer
+// text (a count of hits, a name) need not grow it. The keys of the game's
+// changing texts are shorter.
+constexpr std::size_t kKeyRoom = 48;
+// Buckets for this many texts up front: a screen of the game shows far
+// fewer, so the table never grows while a scene plays.
+constexpr std::size_t kExpectedTexts = 256;
 
 int horizontal_align(TextAnchor a) {
     switch (a) {
@@ -34,6 +41,8 @@ int horizontal_align(TextAnchor a) {
 
 TextCache::TextCache(SDL_Renderer* renderer, Options options)
     : renderer_(renderer), options_(std::move(options)) {
+    entries_.reserve(kExpectedTexts);
+    spares_.reserve(kExpectedTexts);
     if (!ttf_.ok()) log_error(std::string("text cannot be drawn: ") + TTF_GetError());
 }
 
@@ -62,14 +71,14 @@ TTF_Font* TextCache::font(int pixel_size, bool bold) {
     return fonts_.emplace(key, std::move(f)).first->second.get();
 }
 
-RenderedText TextCache::render(const std::string& text, int pixel_size, bool bold, int wrap_width,
+RenderedText TextCache::render(const char* text, int pixel_size, bool bold, int wrap_width,
                                TextAnchor alignment) {
     RenderedText out;
-    if (text.empty() || !fonts_available()) return out;
+    if (!*text || !fonts_available()) return out;
     TTF_Font* f = font(pixel_size, bold);
     if (!f) return out;
     TTF_SetFontWrappedAlign(f, horizontal_align(alignment));
-    sdl::SurfacePtr s(TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
+    sdl::SurfacePtr s(TTF_RenderUTF8_Blended_Wrapped(f, text, SDL_Color{255, 255, 255, 255},
                                                      static_cast<Uint32>(std::max(wrap_width, 0))));
     ++renders_;
     if (!s) return out;  // only blank text, or text no font can show
@@ -95,24 +104,46 @@ const RenderedText& TextCache::get(std::string_view text, int pixel_size, bool b
     key += std::to_string(wrap_width);
     key += static_cast<char>('0' + align);
     key += '|';
+    const std::size_t text_start = key.size();
     key += text;
     auto it = entries_.find(key);
     if (it == entries_.end()) {
-        Entry e;
-        e.rendered = render(std::string(text), pixel_size, bold, wrap_width, alignment);
-        it = entries_.emplace(key, std::move(e)).first;
+        it = add_entry();
+        it->second.rendered =
+            render(it->first.c_str() + text_start, pixel_size, bold, wrap_width, alignment);
     }
     it->second.last_used = frame_;
     return it->second.rendered;
 }
 
+// The entry for key_, in a spare when there is one.
+TextCache::Entries::iterator TextCache::add_entry() {
+    if (spares_.empty()) {
+        std::string key;
+        key.reserve(std::max(kKeyRoom, key_.size()));
+        key = key_;
+        return entries_.emplace(std::move(key), Entry{}).first;
+    }
+    Entries::node_type node = std::move(spares_.back());
+    spares_.pop_back();
+    node.key() = key_;  // within the storage it kept, unless this text is longer
+    node.mapped() = Entry{};
+    return entries_.insert(std::move(node)).position;
+}
+
 void TextCache::end_frame() {
     ++frame_;
     if (frame_ % 30 != 0) return;
-    std::erase_if(entries_, [&](const auto& kv) {
-        const Entry& e = kv.second;
-        return frame_ - e.last_used > static_cast<std::uint64_t>(options_.keep_frames);
-    });
+    const auto keep = static_cast<std::uint64_t>(options_.keep_frames);
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.last_used <= keep) {
+            ++it;
+            continue;
+        }
+        Entries::node_type node = entries_.extract(it++);
+        node.mapped().rendered = {};  // the texture goes now; the node waits for a new text
+        spares_.push_back(std::move(node));
+    }
 }
 
 }  // namespace engine

@@ -2,13 +2,18 @@
 // Text rendered with SDL_ttf into textures, kept while it is drawn: a label
 // is rendered once and then only copied, until its string, size, weight or
 // wrap width changes. Glyphs are rendered white and tinted at draw time, so
-// a colour change (a blinking or colour-cycling label) costs nothing.
+// a colour change (a blinking or colour-cycling label) costs nothing. The
+// entries of texts no longer drawn are kept as spares and take the next new
+// texts (a clock's second, a combo's count), so once the cache has held as
+// many texts as the screen shows at most, a changing text allocates nothing
+// of ours.
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/internal/sdl_owned.h"
 #include "platform/render/text_look.h"
@@ -41,8 +46,8 @@ class TextCache {
                             TextAnchor alignment);
     void end_frame();
 
-    int renders() const { return renders_; }  // texts rendered so far (cache misses)
-    std::size_t size() const { return entries_.size(); }
+    int renders() const { return renders_; }              // texts rendered so far (cache misses)
+    std::size_t size() const { return entries_.size(); }  // texts kept, spares not counted
     bool fonts_available();
 
   private:
@@ -50,9 +55,12 @@ class TextCache {
         RenderedText rendered;
         std::uint64_t last_used = 0;
     };
+    using Entries = std::unordered_map<std::string, Entry>;
     _TTF_Font* font(int pixel_size, bool bold);
-    RenderedText render(const std::string& text, int pixel_size, bool bold, int wrap_width,
+    // `text` ends with a NUL (SDL_ttf reads C strings).
+    RenderedText render(const char* text, int pixel_size, bool bold, int wrap_width,
                         TextAnchor alignment);
+    Entries::iterator add_entry();
 
     SDL_Renderer* renderer_;
     Options options_;
@@ -61,7 +69,9 @@ class TextCache {
     bool reported_missing_ = false;
     // Before the fonts and textures, so SDL_ttf stops after they are gone.
     sdl::FontLibrary ttf_;
-    std::unordered_map<std::string, Entry> entries_;
+    Entries entries_;
+    // Entries let go, their key's storage kept for the next new text.
+    std::vector<Entries::node_type> spares_;
     std::string key_;  // get()'s lookup key, reused
     std::unordered_map<int, sdl::FontPtr> fonts_;
     std::uint64_t frame_ = 1;
