@@ -7,6 +7,11 @@
 #include "combat/units/unit_animator.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/render/drawn_bounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace kravok {
 
@@ -50,14 +55,49 @@ void waving_anim::update() {
     if (!camera) return;
     const float dt = world().time().delta_time();
     camera->field_of_view = engine::lerp(camera->field_of_view, kZoomTowards, dt);
+    const engine::GameObject* model = chil_obj.get();
+    const std::optional<engine::Bounds> figure =
+        engine::drawn_bounds(model ? *model : game_object(), renderers_);
     // The follow camera looks down past the fighter's feet; closing in, it
     // tips up to the fighter.
     engine::Transform& eye = camera->transform();
-    const engine::Vec3 chest = transform().position() + engine::Vec3{0, kAimHeight, 0};
-    const engine::Quat at_fighter = engine::Quat::look_rotation(chest - eye.position());
+    const engine::Vec3 aim =
+        figure ? figure->center : transform().position() + engine::Vec3{0, kAimHeight, 0};
+    const engine::Quat at_fighter = engine::Quat::look_rotation(aim - eye.position());
     eye.set_rotation(engine::slerp(eye.rotation(), at_fighter, kAimRate * dt));
+    if (figure) keep_in_frame(*camera, *figure);
     // Easing toward 9 never lands on exactly 10; stop once it is that narrow.
     if (camera->field_of_view <= kZoomStopsAt) win = false;
+}
+
+void waving_anim::keep_in_frame(engine::Camera& camera, const engine::Bounds& figure) {
+    engine::Transform& eye = camera.transform();
+    const float half_view = std::tan(camera.field_of_view * engine::kDegToRad * 0.5f) * kFrameFill;
+    const float tall = half_view;
+    const float wide = half_view * camera.aspect();
+    // How much nearer than it should be the worst corner of the box is.
+    float short_by = 0;
+    const engine::Vec3 from = eye.position();
+    for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vec3 e = figure.extents;
+        const engine::Vec3 p =
+            figure.center +
+            engine::Vec3{corner & 1 ? e.x : -e.x, corner & 2 ? e.y : -e.y, corner & 4 ? e.z : -e.z};
+        const engine::Vec3 d = p - from;
+        const float needed = std::max(std::abs(engine::dot(d, eye.up())) / tall,
+                                      std::abs(engine::dot(d, eye.right())) / wide);
+        short_by = std::max(short_by, needed - engine::dot(d, eye.forward()));
+    }
+    if (short_by <= 0) return;
+    const engine::Vec3 back = eye.forward() * -short_by;
+    // The follow rig re-places itself every frame: the offset keeps the
+    // step, and moving the rig now shows it this frame whichever runs first.
+    if (auto* follow = eye.game_object().get_component_in_parent<CameraFollow>()) {
+        follow->AdditionalOffset = follow->AdditionalOffset + back;
+        follow->transform().translate(back);
+    } else {
+        eye.translate(back);
+    }
 }
 
 }  // namespace kravok

@@ -2,9 +2,19 @@
 // The fighter's victory, on each fighter template: when the level is won
 // ("game_end") the victory music plays, the fighter stops (movement,
 // combat and health off, body kinematic), takes its win pose facing the
-// camera, and the main camera slowly zooms in on it.
+// camera, and the main camera slowly zooms in on it. The narrowing view
+// would cut the raised hands and the head off at the end, so the camera
+// backs off along its line of sight as far as the whole figure needs.
+
+#include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/core/math/bounds.h"
+
+namespace engine {
+class Camera;
+class Renderer;
+}  // namespace engine
 
 namespace kravok {
 
@@ -13,10 +23,14 @@ class waving_anim : public engine::Component {
     // The field of view the zoom eases toward, and where it stops.
     static constexpr float kZoomTowards = 9;
     static constexpr float kZoomStopsAt = 10;
-    // The zoom aims at this height over the fighter's feet, turning this
-    // share of the way a second.
+    // The zoom aims at the middle of the drawn figure (at this height over
+    // the feet when nothing is drawn), turning this share of the way a
+    // second.
     static constexpr float kAimHeight = 1.0f;
     static constexpr float kAimRate = 4.0f;
+    // The figure's box spans at most this share of the view's height (and
+    // width): the pose stays whole, with a little ground and sky round it.
+    static constexpr float kFrameFill = 0.8f;
     // Camera limits wide enough to be none.
     static constexpr float kUnlimited = 1e6f;
 
@@ -32,6 +46,12 @@ class waving_anim : public engine::Component {
 
   private:
     void face_camera_rig();
+    // Moves the camera (its follow rig, when there is one) back along its
+    // view until the box fits; never forward, so a waving arm does not make
+    // the view bob.
+    void keep_in_frame(engine::Camera& camera, const engine::Bounds& figure);
+
+    std::vector<engine::Renderer*> renderers_;
 };
 
 }  // namespace kravok
