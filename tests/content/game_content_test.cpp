@@ -71,7 +71,8 @@ TEST(GameButtons, EachPressOfEitherKindIsHeardAsOneClick) {
     kravok::store1& store = *uses->store;
     // The store's first medic-pack deal, in the window.
     const engine::Rect deal = store.medi_pack_screen_btnR[0];
-    const engine::Mat4 to_window = engine::Gui::of(world)->scale_to({1280, 800});
+    const engine::Mat4 to_window =
+        engine::Gui::of(world)->fit_to({store.native_width, store.native_height});
     const engine::Vec3 deal_at =
         to_window.transform_point({deal.x + deal.width / 2, deal.y + deal.height / 2, 0});
 

@@ -16,28 +16,18 @@ using engine::Color;
 using engine::GuiStyle;
 using engine::Rect;
 
+// The store is laid out in the menu's canvas units (1280 x 720, y down).
 constexpr int kStoreDealWidth = 280;
-constexpr int kStoreDealHeight = 190;
-constexpr engine::Vec2 kStoreCentre{640, 400};
-// The store is laid out at 1280 x 800 and the menu's canvas at 1280 x 720,
-// both over the whole window: a canvas unit up and down is this many of
-// the store's. What the store shares with the canvas (the not-enough-coins
-// answer) is given in canvas units and brought over by it.
-constexpr float kCanvasToStoreY = 800.0f / 720.0f;
+constexpr int kStoreDealHeight = 171;
+constexpr engine::Vec2 kStoreCentre{640, 360};
 // The focus ring's width, in the pictures' pixels.
 constexpr int kStoreRingWidth = 5;
 
 // A rectangle given as the canvas gives it (centre from the screen's
-// centre, y up) in the store's units.
+// centre, y up) as the store gives it (top left, y down).
 Rect store_rect_from_canvas(engine::Vec2 centre, engine::Vec2 size) {
-    const float w = size.x;
-    const float h = size.y * kCanvasToStoreY;
-    return {kStoreCentre.x + centre.x - w / 2, kStoreCentre.y - centre.y * kCanvasToStoreY - h / 2,
-            w, h};
-}
-
-int store_font_from_canvas(int size) {
-    return static_cast<int>(static_cast<float>(size) * kCanvasToStoreY + 0.5f);
+    return {kStoreCentre.x + centre.x - size.x / 2, kStoreCentre.y - centre.y - size.y / 2, size.x,
+            size.y};
 }
 
 // The keys' ring round a button drawn from a `width` x `height` panel with
@@ -68,7 +58,7 @@ GuiStyle store_picture_style(std::shared_ptr<const engine::Picture> picture, int
 
 void lay_out_store_deals(kravok::store1& st, const std::array<Deal, 3>& deals, float top,
                          engine::IconGlyph glyph, Color color, bool medic) {
-    auto look = panel_with_icon(kStoreDealWidth, kStoreDealHeight, color, glyph, 76, 0.45f);
+    auto look = panel_with_icon(kStoreDealWidth, kStoreDealHeight, color, glyph, 72, 0.45f);
     for (std::size_t i = 0; i < deals.size(); ++i) {
         const Rect r{140.0f + 360.0f * static_cast<float>(i), top, kStoreDealWidth,
                      kStoreDealHeight};
@@ -103,17 +93,16 @@ void lay_out_not_enough_coins(kravok::store1& st) {
     st.prompt_textR =
         store_rect_from_canvas({0, look::kBox.y / 2 - popup::kTitleFromTop},
                                {look::kBox.x - popup::kTitleInset, popup::kTitleHeight});
-    st.prompt_style = store_text_style(store_font_from_canvas(popup::kTitleFont),
-                                       menu::colors::gold, engine::TextAnchor::MiddleCenter);
+    st.prompt_style =
+        store_text_style(popup::kTitleFont, menu::colors::gold, engine::TextAnchor::MiddleCenter);
     st.prompt_hint = look::kHint;
     st.prompt_hintR = store_rect_from_canvas(look::kHintAt, look::kHintSize);
-    st.prompt_hint_style = store_text_style(store_font_from_canvas(look::kHintFont), Color::white(),
-                                            engine::TextAnchor::MiddleCenter, false);
+    st.prompt_hint_style =
+        store_text_style(look::kHintFont, Color::white(), engine::TextAnchor::MiddleCenter, false);
     st.ok_caption = look::kOk;
     const auto ok_w = static_cast<int>(look::kOkSize.x);
     const auto ok_h = static_cast<int>(look::kOkSize.y);
-    st.ok_btn = store_text_style(store_font_from_canvas(look::kOkFont), Color::white(),
-                                 engine::TextAnchor::MiddleCenter);
+    st.ok_btn = store_text_style(look::kOkFont, Color::white(), engine::TextAnchor::MiddleCenter);
     st.ok_btn.background =
         engine::make_rounded_panel(ok_w, ok_h, menu::kButtonCornerRadius, menu::colors::play,
                                    engine::button_look::lightened(menu::colors::play, 0.55f), 3);
@@ -125,35 +114,33 @@ void lay_out_not_enough_coins(kravok::store1& st) {
 
 void style_store_screen(kravok::store1& st, const ShopTuning& shop) {
     st.store_bg = engine::make_gradient_picture(64, 64, Color::hex(0x1d2430), Color::hex(0x0f1217));
-    st.captions = {{{40, 30, 600, 70}, "STORE"},
-                   {{140, 140, 1000, 40}, "MEDIC PACKS: full health in a fight"},
-                   {{140, 410, 1000, 40}, "AIR STRIKES: every enemy on screen down"}};
-    st.caption_style = store_text_style(30, Color::white(), engine::TextAnchor::MiddleLeft);
-    // The coin, then the balance, as on every other screen. The store
-    // draws the coin round on any window, from this height and right
-    // edge; this width is its width on a 1280 x 720 window.
+    st.captions = {{{40, 27, 600, 63}, "STORE"},
+                   {{140, 126, 1000, 36}, "MEDIC PACKS: full health in a fight"},
+                   {{140, 369, 1000, 36}, "AIR STRIKES: every enemy on screen down"}};
+    st.caption_style = store_text_style(27, Color::white(), engine::TextAnchor::MiddleLeft);
+    // The coin, then the balance, as on every other screen.
     st.balance_icon = engine::make_icon(engine::IconGlyph::Coin, 64, menu::colors::gold);
-    st.balance_iconR = {1040, 36, 62 / kCanvasToStoreY, 62};
-    st.total_coins_labelR = {1106, 30, 160, 74};
-    st.balance_style = store_text_style(46, menu::colors::gold, engine::TextAnchor::MiddleLeft);
-    st.medi_ownedR = {640, 140, 500, 40};
-    st.air_strike_ownedR = {640, 410, 500, 40};
-    st.owned_style = store_text_style(28, menu::colors::gold, engine::TextAnchor::MiddleRight);
-    st.bought_noticeR = {300, 690, 680, 80};
+    st.balance_iconR = {1040, 32, 56, 56};
+    st.total_coins_labelR = {1106, 27, 160, 67};
+    st.balance_style = store_text_style(41, menu::colors::gold, engine::TextAnchor::MiddleLeft);
+    st.medi_ownedR = {640, 126, 500, 36};
+    st.air_strike_ownedR = {640, 369, 500, 36};
+    st.owned_style = store_text_style(25, menu::colors::gold, engine::TextAnchor::MiddleRight);
+    st.bought_noticeR = {300, 621, 680, 72};
     st.bought_notice_style =
-        store_text_style(40, menu::colors::gold, engine::TextAnchor::MiddleCenter);
-    st.price_style = store_text_style(32, menu::colors::gold, engine::TextAnchor::LowerCenter);
-    st.deal_style = store_text_style(30, Color::white(), engine::TextAnchor::UpperCenter);
-    lay_out_store_deals(st, shop.medic_deals, 190, engine::IconGlyph::Medic, Color::hex(0x2f6b45),
+        store_text_style(36, menu::colors::gold, engine::TextAnchor::MiddleCenter);
+    st.price_style = store_text_style(29, menu::colors::gold, engine::TextAnchor::LowerCenter);
+    st.deal_style = store_text_style(27, Color::white(), engine::TextAnchor::UpperCenter);
+    lay_out_store_deals(st, shop.medic_deals, 171, engine::IconGlyph::Medic, Color::hex(0x2f6b45),
                         true);
-    lay_out_store_deals(st, shop.air_strike_deals, 460, engine::IconGlyph::Star,
+    lay_out_store_deals(st, shop.air_strike_deals, 414, engine::IconGlyph::Star,
                         Color::hex(0x30507a), false);
     st.play_btn = store_picture_style(
-        panel_with_icon(240, 90, menu::colors::play, engine::IconGlyph::Play, 60), 240, 90);
-    st.play_btnR = {1000, 680, 240, 90};
+        panel_with_icon(240, 81, menu::colors::play, engine::IconGlyph::Play, 56), 240, 81);
+    st.play_btnR = {1000, 612, 240, 81};
     st.back_btn = store_picture_style(
-        panel_with_icon(240, 90, menu::colors::quiet, engine::IconGlyph::Back, 60), 240, 90);
-    st.back_btnR = {40, 680, 240, 90};
+        panel_with_icon(240, 81, menu::colors::quiet, engine::IconGlyph::Back, 56), 240, 81);
+    st.back_btnR = {40, 612, 240, 81};
     lay_out_not_enough_coins(st);
 }
 

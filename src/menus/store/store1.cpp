@@ -16,18 +16,6 @@ void store_default_if_absent(engine::PreferencesStore& prefs, std::string_view k
     if (!prefs.has_key(key)) prefs.set_int(key, value);
 }
 
-// The store's layout is stretched to the window, so a round picture would
-// come out an oval on any window of another shape than the layout's: its
-// width is set from its height for the window in use, its right edge kept
-// (the balance stands there).
-engine::Rect store_round_on_screen(engine::Rect r, const engine::Gui& gui, engine::Vec2 layout) {
-    if (gui.screen_width() <= 0 || gui.screen_height() <= 0) return r;
-    const float x_scale = gui.screen_width() / layout.x;
-    const float y_scale = gui.screen_height() / layout.y;
-    const float width = r.height * y_scale / x_scale;
-    return {r.x + r.width - width, r.y, width, r.height};
-}
-
 }  // namespace
 
 void store1::awake() {
@@ -106,7 +94,8 @@ void store1::on_gui() {
     if (!is_store_selected) return;
     engine::Gui* gui = engine::Gui::of(world());
     if (!gui) return;
-    engine::Gui::MatrixScope scope(*gui, gui->scale_to({native_width, native_height}));
+    const engine::Vec2 layout{native_width, native_height};
+    engine::Gui::MatrixScope scope(*gui, gui->fit_to(layout));
     if (!called) {
         world().time().set_time_scale(0);
         called = true;
@@ -115,11 +104,9 @@ void store1::on_gui() {
     // pictures that cannot be pressed: the player sees the prompt belongs
     // to the store and that closing it goes back there.
     const bool pressable = !show_not_enough_propmt;
-    gui->picture(store_bgR, store_bg);
+    gui->picture(gui->window_in(layout), store_bg);
     for (const Caption& c : captions) gui->label(c.rect, c.text, caption_style);
-    if (balance_icon)
-        gui->picture(store_round_on_screen(balance_iconR, *gui, {native_width, native_height}),
-                     balance_icon);
+    if (balance_icon) gui->picture(balance_iconR, balance_icon);
     gui->label(total_coins_labelR, std::to_string(total_coins), balance_style);
     gui->label(medi_ownedR, owned_prefix + std::to_string(total_medi_pack), owned_style);
     gui->label(air_strike_ownedR, owned_prefix + std::to_string(total_air_strike_pack),
@@ -181,7 +168,7 @@ void store1::draw_deals(bool pressable) {
 }
 
 void store1::draw_prompt(engine::Gui& gui) {
-    gui.picture(not_coin_main_bgR, not_coin_main_bg);
+    gui.picture(gui.window_in({native_width, native_height}), not_coin_main_bg);
     gui.picture(not_coin_bgR, not_coin_bg);
     gui.label(prompt_textR, prompt_text, prompt_style);
     gui.label(prompt_hintR, prompt_hint, prompt_hint_style);

@@ -3,7 +3,9 @@
 // immediate-mode GUI while `is_store_selected` is set: the coin balance,
 // three medic-pack deals and three air-strike deals, play and back, and a
 // "not enough coins" prompt that blocks every deal until its OK. Every
-// rectangle is given in a 1280 x 800 reference and scaled to the window.
+// rectangle is given in a 1280 x 720 reference (the menus' canvas units),
+// drawn as large as the window holds it with its shape kept, centred; the
+// backdrop and the prompt's dimming reach the window's edges.
 //
 // The first time a store1 is drawn it freezes time (time scale 0); play and
 // back set it to 1 again, and later openings of the same store1 do not
@@ -38,7 +40,7 @@ class store1 : public engine::Component {
     static constexpr int kDeals = 3;
 
     float native_width = 1280;
-    float native_height = 800;
+    float native_height = 720;
     // The screen has frozen time once already.
     bool called = false;
     int total_coins = 0;
@@ -54,8 +56,8 @@ class store1 : public engine::Component {
     bool is_store_selected = false;
     bool is_game_play = false;
 
+    // Over the whole window.
     std::shared_ptr<const engine::Picture> store_bg;
-    engine::Rect store_bgR{0, 0, 1280, 800};
     // Words drawn over the background (the title, the rows' names).
     struct Caption {
         engine::Rect rect;
@@ -90,8 +92,8 @@ class store1 : public engine::Component {
     std::array<int, kDeals> air_strike_pack_deal{1, 3, 5};
     engine::GuiStyle back_btn;
     engine::Rect back_btnR;
+    // The prompt's dimming, over the whole window.
     std::shared_ptr<const engine::Picture> not_coin_main_bg;
-    engine::Rect not_coin_main_bgR{0, 0, 1280, 800};
     std::shared_ptr<const engine::Picture> not_coin_bg;
     engine::Rect not_coin_bgR;
     engine::GuiStyle ok_btn;

@@ -26,9 +26,24 @@ Gui* Gui::of(World& world) {
     return world.service<Gui>();
 }
 
-Mat4 Gui::scale_to(Vec2 reference) const {
-    if (reference.x <= 0 || reference.y <= 0) return Mat4::identity();
-    return scale_matrix(screen_.x / reference.x, screen_.y / reference.y);
+namespace {
+// Window pixels per reference unit when a layout of `reference` fits in it.
+float gui_fit_scale(Vec2 screen, Vec2 reference) {
+    if (reference.x <= 0 || reference.y <= 0) return 1;
+    return std::min(screen.x / reference.x, screen.y / reference.y);
+}
+}  // namespace
+
+Mat4 Gui::fit_to(Vec2 reference) const {
+    const float s = gui_fit_scale(screen_, reference);
+    const Vec2 margin = (screen_ - reference * s) * 0.5f;
+    return Mat4::trs({margin.x, margin.y, 0}, Quat::identity(), {s, s, 1});
+}
+
+Rect Gui::window_in(Vec2 reference) const {
+    const float s = gui_fit_scale(screen_, reference);
+    const Vec2 margin = (screen_ - reference * s) * 0.5f;
+    return {-margin.x / s, -margin.y / s, screen_.x / s, screen_.y / s};
 }
 
 void Gui::begin_gui(World& world) {

@@ -104,9 +104,13 @@ class Gui : public Service {
 
     const Mat4& matrix() const { return matrix_; }
     void set_matrix(const Mat4& m) { matrix_ = m; }
-    // The matrix that lays out a screen designed at `reference` size over
-    // the whole window.
-    Mat4 scale_to(Vec2 reference) const;
+    // The matrix that lays out a screen designed at `reference` size as
+    // large as the window holds it, its shape kept and centred: on a window
+    // of another shape bands of the window stay beside or above it.
+    Mat4 fit_to(Vec2 reference) const;
+    // The whole window in the units of fit_to(reference), for what must
+    // reach the window's edges (a backdrop).
+    Rect window_in(Vec2 reference) const;
     static Mat4 scale_matrix(float sx, float sy) {
         return Mat4::trs({}, Quat::identity(), {sx, sy, 1});
     }

@@ -32,6 +32,15 @@ int greenness(const engine::Picture& frame, float x, float y) {
     return static_cast<int>(255 * (c.g - std::max(c.r, c.b)));
 }
 
+// A point of the store's layout where the window shows it.
+engine::Vec2 store_on_window(testing_support::AppWorld& app, const kravok::store1& store, float x,
+                             float y) {
+    const engine::Vec3 p = engine::Gui::of(app.world())
+                               ->fit_to({store.native_width, store.native_height})
+                               .transform_point({x, y, 0});
+    return {p.x, p.y};
+}
+
 // The shipped main menu, every frame drawn as a player sees it.
 void show_main_menu(testing_support::AppWorld& app) {
     app.draw_every_frame();
@@ -60,8 +69,9 @@ TEST(StoreLook, ThePromptForTooFewCoinsKeepsTheStoreInViewBehindIt) {
     world.run_frames(3);
     auto* store = world.find("store")->get_component<kravok::store1>();
     ASSERT_TRUE(store->is_store_selected);
-    // A clear spot of the play button, right of and below the prompt's box.
-    constexpr float kPlayX = 1030.0f / 1280, kPlayY = 725.0f / 800;
+    // A clear spot of the play button, right of and below the prompt's box
+    // (the store fills a 16:9 window).
+    constexpr float kPlayX = 1030.0f / 1280, kPlayY = 652.0f / 720;
     ASSERT_NE(app.last_frame(), nullptr);
     ASSERT_GT(greenness(*app.last_frame(), kPlayX, kPlayY), 30) << "the store is not up";
 
@@ -99,9 +109,9 @@ TEST(StoreLook, TheRingFollowsTheTilesTheBalanceHasItsCoinAndAPurchaseIsTold) {
     ASSERT_TRUE(store->is_store_selected);
     ASSERT_EQ(world.service<engine::Gui>()->focused_button(), 2);  // the first medic deal
     const engine::Picture& frame = *app.last_frame();
-    // 1280 x 800 of the store on 640 x 360 of the window.
     auto at = [&](float x, float y) {
-        return frame.pixel(static_cast<int>(x / 2), static_cast<int>(y * 360 / 800));
+        const engine::Vec2 p = store_on_window(app, *store, x, y);
+        return frame.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
     };
     auto ring_coloured = [](engine::Color c) { return c.r > 0.85f && c.g > 0.7f && c.b < 0.5f; };
     const engine::Rect tile = store->medi_pack_screen_btnR[0];
@@ -138,11 +148,11 @@ TEST(StoreLook, DealsTheCoinsDoNotCoverLookIt) {
     testing_support::TestWorld& world = app.world();
     engine::PreferencesStore::of(world).set_int(pref::total_coins, 600);
     auto* store = open_the_store(app);
-    // A clear spot at the left of each medic tile (1280 x 800 of the store
-    // over the whole window).
+    // A clear spot at the left of each medic tile (the store fills a 16:9
+    // window).
     auto tile_green = [&](int deal) {
         const engine::Rect r = store->medi_pack_screen_btnR[static_cast<std::size_t>(deal)];
-        return greenness(*app.last_frame(), (r.x + 30) / 1280, (r.y + r.height / 2) / 800);
+        return greenness(*app.last_frame(), (r.x + 30) / 1280, (r.y + r.height / 2) / 720);
     };
     const int covered = tile_green(0);  // 500
     EXPECT_GT(covered, 30);
@@ -155,8 +165,8 @@ TEST(StoreLook, DealsTheCoinsDoNotCoverLookIt) {
     EXPECT_EQ(engine::PreferencesStore::of(world).get_int(pref::total_coins), 600);
 }
 
-// On a window narrower than the store's 16:10 layout (4:3 here) a row's
-// name kept the height's scale and ran on under its "YOU HAVE n".
+// On a 4:3 window a row's name once kept the height's scale and ran on
+// under its "YOU HAVE n".
 TEST(StoreLook, ARowsNameEndsBeforeItsCountOnANarrowWindow) {
     testing_support::AppWorld app(800, 600);
     show_main_menu(app);
@@ -164,13 +174,12 @@ TEST(StoreLook, ARowsNameEndsBeforeItsCountOnANarrowWindow) {
     engine::PreferencesStore::of(world).set_int(pref::air_strike_count, 2);
     auto* store = open_the_store(app);
     const engine::Picture& frame = *app.last_frame();
-    const float to_x = 800.0f / 1280, to_y = 600.0f / 800;
     auto white = [](engine::Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
     auto gold = [](engine::Color c) { return c.r > 0.85f && c.g > 0.7f && c.b < 0.5f; };
     for (const engine::Rect row : {store->medi_ownedR, store->air_strike_ownedR}) {
         int last_white = -1, first_gold = frame.width;
         for (float y = row.y; y < row.y + row.height; y += 1) {
-            const int py = static_cast<int>(y * to_y);
+            const int py = static_cast<int>(store_on_window(app, *store, 0, y).y);
             for (int px = 0; px < frame.width; ++px) {
                 const engine::Color c = frame.pixel(px, py);
                 if (white(c)) last_white = std::max(last_white, px);
@@ -180,12 +189,11 @@ TEST(StoreLook, ARowsNameEndsBeforeItsCountOnANarrowWindow) {
         ASSERT_GE(last_white, 0) << "no row name at y " << row.y;
         ASSERT_LT(first_gold, frame.width) << "no count at y " << row.y;
         EXPECT_LT(last_white + 8, first_gold)
-            << "the name at y " << row.y << " runs into its count (to_x " << to_x << ")";
+            << "the name at y " << row.y << " runs into its count";
     }
 }
 
-// The store's layout is stretched to the window; its balance coin stays
-// round (it was an upright oval on a 4:3 window).
+// The balance coin stays round (it was an upright oval on a 4:3 window).
 TEST(StoreLook, TheBalanceCoinIsRoundOnAWindowOfAnyShape) {
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{800, 600}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
@@ -193,13 +201,14 @@ TEST(StoreLook, TheBalanceCoinIsRoundOnAWindowOfAnyShape) {
         show_main_menu(app);
         auto* store = open_the_store(app);
         const engine::Picture& frame = *app.last_frame();
-        const float to_x = static_cast<float>(width) / 1280;
-        const float to_y = static_cast<float>(height) / 800;
         // Gold left of the balance's figures, in the coin's band.
         const engine::Rect coin = store->balance_iconR;
-        const int right = static_cast<int>(store->total_coins_labelR.x * to_x) - 1;
+        const engine::Vec2 coin_top =
+            store_on_window(app, *store, store->total_coins_labelR.x, coin.y);
+        const engine::Vec2 coin_bottom = store_on_window(app, *store, 0, coin.y + coin.height);
+        const int right = static_cast<int>(coin_top.x) - 1;
         int left = right, top = height, bottom = -1, last = -1;
-        for (int y = static_cast<int>(coin.y * to_y); y < (coin.y + coin.height) * to_y; ++y) {
+        for (int y = static_cast<int>(coin_top.y); y < coin_bottom.y; ++y) {
             for (int x = right / 2; x < right; ++x) {
                 const engine::Color c = frame.pixel(x, y);
                 if (c.r > 0.85f && c.g > 0.7f && c.b < 0.5f) {
@@ -214,6 +223,59 @@ TEST(StoreLook, TheBalanceCoinIsRoundOnAWindowOfAnyShape) {
         const float across = static_cast<float>(last - left + 1);
         const float down = static_cast<float>(bottom - top + 1);
         EXPECT_NEAR(across / down, 1.0f, 0.1f) << across << " x " << down << " pixels";
+    }
+}
+
+// On windows of other shapes than 16:9 the store's tiles and buttons keep
+// their shape and the store stands in the middle, as the menus' panels do
+// (they stretched with the window, squarer at 4:3, flat at 21:9).
+TEST(StoreLook, TilesKeepTheirShapeAndTheStoreStandsCentredOnAWindowOfAnyShape) {
+    struct Window {
+        int width, height;
+        const char* what;
+    } windows[] = {{640, 360, "16:9"}, {512, 384, "4:3"}, {640, 400, "16:10"}, {840, 360, "21:9"}};
+    float shape_at_16_9 = 0;
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.what);
+        testing_support::AppWorld app(w.width, w.height);
+        show_main_menu(app);
+        engine::PreferencesStore::of(app.world()).set_int(pref::total_coins, 5000);
+        auto* store = open_the_store(app);
+        const engine::Picture& frame = *app.last_frame();
+        // The middle medic tile, by its green, along the lines through its
+        // middle (clear of its icon and words: a quarter in from its left,
+        // between its icon and its price).
+        const engine::Rect tile = store->medi_pack_screen_btnR[1];
+        const int cy =
+            static_cast<int>(store_on_window(app, *store, 0, tile.y + tile.height * 0.72f).y);
+        const int cx =
+            static_cast<int>(store_on_window(app, *store, tile.x + tile.width * 0.25f, 0).x);
+        auto green = [&](int x, int y) {
+            const engine::Color c = frame.pixel(x, y);
+            return c.g - std::max(c.r, c.b) > 0.12f;
+        };
+        int left = frame.width, right = -1, top = frame.height, bottom = -1;
+        for (int x = 0; x < frame.width; ++x)
+            if (green(x, cy)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        for (int y = 0; y < frame.height; ++y)
+            if (green(cx, y)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        ASSERT_GE(right, 0) << "no medic tile across y " << cy;
+        ASSERT_GE(bottom, 0) << "no medic tile down x " << cx;
+        // Across, the greens run from the first tile's left to the last
+        // one's right: the row's width; down, the middle tile's height.
+        const float across = static_cast<float>(right - left + 1);
+        const float down = static_cast<float>(bottom - top + 1);
+        const float shape = across / down;
+        if (shape_at_16_9 == 0) shape_at_16_9 = shape;
+        EXPECT_NEAR(shape / shape_at_16_9, 1.0f, 0.05f)
+            << "the row of tiles is " << across << " x " << down << " pixels";
+        EXPECT_NEAR((left + right) / 2.0f, w.width / 2.0f, 3.0f) << "the tiles stand off centre";
     }
 }
 

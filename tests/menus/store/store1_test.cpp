@@ -21,7 +21,7 @@ using engine::Vec2;
 class Store : public ::testing::Test {
   protected:
     void SetUp() override {
-        // The reference layout is 1280 x 800; the window is 1280 x 720.
+        // The reference layout is 1280 x 720, as the window is.
         holder = &mw.world().create_object("store");
         store = &holder->add_component<kravok::store1>();
         for (int i = 0; i < 3; ++i) {
@@ -29,13 +29,13 @@ class Store : public ::testing::Test {
             store->medi_pack_screen_btnR[k] = {100.0f + 300 * i, 100, 200, 100};
             store->air_strike_screen_btnR[k] = {100.0f + 300 * i, 400, 200, 100};
         }
-        store->back_btnR = {0, 700, 200, 100};
-        store->play_btnR = {1000, 700, 200, 100};
+        store->back_btnR = {0, 600, 200, 100};
+        store->play_btnR = {1000, 600, 200, 100};
         store->ok_btnR = {500, 500, 200, 100};
     }
     // A tap at a point of the reference layout.
     void press(Rect r) {
-        const Vec2 at{r.x + r.width / 2, (r.y + r.height / 2) * 0.9f};
+        const Vec2 at{r.x + r.width / 2, r.y + r.height / 2};
         mw.input->script().touch_down(0, at);
         mw.world().run_frames(1);
         mw.input->script().touch_up(0);

@@ -77,25 +77,44 @@ TEST_F(GuiPasses, APressBelongsToTheFirstButtonThatClaimsIt) {
     EXPECT_EQ(second, 1);
 }
 
-TEST_F(GuiPasses, TheMatrixMapsAReferenceLayoutOntoTheWindow) {
+// A layout of another shape than the window's keeps its shape: scaled
+// alike both ways as far as the window holds it, and centred.
+TEST_F(GuiPasses, TheMatrixFitsAReferenceLayoutInTheWindowShapeKept) {
     int hits = 0;
+    engine::Rect window_in_layout;
     pass([&](engine::Gui& pass_gui) {
-        // 1280x800 reference on a 1280x720 window: y shrinks by 0.9.
-        engine::Gui::MatrixScope scope(pass_gui, pass_gui.scale_to({1280, 800}));
-        if (pass_gui.button({0, 700, 200, 100}, "Back")) ++hits;  // the bottom of the reference
+        // 1280x800 reference on a 1280x720 window: 0.9 both ways, 1152 wide,
+        // 64 pixels of window on either side.
+        engine::Gui::MatrixScope scope(pass_gui, pass_gui.fit_to({1280, 800}));
+        window_in_layout = pass_gui.window_in({1280, 800});
+        if (pass_gui.button({0, 700, 200, 100}, "Back")) ++hits;  // 64..244 x 630..720
     });
     bool identity_after = false;
     pass([&](engine::Gui& pass_gui) { identity_after = pass_gui.matrix().m[5] == 1.0f; });
     world.run_frames(1);
-    input->script().touch_down(0, {100, 640});  // 700 * 0.9 = 630 .. 720
-    world.run_frames(1);
-    EXPECT_EQ(hits, 1);
+    EXPECT_NEAR(window_in_layout.x, -64 / 0.9f, 1e-3f);
+    EXPECT_NEAR(window_in_layout.y, 0, 1e-3f);
+    EXPECT_NEAR(window_in_layout.width, 1280 / 0.9f, 1e-3f);
+    EXPECT_NEAR(window_in_layout.height, 800, 1e-3f);
+    const struct {
+        engine::Vec2 at;
+        bool hit;
+        const char* where;
+    } touches[] = {{{100, 640}, true, "on it"},
+                   {{100, 625}, false, "above it"},
+                   {{40, 700}, false, "in the band left of the layout"},
+                   {{240, 700}, true, "at its right, 0.9 of 200 from 64"},
+                   {{250, 700}, false, "right of it"}};
+    for (const auto& t : touches) {
+        SCOPED_TRACE(t.where);
+        const int before = hits;
+        input->script().touch_down(0, t.at);
+        world.run_frames(1);
+        EXPECT_EQ(hits, before + (t.hit ? 1 : 0));
+        input->script().touch_up(0);
+        world.run_frames(1);
+    }
     EXPECT_TRUE(identity_after);
-    input->script().touch_up(0);
-    world.run_frames(1);
-    input->script().touch_down(0, {100, 625});  // above it on screen
-    world.run_frames(1);
-    EXPECT_EQ(hits, 1);
 }
 
 TEST_F(GuiPasses, ADisabledGuiDrawsButtonsThatDoNotReact) {
