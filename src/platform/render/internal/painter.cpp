@@ -19,6 +19,16 @@ SDL_Color sdl_color(Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
+// SDL's software renderer rebuilds a texture's blitter, and allocates for
+// it, each time the texture's tint or translucency turns on or off. A label
+// and its shadow share one rendered text (white and opaque, black and
+// translucent), so their two draws would turn both on and off every frame.
+// Both stay on: 254 stands for full, a difference of 0.4 % that no eye sees.
+void keep_modulation_on(SDL_Color& c) {
+    if ((c.r & c.g & c.b) == 255) c.b = 254;
+    if (c.a == 255) c.a = 254;
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, TextCache::Options fonts)
@@ -162,6 +172,7 @@ void Painter::draw_text(std::string_view text, Rect area, const TextLook& look) 
     float x = area.x + (area.width - width) * 0.5f * column;
     float y = area.y + (area.height - height) * 0.5f * row;
     SDL_Color c = sdl_color(look.color);
+    if (software_) keep_modulation_on(c);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     // Whole pixels keep the glyphs crisp (an unscaled copy, unless zoomed).
