@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <new>
 
-// The C allocator is replaced too (glibc allows a program to define its own
-// malloc), so what SDL, SDL_ttf, Bullet and SQLite allocate is counted with
-// what the game's C++ allocates. The replacement hands every call on to
-// glibc's own allocator. Sanitizer builds keep their own malloc and count
-// operator new alone.
+// The C allocator is replaced too (glibc lets a program define its own
+// malloc), so that what SDL, SDL_ttf, Bullet and SQLite allocate is
+// counted apart from what the game's C++ allocates. Each call is handed on
+// to glibc's own allocator. Sanitizer builds keep their own malloc and
+// count operator new alone.
 #if defined(__SANITIZE_ADDRESS__)
 #define KRAVOK_COUNTS_MALLOC 0
 #elif defined(__has_feature)
@@ -24,8 +24,9 @@ namespace {
 
 // Per thread: a frame's count is what the thread running it allocated, not
 // what the audio thread mixes meanwhile. Zero-initialised static TLS of the
-// executable, so reading it never allocates.
-thread_local std::uint64_t t_allocations = 0;
+// executable, so counting never allocates.
+thread_local std::uint64_t t_new_allocations = 0;
+thread_local std::uint64_t t_c_allocations = 0;
 
 }  // namespace
 
@@ -38,28 +39,28 @@ void* __libc_memalign(std::size_t, std::size_t);
 void __libc_free(void*);
 
 void* malloc(std::size_t size) {
-    ++t_allocations;
+    ++t_c_allocations;
     return __libc_malloc(size);
 }
 void* calloc(std::size_t count, std::size_t size) {
-    ++t_allocations;
+    ++t_c_allocations;
     return __libc_calloc(count, size);
 }
 void* realloc(void* p, std::size_t size) {
-    ++t_allocations;
+    ++t_c_allocations;
     return __libc_realloc(p, size);
 }
 void* memalign(std::size_t align, std::size_t size) {
-    ++t_allocations;
+    ++t_c_allocations;
     return __libc_memalign(align, size);
 }
 void* aligned_alloc(std::size_t align, std::size_t size) {
-    ++t_allocations;
+    ++t_c_allocations;
     return __libc_memalign(align, size);
 }
 int posix_memalign(void** out, std::size_t align, std::size_t size) {
     if (align < sizeof(void*) || (align & (align - 1)) != 0) return 22;  // EINVAL
-    ++t_allocations;
+    ++t_c_allocations;
     void* p = __libc_memalign(align, size);
     if (!p) return 12;  // ENOMEM
     *out = p;
@@ -73,23 +74,33 @@ void free(void* p) {
 
 namespace {
 
-void* allocate(std::size_t size) {
+// operator new goes to the C allocator underneath, not through its counted door.
+void* raw_allocate(std::size_t size) {
 #if KRAVOK_COUNTS_MALLOC
-    // malloc counts it.
+    return __libc_malloc(size);
 #else
-    ++t_allocations;
+    return std::malloc(size);
 #endif
-    if (void* p = std::malloc(size ? size : 1)) return p;
+}
+
+void* raw_allocate_aligned(std::size_t align, std::size_t size) {
+#if KRAVOK_COUNTS_MALLOC
+    return __libc_memalign(align, size);
+#else
+    // aligned_alloc wants a size that is a multiple of the alignment.
+    return std::aligned_alloc(align, (size + align - 1) / align * align);
+#endif
+}
+
+void* allocate(std::size_t size) {
+    ++t_new_allocations;
+    if (void* p = raw_allocate(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 
 void* allocate_aligned(std::size_t size, std::align_val_t align) {
-#if !KRAVOK_COUNTS_MALLOC
-    ++t_allocations;
-#endif
-    const auto a = static_cast<std::size_t>(align);
-    // aligned_alloc wants a size that is a multiple of the alignment.
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+    ++t_new_allocations;
+    if (void* p = raw_allocate_aligned(static_cast<std::size_t>(align), size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 
@@ -133,5 +144,13 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
 }
 
 std::uint64_t harness::allocations_so_far() {
-    return t_allocations;
+    return t_new_allocations;
+}
+
+std::uint64_t harness::library_allocations_so_far() {
+    return t_c_allocations;
+}
+
+bool harness::library_allocations_counted() {
+    return KRAVOK_COUNTS_MALLOC != 0;
 }

@@ -56,9 +56,12 @@ void GameBenchWorld::enter_scene(std::string_view name, int frames) {
 
 FramePhases GameBenchWorld::step() {
     const std::uint64_t before = harness::allocations_so_far();
+    const std::uint64_t library_before = harness::library_allocations_so_far();
     world_->step(1.0f / 60);
     FramePhases f;
     f.allocations = static_cast<std::size_t>(harness::allocations_so_far() - before);
+    f.library_allocations =
+        static_cast<std::size_t>(harness::library_allocations_so_far() - library_before);
     const engine::FrameProfile& p = world_->last_frame_profile();
     constexpr double kMicro = 1e6;
     f.total = p.total * kMicro;

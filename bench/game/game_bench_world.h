@@ -23,7 +23,8 @@ struct FramePhases {
     double animation = 0;         // the animation service
     double ui = 0;                // the UI system's layout and pointer events
     double draw = 0;              // the 3D scene, the canvases, the immediate passes, presenting
-    std::size_t allocations = 0;  // operator new calls during the frame
+    std::size_t allocations = 0;          // operator new calls during the frame
+    std::size_t library_allocations = 0;  // the libraries' malloc calls during it
 
     // What the frame costs besides drawing: the fight itself.
     double simulation() const { return logic + physics + animation; }

@@ -2,7 +2,9 @@
 // arena's fight (with 0, 20 and 50 extra enemies), the main menu, and the
 // level scene loaded through the loading screen. Each case reports p50 and
 // p90 of the frame and of its phases (logic, physics, animation, UI,
-// draw) in microseconds, and the allocations a steady frame makes.
+// draw) in microseconds, and the allocations a steady frame makes: the
+// game's own (allocs_per_frame) and the libraries' malloc calls
+// (lib_allocs_per_frame: SDL, SDL_ttf, Bullet, SQLite).
 //
 //     bench_game --benchmark_counters_tabular=true
 //
@@ -53,6 +55,7 @@ void take_screenshot(GameBenchWorld& game, const std::string& name) {
 struct Samples {
     std::vector<double> total, simulation, logic, physics, animation, ui, draw;
     std::size_t allocations = 0;
+    std::size_t library_allocations = 0;
     std::size_t frames = 0;
 
     void add(const FramePhases& f) {
@@ -64,6 +67,7 @@ struct Samples {
         ui.push_back(f.ui);
         draw.push_back(f.draw);
         allocations += f.allocations;
+        library_allocations += f.library_allocations;
         ++frames;
     }
 
@@ -79,8 +83,11 @@ struct Samples {
         put("anim", animation);
         put("ui", ui);
         put("draw", draw);
-        state.counters["allocs_per_frame"] =
-            frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+        auto per_frame = [&](std::size_t n) {
+            return frames ? static_cast<double>(n) / static_cast<double>(frames) : 0;
+        };
+        state.counters["allocs_per_frame"] = per_frame(allocations);
+        state.counters["lib_allocs_per_frame"] = per_frame(library_allocations);
     }
 };
 
