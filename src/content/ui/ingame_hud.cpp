@@ -51,6 +51,10 @@ constexpr Vec2 kPortraitFromBar{kFighterPortraitX - kFighterBarX, kPortraitRow -
 constexpr int kUnderRowFontSize = 26;
 // Just wider than "00:00" and "LEVEL 21" are drawn.
 constexpr Vec2 kClockSize{170, 56};
+// The level's number, under the clock: the lowest piece of the row.
+constexpr float kLevelRow = kUnderRow - 8;
+constexpr float kLevelHeight = 30;
+static_assert(-kLevelRow + kLevelHeight / 2 == kHudTopRowDepth);
 
 // The unit's picture at a bar's end: its head and shoulders in its own
 // colour (HealthBar tints it) on a light disc with a dark rim.
@@ -191,7 +195,7 @@ IngameHud build_ingame_hud(engine::World& world, engine::Transform& canvas, engi
     hud.clock = &clock;
     engine::Text& level =
         engine::create_label(world, at, "LEVEL " + std::to_string(level_no), {0.5f, 1},
-                             {0, kUnderRow - 8}, {kClockSize.x, 30}, 22);
+                             {0, kLevelRow}, {kClockSize.x, kLevelHeight}, 22);
     level.color = Color(1, 1, 1, 0.8f);
     level.game_object().set_name("LevelNumber");
     build_combo_counter(world, at);

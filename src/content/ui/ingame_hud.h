@@ -17,6 +17,11 @@ class World;
 
 namespace content {
 
+// How far down from the window's top the top row reaches (its lowest
+// piece, the level's number under the clock), in canvas units: what runs
+// under the row starts below this.
+inline constexpr float kHudTopRowDepth = 99;
+
 struct IngameHud {
     engine::GameObject* root = nullptr;
     engine::Text* clock = nullptr;

@@ -11,6 +11,7 @@
 #include "combat/input/ui_button.h"
 #include "combat/input/ui_joystick.h"
 #include "content/scenes/combat_resources.h"
+#include "content/ui/ingame_hud.h"
 #include "platform/core/engine.h"
 #include "platform/render/procedural_pictures.h"
 #include "platform/ui/image.h"
@@ -96,9 +97,14 @@ engine::GameObject& build_touch_screen_controls(engine::World& world, engine::Tr
     };
     for (const ButtonLook& look : buttons) build_touch_button(world, controls.transform(), look);
 
-    // The keys in use, as the options screen has bound them.
-    engine::Text& help =
-        engine::create_label(world, screen.transform(), "", {0.5f, 1}, {0, -128}, {1100, 44}, 24);
+    // The keys in use, as the options screen has bound them, under the
+    // HUD's top row: low enough that its slide up by its own height, as it
+    // fades, ends short of the level's number there.
+    constexpr engine::Vec2 kHelpSize{1100, 32};
+    constexpr float kHelpClearOfRow = 2;
+    constexpr float kHelpRow = -(kHudTopRowDepth + kHelpClearOfRow + kHelpSize.y * 1.5f);
+    engine::Text& help = engine::create_label(world, screen.transform(), "", {0.5f, 1},
+                                              {0, kHelpRow}, kHelpSize, 24);
     help.game_object().add_component<kravok::controls_help>();
     help.color = engine::Color(1, 1, 1, 0.85f);
     // The controls' screen serves every level of a run: the help is put

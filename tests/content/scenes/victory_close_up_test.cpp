@@ -13,6 +13,7 @@
 #include "progress/game_data.h"
 #include "progress/scene_names.h"
 #include "support/app_world.h"
+#include "support/drawn_difference.h"
 
 namespace {
 
@@ -20,25 +21,7 @@ using testing_support::AppWorld;
 
 namespace victory_close_up_test {
 
-struct PixelBox {
-    int left, top, right, bottom;  // inclusive; left > right when empty
-};
-
-// Where two frames differ.
-PixelBox differing(const engine::Picture& a, const engine::Picture& b) {
-    PixelBox box{a.width, a.height, -1, -1};
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x) {
-            const std::size_t i = (static_cast<std::size_t>(y) * a.width + x) * 4;
-            int most = 0;
-            for (int c = 0; c < 3; ++c)
-                most = std::max(most, std::abs(a.pixels[i + c] - b.pixels[i + c]));
-            if (most <= 8) continue;
-            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
-                   std::max(box.bottom, y)};
-        }
-    return box;
-}
+using testing_support::PixelBox;
 
 // The frame as it is, and again without the fighter, with time stopped in
 // between: the pixels that differ are the fighter's.
@@ -56,7 +39,7 @@ PixelBox fighter_on_screen(AppWorld& app, engine::GameObject& fighter) {
     const engine::Picture without = *app.last_frame();
     for (engine::Renderer* r : shown) r->set_enabled(true);
     world.time().set_time_scale(scale);
-    return differing(with, without);
+    return testing_support::differing_pixels(with, without);
 }
 
 // The level's fight started past its walk-in and start panel, then won as

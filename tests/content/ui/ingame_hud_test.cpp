@@ -26,6 +26,7 @@
 #include "progress/preference_keys.h"
 #include "progress/scene_names.h"
 #include "support/app_world.h"
+#include "support/drawn_difference.h"
 
 namespace {
 
@@ -170,6 +171,53 @@ TEST(IngameHud, FromAPhonesWindowToFourByThreeNoPieceOfTheFightsScreenSitsOnAnot
             EXPECT_LE(p.max.y, line.min.y) << p.name << " reaches into the help line";
         }
     }
+}
+
+// Where a label is drawn now: the frame with it and without it, time
+// stopped in between.
+testing_support::PixelBox drawn_box_of(AppWorld& app, engine::Text& label) {
+    testing_support::TestWorld& world = app.world();
+    const float scale = world.time().time_scale();
+    world.time().set_time_scale(0);
+    world.run_frames(1);
+    const engine::Picture with = *app.last_frame();
+    label.set_enabled(false);
+    world.run_frames(1);
+    const engine::Picture without = *app.last_frame();
+    label.set_enabled(true);
+    world.time().set_time_scale(scale);
+    return testing_support::differing_pixels(with, without);
+}
+
+// The controls' help slides up by its height as it fades, seven seconds
+// into the fight; on its way it once ran over the "LEVEL n" under the
+// clock for about a second.
+TEST(IngameHud, TheHelpLineSlidesAwayWithoutCrossingTheLevelsNumber) {
+    AppWorld app(640, 360);
+    app.draw_every_frame();
+    start_level_fight(app);
+    testing_support::TestWorld& world = app.world();
+    auto* help = world.find_object_of_type<kravok::UIHelpText>();
+    engine::GameObject* level = hud_piece(world, "LevelNumber");
+    ASSERT_TRUE(help && level);
+    engine::Text& line = *help->get_component<engine::Text>();
+    engine::Text& number = *level->get_component<engine::Text>();
+    const float start = world.time().time();
+    world.run_seconds(help->MenuDisplayTime - 0.2f);
+    int seen_sliding = 0;
+    for (float at = help->MenuDisplayTime - 0.2f;
+         at < help->MenuDisplayTime + help->LerpTime + 0.2f; at += 0.1f) {
+        world.run_seconds(start + at - world.time().time());
+        const testing_support::PixelBox help_box = drawn_box_of(app, line);
+        const testing_support::PixelBox level_box = drawn_box_of(app, number);
+        ASSERT_FALSE(level_box.empty()) << "no level number at " << at << " s";
+        if (help_box.empty()) continue;  // faded out
+        ++seen_sliding;
+        EXPECT_FALSE(help_box.overlaps(level_box))
+            << at << " s into the fight: the help's y " << help_box.top << ".." << help_box.bottom
+            << ", the level's " << level_box.top << ".." << level_box.bottom;
+    }
+    EXPECT_GT(seen_sliding, 10) << "the help was not seen on its way";
 }
 
 // The fighter's portrait is in his colour from the start; a struck enemy's
