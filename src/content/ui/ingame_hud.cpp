@@ -1,5 +1,8 @@
 #include "content/ui/ingame_hud.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 
 #include "combat/hud/health_bar.h"
@@ -13,6 +16,7 @@
 #include "platform/render/procedural_pictures.h"
 #include "platform/ui/button.h"
 #include "platform/ui/button_navigation.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -144,13 +148,68 @@ void enemy_bar(engine::World& world, engine::Transform& hud) {
     frame->set_active(false);
 }
 
+// The air strike's and the medic pack's round buttons down the right edge,
+// the medic pack under the air strike, each with its key ("A", "S") at its
+// lower left. As designed for 1280x720 and larger windows, and for a small
+// window (640x360 and smaller), where the canvas would shrink the letters
+// to 6 pixels, half under their circles, and bring the circles within a
+// few pixels of each other: there the letters are larger and stand out of
+// their circles, and the buttons further apart. Between the two the layout
+// goes from one to the other with the canvas's scale.
+constexpr float kConsumableSize = 112;
+constexpr Vec2 kAirStrikeAt{-70, 130};
+struct ConsumablesLayout {
+    float key_font;
+    Vec2 key_at;  // the key's label, from its button's lower left corner
+    float gap;    // between the two buttons
+};
+constexpr ConsumablesLayout kConsumablesDesigned{20, {-32, 12}, 13};
+constexpr ConsumablesLayout kConsumablesOnASmallWindow{26, {-49, 12}, 24};
+constexpr float kSmallWindowScale = 0.5f;
+constexpr Vec2 kKeyLabelSize{110, 26};
+
+Vec2 medic_pack_at(float gap) {
+    return kAirStrikeAt - Vec2{0, kConsumableSize + gap};
+}
+
+// Keeps the consumables' layout to the window's size.
+class ConsumablesToWindow : public engine::Component {
+  public:
+    engine::Ref<engine::RectTransform> medic_pack;
+    std::array<engine::Ref<engine::Text>, 2> keys;
+
+    // Before the frame is laid out and drawn, so a resized window never
+    // shows a frame of the old layout.
+    void late_update() override {
+        const auto* canvas = get_component_in_parent<engine::Canvas>();
+        if (!canvas || canvas->scale_factor() == laid_out_for_) return;
+        laid_out_for_ = canvas->scale_factor();
+        const float small = std::clamp((1 - laid_out_for_) / (1 - kSmallWindowScale), 0.0f, 1.0f);
+        const ConsumablesLayout& a = kConsumablesDesigned;
+        const ConsumablesLayout& b = kConsumablesOnASmallWindow;
+        if (engine::RectTransform* rect = medic_pack.get())
+            rect->anchored_position = medic_pack_at(engine::lerp(a.gap, b.gap, small));
+        for (const auto& ref : keys) {
+            engine::Text* key = ref.get();
+            if (!key) continue;
+            key->font_size =
+                static_cast<int>(std::lround(engine::lerp(a.key_font, b.key_font, small)));
+            if (auto* rect = key->get_component<engine::RectTransform>())
+                rect->anchored_position = engine::lerp(a.key_at, b.key_at, small);
+        }
+    }
+
+  private:
+    float laid_out_for_ = -1;
+};
+
 // A round button with its count on a badge and its key beside it.
 engine::Button& consumable(engine::World& world, engine::Transform& hud, const char* name, Vec2 at,
                            Color color, engine::IconGlyph glyph, engine::Text*& count,
                            engine::Text*& key) {
-    engine::Image& disc =
-        engine::create_image(world, hud, name, {1, 0.5f}, at, {112, 112}, color.with_alpha(0.85f),
-                             engine::make_disc_picture(128, Color::white()));
+    engine::Image& disc = engine::create_image(
+        world, hud, name, {1, 0.5f}, at, {kConsumableSize, kConsumableSize},
+        color.with_alpha(0.85f), engine::make_disc_picture(128, Color::white()));
     auto& b = disc.game_object().add_component<engine::Button>();
     panel::icon(world, disc.transform(), glyph, {0, 4}, 60);
     engine::Image& badge = engine::create_image(world, disc.transform(), "badge", {1, 1},
@@ -160,7 +219,8 @@ engine::Button& consumable(engine::World& world, engine::Transform& hud, const c
     count = &engine::create_label(world, badge.transform(), "0", {0.5f, 0.5f}, {}, {44, 44}, 24);
     count->bold = true;
     // The key, on a corner of its own (hud_shortcuts writes the one bound).
-    key = &engine::create_label(world, disc.transform(), "", {0, 0}, {-32, 12}, {110, 26}, 20,
+    key = &engine::create_label(world, disc.transform(), "", {0, 0}, kConsumablesDesigned.key_at,
+                                kKeyLabelSize, static_cast<int>(kConsumablesDesigned.key_font),
                                 engine::TextAnchor::MiddleRight);
     key->color = Color(1, 1, 1, 0.85f);
     return b;
@@ -206,10 +266,14 @@ IngameHud build_ingame_hud(engine::World& world, engine::Transform& canvas, engi
     engine::Text* strike_key = nullptr;
     engine::Text* medic_key = nullptr;
     engine::Button& strike =
-        consumable(world, at, "AirStrike Button", {-70, 130}, Color::hex(0x546e7a),
+        consumable(world, at, "AirStrike Button", kAirStrikeAt, Color::hex(0x546e7a),
                    engine::IconGlyph::Star, strikes, strike_key);
-    engine::Button& medic = consumable(world, at, "Medic Button", {-70, 5}, Color::hex(0xc62828),
-                                       engine::IconGlyph::Medic, packs, medic_key);
+    engine::Button& medic =
+        consumable(world, at, "Medic Button", medic_pack_at(kConsumablesDesigned.gap),
+                   Color::hex(0xc62828), engine::IconGlyph::Medic, packs, medic_key);
+    auto& to_window = root.game_object().add_component<ConsumablesToWindow>();
+    to_window.medic_pack = medic.get_component<engine::RectTransform>();
+    to_window.keys = {strike_key, medic_key};
     uses.air_strike_button = &strike;
     uses.air_strike_count_text = strikes;
     uses.medic_pack_button = &medic;

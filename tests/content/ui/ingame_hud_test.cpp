@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -173,20 +175,27 @@ TEST(IngameHud, FromAPhonesWindowToFourByThreeNoPieceOfTheFightsScreenSitsOnAnot
     }
 }
 
-// Where a label is drawn now: the frame with it and without it, time
-// stopped in between.
-testing_support::PixelBox drawn_box_of(AppWorld& app, engine::Text& label) {
+// A frame drawn with a piece of the screen and one without it, time
+// stopped in between: where they differ, the piece is drawn.
+struct WithAndWithout {
+    engine::Picture with, without;
+    testing_support::PixelBox box() const {
+        return testing_support::differing_pixels(with, without);
+    }
+};
+
+WithAndWithout drawn_with_and_without(AppWorld& app, engine::Component& piece) {
     testing_support::TestWorld& world = app.world();
     const float scale = world.time().time_scale();
     world.time().set_time_scale(0);
     world.run_frames(1);
-    const engine::Picture with = *app.last_frame();
-    label.set_enabled(false);
+    WithAndWithout frames{*app.last_frame(), {}};
+    piece.set_enabled(false);
     world.run_frames(1);
-    const engine::Picture without = *app.last_frame();
-    label.set_enabled(true);
+    frames.without = *app.last_frame();
+    piece.set_enabled(true);
     world.time().set_time_scale(scale);
-    return testing_support::differing_pixels(with, without);
+    return frames;
 }
 
 // The controls' help slides up by its height as it fades, seven seconds
@@ -208,8 +217,8 @@ TEST(IngameHud, TheHelpLineSlidesAwayWithoutCrossingTheLevelsNumber) {
     for (float at = help->MenuDisplayTime - 0.2f;
          at < help->MenuDisplayTime + help->LerpTime + 0.2f; at += 0.1f) {
         world.run_seconds(start + at - world.time().time());
-        const testing_support::PixelBox help_box = drawn_box_of(app, line);
-        const testing_support::PixelBox level_box = drawn_box_of(app, number);
+        const testing_support::PixelBox help_box = drawn_with_and_without(app, line).box();
+        const testing_support::PixelBox level_box = drawn_with_and_without(app, number).box();
         ASSERT_FALSE(level_box.empty()) << "no level number at " << at << " s";
         if (help_box.empty()) continue;  // faded out
         ++seen_sliding;
@@ -218,6 +227,54 @@ TEST(IngameHud, TheHelpLineSlidesAwayWithoutCrossingTheLevelsNumber) {
             << ", the level's " << level_box.top << ".." << level_box.bottom;
     }
     EXPECT_GT(seen_sliding, 10) << "the help was not seen on its way";
+}
+
+// The air strike's and the medic pack's keys ("A", "S") beside their round
+// buttons: on a small window they were about 6 pixels high and half under
+// their circles, and the circles nearly touched. There the letters are
+// legible and off their circles, the circles apart; 1280x720 keeps its
+// designed look (letters whose corners meet the rim).
+TEST(IngameHud, TheConsumablesKeysReadClearOfTheirButtonsOnASmallWindow) {
+    for (const auto& [width, height] :
+         {std::pair{640, 360}, std::pair{800, 450}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const bool small = width < 1280;
+        AppWorld app(width, height);
+        app.draw_every_frame();
+        start_level_fight(app);
+        testing_support::PixelBox discs[2];
+        int i = 0;
+        for (const char* name : {"AirStrike Button", "Medic Button"}) {
+            SCOPED_TRACE(name);
+            engine::GameObject* button = hud_piece(app.world(), name);
+            ASSERT_NE(button, nullptr);
+            engine::Text* key = nullptr;
+            for (auto* t : button->get_components_in_children<engine::Text>())
+                if (t->text().size() == 1 && std::isalpha(static_cast<unsigned char>(t->text()[0])))
+                    key = t;
+            ASSERT_NE(key, nullptr) << "no key letter";
+            const testing_support::PixelBox disc =
+                drawn_with_and_without(app, *button->get_component<engine::Image>()).box();
+            const WithAndWithout letter = drawn_with_and_without(app, *key);
+            const testing_support::PixelBox letter_box = letter.box();
+            ASSERT_FALSE(disc.empty() || letter_box.empty());
+            discs[i++] = disc;
+            EXPECT_GE(letter_box.bottom - letter_box.top + 1, 9) << "the letter is hard to read";
+            // No pixel of the letter on its circle.
+            const float cx = (disc.left + disc.right) / 2.0f, cy = (disc.top + disc.bottom) / 2.0f;
+            const float r = (disc.right - disc.left + 1) / 2.0f;
+            int on_circle = 0;
+            testing_support::for_each_differing_pixel(letter.with, letter.without,
+                                                      [&](int x, int y) {
+                                                          if (std::hypot(x - cx, y - cy) <= r)
+                                                              ++on_circle;
+                                                      });
+            if (small) {
+                EXPECT_EQ(on_circle, 0) << "pixels of the letter lie on its circle";
+            }
+        }
+        EXPECT_GE(discs[1].top - discs[0].bottom - 1, 10) << "the two buttons nearly touch";
+    }
 }
 
 // The fighter's portrait is in his colour from the start; a struck enemy's
