@@ -16,6 +16,12 @@
 // renderer); the others draw nothing, as a headless run between
 // screenshots. Nobody can die in the fight, so every frame measured is a
 // frame of fighting.
+//
+// BM_ArenaFightCold draws nothing but writes evict_mb megabytes between
+// frames (outside the measured step), as drawing does to the caches: its
+// fight figures are the drawn case's without the draw's own noise. 8 MB
+// changes nothing, 24 matches a drawn frame on a quiet machine, 32 (the
+// whole shared L3) brings all of the fight's data and code from memory.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -25,8 +31,8 @@
 #include <vector>
 
 #include "boot/loading_text.h"
-#include "content/game_content.h"
 #include "combat/enemies/enemy_manager.h"
+#include "content/game_content.h"
 #include "content/scenes/arena_scene.h"
 #include "content/ui/loading_panel.h"
 #include "game_bench_world.h"
@@ -43,6 +49,21 @@ using bench_game::GameBenchWorld;
 
 constexpr int kWarmUpFrames = 120;
 constexpr int kDriverPushFrames = 6;
+
+// Writes over a buffer larger than the caches it is meant to empty.
+class CacheEvictor {
+  public:
+    explicit CacheEvictor(std::size_t megabytes) : bytes_(megabytes << 20) {}
+    void evict() {
+        constexpr std::size_t kLine = 64;
+        for (std::size_t i = 0; i < bytes_.size(); i += kLine) ++bytes_[i];
+        benchmark::DoNotOptimize(bytes_.data());
+    }
+    bool empty() const { return bytes_.empty(); }
+
+  private:
+    std::vector<unsigned char> bytes_;
+};
 
 void take_screenshot(GameBenchWorld& game, const std::string& name) {
     const char* folder = std::getenv("KRAVOK_BENCH_SCREENSHOTS");
@@ -91,10 +112,8 @@ struct Samples {
     }
 };
 
-// Args: extra enemies, drawn (0 or 1).
-void BM_ArenaFight(benchmark::State& state) {
-    const int extra = static_cast<int>(state.range(0));
-    const bool drawn = state.range(1) != 0;
+void run_arena_fight(benchmark::State& state, int extra, bool drawn, std::size_t evict_mb) {
+    CacheEvictor evictor(evict_mb);
     Samples samples;
     {
         GameBenchWorld game(drawn);
@@ -109,6 +128,11 @@ void BM_ArenaFight(benchmark::State& state) {
             game.step();
         }
         for (auto _ : state) {
+            if (!evictor.empty()) {
+                state.PauseTiming();
+                evictor.evict();
+                state.ResumeTiming();
+            }
             driver.drive();
             samples.add(game.step());
         }
@@ -116,6 +140,11 @@ void BM_ArenaFight(benchmark::State& state) {
         state.counters["enemies"] = static_cast<double>(kravok::EnemyManager::activeEnemies.size());
     }
     samples.report(state);
+}
+
+// Args: extra enemies, drawn (0 or 1).
+void BM_ArenaFight(benchmark::State& state) {
+    run_arena_fight(state, static_cast<int>(state.range(0)), state.range(1) != 0, 0);
 }
 BENCHMARK(BM_ArenaFight)
     ->ArgNames({"extra_enemies", "drawn"})
@@ -125,6 +154,18 @@ BENCHMARK(BM_ArenaFight)
     ->Args({0, 1})
     ->Args({20, 1})
     ->Args({50, 1})
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
+
+// Args: extra enemies, megabytes evicted between undrawn frames.
+void BM_ArenaFightCold(benchmark::State& state) {
+    run_arena_fight(state, static_cast<int>(state.range(0)), false,
+                    static_cast<std::size_t>(state.range(1)));
+}
+BENCHMARK(BM_ArenaFightCold)
+    ->ArgNames({"extra_enemies", "evict_mb"})
+    ->Args({20, 24})
+    ->Args({20, 32})
     ->Iterations(3000)
     ->Unit(benchmark::kMicrosecond);
 
