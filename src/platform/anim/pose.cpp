@@ -6,6 +6,7 @@
 #include "platform/anim/animatable.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
+#include "platform/core/world.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ void PoseBinding::bind(GameObject& root, std::span<const AnimationClip* const> c
                 log_warning(std::string(owner) + ": clip '" + clip->name + "' animates '" +
                             track.target + "', which is not under '" + root.name() + "'");
             } else if (bind_target(c, *t, track, *clip, owner)) {
-                c.rest = read(c);
+                rest_.push_back(read(c));
                 slot = static_cast<int>(channels_.size());
                 channels_.push_back(std::move(c));
             }
@@ -41,6 +42,8 @@ void PoseBinding::bind(GameObject& root, std::span<const AnimationClip* const> c
     values_.resize(channels_.size());
     reset();
     snapshot_ = values_;
+    world_ = &root.world();
+    resolve_targets();
     bound_ = true;
 }
 
@@ -71,9 +74,11 @@ bool PoseBinding::bind_target(Channel& c, Transform& t, const Track& track,
 
 void PoseBinding::unbind() {
     if (bound_) {
-        for (Channel& c : channels_) write(c, c.rest);
+        for (std::size_t i = 0; i < channels_.size(); ++i) write(channels_[i], rest_[i]);
     }
     channels_.clear();
+    targets_.clear();
+    rest_.clear();
     values_.clear();
     snapshot_.clear();
     tracks_.clear();
@@ -81,7 +86,7 @@ void PoseBinding::unbind() {
 }
 
 void PoseBinding::reset() {
-    for (std::size_t i = 0; i < channels_.size(); ++i) values_[i] = channels_[i].rest;
+    values_ = rest_;
 }
 
 void PoseBinding::sample(const AnimationClip& clip, float time) {
@@ -99,7 +104,7 @@ void PoseBinding::blend_from_snapshot(float weight) {
     for (std::size_t i = 0; i < channels_.size(); ++i) {
         const AnimValue& a = snapshot_[i];
         AnimValue& b = values_[i];
-        if (channels_[i].property == TrackProperty::Rotation) {
+        if (targets_[i].property == TrackProperty::Rotation) {
             b = AnimValue::of(blend_rotations(a.quat(), b.quat(), w));
         } else {
             for (int k = 0; k < 4; ++k) b.v[k] = a.v[k] + (b.v[k] - a.v[k]) * w;
@@ -107,8 +112,37 @@ void PoseBinding::blend_from_snapshot(float weight) {
     }
 }
 
+void PoseBinding::resolve_targets() {
+    targets_.resize(channels_.size());
+    for (std::size_t i = 0; i < channels_.size(); ++i) {
+        const Channel& c = channels_[i];
+        GameObject* o = c.property == TrackProperty::Custom ? nullptr : c.target.get();
+        targets_[i] = {o ? &o->transform() : nullptr, c.property};
+    }
+    resolved_at_ = world_->structure_version();
+}
+
 void PoseBinding::apply() {
-    for (std::size_t i = 0; i < channels_.size(); ++i) write(channels_[i], values_[i]);
+    if (targets_.empty()) return;
+    if (resolved_at_ != world_->structure_version()) resolve_targets();
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+        const Target& target = targets_[i];
+        const AnimValue& v = values_[i];
+        switch (target.property) {
+            case TrackProperty::Rotation:
+                if (target.transform) target.transform->set_local_rotation(v.quat());
+                break;
+            case TrackProperty::Position:
+                if (target.transform) target.transform->set_local_position(v.vec3());
+                break;
+            case TrackProperty::Scale:
+                if (target.transform) target.transform->set_local_scale(v.vec3());
+                break;
+            case TrackProperty::Custom:
+                write(channels_[i], v);
+                break;
+        }
+    }
 }
 
 AnimValue PoseBinding::read(const Channel& c) const {

@@ -4,6 +4,7 @@
 // had when bound. A player samples clips into the channels, blends with a
 // snapshot during cross-fades and applies the result.
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -48,14 +49,27 @@ class PoseBinding {
         Ref<Component> custom;
         Animatable* animatable = nullptr;
         int custom_id = -1;
-        AnimValue rest;
+    };
+    // What apply writes, packed: the channel's transform (null for custom
+    // channels and destroyed targets) and property. Taken from the
+    // channels again whenever the world's structure changed (every
+    // destruction changes it), so a frame does not read each target's
+    // liveness record again.
+    struct Target {
+        Transform* transform = nullptr;
+        TrackProperty property = TrackProperty::Rotation;
     };
     static bool bind_target(Channel& c, Transform& t, const Track& track, const AnimationClip& clip,
                             std::string_view owner);
     AnimValue read(const Channel& c) const;
     void write(Channel& c, const AnimValue& v);
+    void resolve_targets();
 
     std::vector<Channel> channels_;
+    std::vector<Target> targets_;    // per channel
+    std::uint64_t resolved_at_ = 0;  // the world's structure version then
+    const World* world_ = nullptr;
+    std::vector<AnimValue> rest_;  // per channel: its value when bound
     std::vector<AnimValue> values_;
     std::vector<AnimValue> snapshot_;
     // Per clip: the channel of each of its tracks, -1 when unbound.

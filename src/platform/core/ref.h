@@ -19,6 +19,12 @@ struct LifeAnchor {
     std::uint32_t refs = 1;
     bool alive = true;
 };
+// Anchors live side by side in pooled slabs (life_anchor_pool.cpp), not
+// as heap blocks of their own: a frame checks the anchors of everything
+// it walks, and the anchors of objects made together (a fighter's bones)
+// then share cache lines instead of costing a memory read each.
+LifeAnchor* new_life_anchor();
+void free_life_anchor(LifeAnchor* a);
 // GCC 12 wrongly reports a use after free in these once a release and
 // another retain or release of one anchor are inlined next to each other
 // (the first cannot free it while the other's reference is still counted).
@@ -30,7 +36,7 @@ inline void retain(LifeAnchor* a) {
     if (a) ++a->refs;
 }
 inline void release(LifeAnchor* a) {
-    if (a && --a->refs == 0) delete a;
+    if (a && --a->refs == 0) free_life_anchor(a);
 }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
@@ -48,7 +54,7 @@ class Object {
     bool alive() const { return anchor_->alive; }
 
   protected:
-    Object() : anchor_(new detail::LifeAnchor) {}
+    Object() : anchor_(detail::new_life_anchor()) {}
     virtual ~Object() {
         anchor_->alive = false;
         detail::release(anchor_);

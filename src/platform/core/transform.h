@@ -12,7 +12,7 @@ namespace engine {
 
 class GameObject;
 
-class Transform {
+class alignas(64) Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
@@ -87,18 +87,21 @@ class Transform {
     void refresh() const;
     void detach_from_parent();
 
-    GameObject* owner_;
-    Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
-
-    Vec3 local_position_;
+    // What a pose or a body writes every frame (a local value, the
+    // version, the dirty flag and the children it passes on to) shares
+    // the first cache line: a frame that moves many bones reads one line
+    // of each from memory, not two or three.
     Quat local_rotation_;
-    Vec3 local_scale_{1, 1, 1};
-
-    mutable Mat4 world_matrix_;
-    mutable Quat world_rotation_;
-    mutable bool dirty_ = false;
+    Vec3 local_position_;
     std::uint32_t version_ = 0;
+    std::vector<Transform*> children_;
+    mutable bool dirty_ = false;
+
+    Vec3 local_scale_{1, 1, 1};
+    Transform* parent_ = nullptr;
+    GameObject* owner_;
+    mutable Quat world_rotation_;
+    mutable Mat4 world_matrix_;
 };
 
 }  // namespace engine

@@ -384,3 +384,21 @@ TEST(AnimatorReentry, AnEventNobodyAnswersIsLoggedOnce) {
 }
 
 }  // namespace
+
+TEST(AnimatorPose, ABoneDestroyedMidPlayIsLeftAloneAndTheOthersStillMove) {
+    Scene scene;
+    engine::GameObject& leg = scene.world.create_object("leg", &scene.model->transform());
+    const char* clips = R"({"clips": [{"name": "idle", "length": 1.0, "loop": true, "tracks": [
+      {"target": "arm", "keys": [[0, 0, 0, 0], [1, 0, 90, 0]]},
+      {"target": "leg", "keys": [[0, 0, 0, 0], [1, 0, 90, 0]]}]}]})";
+    const char* controller = R"({"clips": ["clips.json"], "default_state": "idle",
+      "states": [{"name": "idle", "clip": "idle"}]})";
+    scene.animator->set_controller(anim_test::controller(clips, controller));
+    scene.run(1, 0.25f);
+    EXPECT_NEAR(leg.transform().local_euler_angles().y, 22.5f, 0.5f);
+    // Gone (and its memory given back at the end of the frame): the pose
+    // must not write into it in the frames after.
+    scene.world.destroy(scene.arm);
+    scene.run(2, 0.25f);
+    EXPECT_NEAR(leg.transform().local_euler_angles().y, 67.5f, 0.5f);
+}
