@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int kWarmUpFrames = 5;
-constexpr int kCountedFrames = 60;
+constexpr int kShadowWarmUpFrames = 5;
+constexpr int kShadowCountedFrames = 60;
 
 TEST(ShadowedLabel, DrawnEveryFrameAllocatesNothing) {
     if (!harness::library_allocations_counted()) GTEST_SKIP() << "malloc is not counted here";
@@ -39,15 +39,15 @@ TEST(ShadowedLabel, DrawnEveryFrameAllocatesNothing) {
         engine::create_label(world, canvas.transform(), "7 HITS", {0.5f, 0.5f}, {}, {300, 80}, 40);
     label.color = engine::Color::white();
 
-    world.run_frames(kWarmUpFrames);
+    world.run_frames(kShadowWarmUpFrames);
     const int renders = display.painter()->text_cache().renders();
     const std::uint64_t before = harness::allocations_so_far();
     const std::uint64_t library_before = harness::library_allocations_so_far();
-    world.run_frames(kCountedFrames);
+    world.run_frames(kShadowCountedFrames);
     EXPECT_EQ(display.painter()->text_cache().renders(), renders) << "one text, rendered once";
     EXPECT_EQ(harness::allocations_so_far() - before, 0u);
     EXPECT_EQ(harness::library_allocations_so_far() - library_before, 0u)
-        << "SDL's allocations in " << kCountedFrames << " frames";
+        << "SDL's allocations in " << kShadowCountedFrames << " frames";
 }
 
 }  // namespace
