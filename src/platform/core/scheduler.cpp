@@ -104,16 +104,24 @@ void Scheduler::finish(std::uint32_t slot) {
     root.destroy();
 }
 
-void Scheduler::stop(Component& owner, std::string_view name) {
-    std::vector<std::uint32_t> slots = owner.sequences_;
+template <class Pick>
+void Scheduler::finish_owned(Component& owner, Pick pick) {
+    if (owner.sequences_.empty()) return;
+    std::vector<std::uint32_t> slots = std::move(owned_copy_);
+    slots.assign(owner.sequences_.begin(), owner.sequences_.end());
     for (std::uint32_t slot : slots) {
-        if (tasks_[slot].name == name) finish(slot);
+        if (pick(tasks_[slot])) finish(slot);
     }
+    slots.clear();
+    owned_copy_ = std::move(slots);
+}
+
+void Scheduler::stop(Component& owner, std::string_view name) {
+    finish_owned(owner, [name](const SequenceTask& t) { return t.name == name; });
 }
 
 void Scheduler::stop_all(Component& owner) {
-    std::vector<std::uint32_t> slots = owner.sequences_;
-    for (std::uint32_t slot : slots) finish(slot);
+    finish_owned(owner, [](const SequenceTask&) { return true; });
 }
 
 bool Scheduler::running(const Component& owner, std::string_view name) const {

@@ -105,6 +105,10 @@ class Scheduler {
                   std::vector<Waiter>& due);
     std::vector<Waiter> borrow_spare();
     void give_back(std::vector<Waiter>&& buffer);
+    // Finishes the owner's sequences that `pick` names, from a copy of its
+    // list (finishing one changes the list).
+    template <class Pick>
+    void finish_owned(Component& owner, Pick pick);
 
     const Time& time_;
     std::deque<SequenceTask> tasks_;  // deque: addresses stay put as it grows
@@ -116,6 +120,8 @@ class Scheduler {
     // Emptied buffers kept for the next frame's lists, so a steady frame
     // allocates none (a nested frame would borrow an empty one).
     std::vector<std::vector<Waiter>> spare_waiter_lists_;
+    // finish_owned's copy, kept (a nested stop makes its own).
+    std::vector<std::uint32_t> owned_copy_;
     std::vector<Invoke> invokes_;
     std::vector<std::uint32_t> free_invokes_;
     std::vector<InvokeDue> invoke_heap_;

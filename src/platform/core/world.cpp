@@ -115,20 +115,24 @@ void World::disable(Component& c) {
 }
 
 void World::wake_pending() {
+    // Taken out while in use: a wake that leads back here works in a batch
+    // of its own.
+    std::vector<Ref<Component>> batch = std::move(wake_batch_);
     while (!pending_wake_.empty()) {
-        std::vector<Ref<Component>> batch = std::move(pending_wake_);
-        pending_wake_.clear();
+        batch.swap(pending_wake_);
         for (const Ref<Component>& ref : batch) {
             Component* c = ref.get();
             if (c && !c->awoken_ && c->object_->active_in_hierarchy()) awaken(*c);
         }
+        batch.clear();
     }
+    wake_batch_ = std::move(batch);
 }
 
 void World::run_starts() {
+    std::vector<Ref<Component>> batch = std::move(start_batch_);
     while (!start_queue_.empty()) {
-        std::vector<Ref<Component>> batch = std::move(start_queue_);
-        start_queue_.clear();
+        batch.swap(start_queue_);
         for (const Ref<Component>& ref : batch) {
             Component* c = ref.get();
             if (!c) continue;
@@ -138,7 +142,9 @@ void World::run_starts() {
                 c->start();
             }
         }
+        batch.clear();
     }
+    start_batch_ = std::move(batch);
 }
 
 void World::destroy(GameObject* object, float delay) {

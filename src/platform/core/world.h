@@ -223,6 +223,10 @@ class World {
     std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
     std::vector<Ref<Component>> start_queue_;
     std::vector<Ref<Component>> pending_wake_;
+    // The batches being worked through, swapped with the queues: a frame
+    // that wakes or starts something allocates nothing once they have grown.
+    std::vector<Ref<Component>> start_batch_;
+    std::vector<Ref<Component>> wake_batch_;
     int construction_depth_ = 0;
     // GameObject::refresh_activity's children, listed before their hooks
     // run; nested walks list theirs after (kept, so switching a tree on or
