@@ -59,6 +59,24 @@ void ImpactBurst::awake() {
     }
     scatter();
     shape(0);
+    built_ = true;
+    if (spare_when_built_) retire();
+}
+
+void ImpactBurst::keep_as_spare() {
+    if (!spares) return;
+    if (built_) {
+        retire();
+    } else {
+        spare_when_built_ = true;
+    }
+}
+
+void ImpactBurst::retire() {
+    spare_when_built_ = false;
+    spent_ = true;
+    game_object().set_active(false);
+    spares->emplace_back(&game_object());
 }
 
 void ImpactBurst::scatter() {
@@ -104,9 +122,7 @@ void ImpactBurst::update() {
     age_ += world().time().delta_time();
     if (progress() >= 1) {
         if (spares) {
-            spent_ = true;
-            game_object().set_active(false);
-            spares->emplace_back(&game_object());
+            retire();
         } else {
             world().destroy(&game_object());
         }

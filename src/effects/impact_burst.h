@@ -9,11 +9,13 @@
 // A burst given `spares` is kept instead: when its life is over it hides
 // and joins them, and whoever made it shows it again for the next blow
 // (switching it on restarts it), so a fight's sparks make no objects.
+// Spares can also be made ahead, while a scene is built (keep_as_spare).
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "effects/spare_objects.h"
 #include "platform/core/engine.h"
 
 namespace engine {
@@ -41,8 +43,11 @@ class ImpactBurst : public engine::Component {
     };
     Look look;
     // Spent bursts, hidden, waiting to be shown again.
-    using Spares = std::vector<engine::Ref<engine::GameObject>>;
-    std::shared_ptr<Spares> spares;
+    std::shared_ptr<SpareObjects> spares;
+
+    // Hides it with the spares as soon as its pieces are built (now, or
+    // when it wakes at the end of the build it was made in), unshown.
+    void keep_as_spare();
 
     void awake() override;
     void on_enable() override;
@@ -58,6 +63,7 @@ class ImpactBurst : public engine::Component {
         float spread = 1;
     };
     void shape(float t);
+    void retire();
     // Directions and spreads of the pieces, from the burst's frame and place.
     void scatter();
 
@@ -67,6 +73,8 @@ class ImpactBurst : public engine::Component {
     float age_ = 0;
     std::uint64_t born_frame_ = 0;
     bool spent_ = false;
+    bool built_ = false;
+    bool spare_when_built_ = false;
     // Shown again: scattered at its first step, once it stands where it was
     // shown.
     bool rescatter_ = false;

@@ -35,6 +35,7 @@ static const engine::SharedStateReset enemyactions_shared_state([] {
 namespace {
 
 constexpr std::array<const char*, 3> kHitEffects = {"Bang01", "Poof01", "Zap01"};
+constexpr std::size_t kBlowFindsKept = 8;
 constexpr int kNamePicks = 100;
 
 template <class T>
@@ -84,6 +85,10 @@ void EnemyActions::OnStart() {
     if (canDefendDuringAttack && std::find(defendableStates.begin(), defendableStates.end(),
                                            UNITSTATE::ATTACK) == defendableStates.end())
         defendableStates.push_back(UNITSTATE::ATTACK);
+
+    // Room for what a blow's box finds (the fighter, crates, enemies close
+    // by) from the start: an enemy's first blows allocate nothing either.
+    hitsFound_.reserve(kBlowFindsKept);
 
     HitLayerMask = engine::LayerMask::of(engine::layer::Player);
     if (canHitEnemies) HitLayerMask = HitLayerMask | engine::LayerMask::of(engine::layer::Enemy);

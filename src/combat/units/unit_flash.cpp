@@ -17,6 +17,11 @@ void UnitFlash::Flash(engine::Color color, float strength, float seconds) {
     apply(strength_);
 }
 
+void UnitFlash::start() {
+    // The list's room, ahead of the first blow.
+    game_object().get_components_in_children(renderers_, true);
+}
+
 void UnitFlash::update() {
     if (left_ <= 0) return;
     left_ -= world().time().unscaled_delta_time();

@@ -2,7 +2,9 @@
 // The flash of a struck unit: every renderer of the unit's tree is pushed
 // towards a colour (white for a blow that lands, a cold blue for one that
 // is blocked) and eases back over a moment of real time, so it shows
-// through a hit-stop. Added to a unit on its first flash.
+// through a hit-stop. Every unit's body has one from the start (so a first
+// blow allocates nothing); a unit built without it gets one on its first
+// flash.
 
 #include <vector>
 
@@ -20,6 +22,7 @@ class UnitFlash : public engine::Component {
     static UnitFlash& Of(engine::GameObject& unit);
 
     void Flash(engine::Color color, float strength, float seconds);
+    void start() override;
     void update() override;
     void on_disable() override;
 

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "effects/impact_burst.h"
+#include "effects/time_to_live.h"
 #include "platform/core/engine.h"
+#include "platform/render/renderers.h"
 
 namespace content {
 
@@ -13,27 +15,43 @@ namespace {
 using engine::Color;
 using Look = kravok::ImpactBurst::Look;
 
+constexpr const char* kSparedEffects[] = {
+    "Bang01", "Zap01", "Poof01", kBlockFlashEffect, kEnemyBlockFlashEffect, "DustLand", "DustJump"};
+// Effects of one kind on screen at once in a crowded fight (50 enemies
+// around the fighter: two at most seen); more are made when needed.
+constexpr int kSparesPerKind = 4;
+
 // A spent burst of the kind is shown again before a new one is made: a
 // fight strikes sparks all along and makes no objects for them.
 void register_burst(engine::World& world, const std::string& name, const Look& look) {
-    auto spares = std::make_shared<kravok::ImpactBurst::Spares>();
+    auto spares = std::make_shared<kravok::SpareObjects>();
     world.resources().add_template(name,
                                    [name, look, spares](engine::World& w) -> engine::GameObject& {
-                                       while (!spares->empty()) {
-                                           engine::GameObject* spare = spares->back().get();
-                                           spares->pop_back();
-                                           if (!spare) continue;  // gone with its scene
-                                           // Made where it is asked for, as a new one is.
-                                           spare->transform().set_parent(nullptr, false);
-                                           spare->set_active(true);
+                                       if (engine::GameObject* spare = kravok::show_spare(*spares))
                                            return *spare;
-                                       }
                                        engine::GameObject& o = w.create_object(name);
                                        auto& burst = o.add_component<kravok::ImpactBurst>();
                                        burst.look = look;
                                        burst.spares = spares;
                                        return o;
                                    });
+}
+
+// A plain cold ball, kept when spent like the bursts.
+void register_enemy_block_flash(engine::World& world) {
+    auto spares = std::make_shared<kravok::SpareObjects>();
+    world.resources().add_template(
+        kEnemyBlockFlashEffect, [spares](engine::World& w) -> engine::GameObject& {
+            if (engine::GameObject* spare = kravok::show_spare(*spares)) return *spare;
+            engine::GameObject& o = w.create_object(kEnemyBlockFlashEffect);
+            auto& r = o.add_component<engine::SphereRenderer>();
+            r.radius = 0.22f;
+            r.color = Color(0.65f, 0.85f, 1.0f, 0.7f);
+            auto& life = o.add_component<kravok::TimeToLive>();
+            life.LifeTime = 0.15f;
+            life.spares = spares;
+            return o;
+        });
 }
 
 Look spark(Color streak, Color core) {
@@ -82,6 +100,23 @@ void register_hit_effects(engine::World& world) {
 
     register_burst(world, "DustLand", dust(0.55f, 7, 0.4f));
     register_burst(world, "DustJump", dust(0.35f, 5, 0.3f));
+
+    register_enemy_block_flash(world);
+}
+
+void make_spare_hit_effects(engine::World& world) {
+    // All built before any is put away: the template would hand a spare
+    // back out to the next one.
+    engine::World::ConstructionScope building(world);
+    for (const char* name : kSparedEffects) {
+        const engine::Template effect = world.resources().find_template(name);
+        for (int i = 0; i < kSparesPerKind; ++i) {
+            engine::GameObject* o = world.instantiate(effect, {}, engine::Quat::identity());
+            if (!o) continue;
+            if (auto* burst = o->get_component<kravok::ImpactBurst>()) burst->keep_as_spare();
+            if (auto* life = o->get_component<kravok::TimeToLive>()) life->keep_as_spare();
+        }
+    }
 }
 
 }  // namespace content

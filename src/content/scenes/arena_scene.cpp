@@ -5,6 +5,7 @@
 
 #include "combat/camera/camera_follow.h"
 #include "combat/stage/level_init.h"
+#include "content/items/hit_effects.h"
 #include "content/scenes/arena_level.h"
 #include "content/scenes/arena_stage.h"
 #include "content/tuning/arena_level_data.h"
@@ -131,6 +132,7 @@ void build_stage(World& world, bool training) {
     sun.transform().set_forward(engine::default_light_direction());
     sun.add_component<engine::Light>();
 
+    make_spare_hit_effects(world);
     const ArenaLevelData level = load_arena_level(world);
     const WalledFloor floor = build_walled_floor(world, level);
 

@@ -12,6 +12,7 @@
 #include "combat/hud/ui_manager.h"
 #include "combat/stage/level_init.h"
 #include "content/items/air_strike.h"
+#include "content/items/hit_effects.h"
 #include "content/scenes/combat_resources.h"
 #include "content/scenes/level_analytics.h"
 #include "content/scenes/level_templates.h"
@@ -237,6 +238,7 @@ void build_level_scene(World& world) {
     // The walk-in happens in the level's own place.
     build_level_place(world, level_no);
     build_sound_objects(world);
+    make_spare_hit_effects(world);
 
     GameObject* game_cam = world.instantiate("GameCamera", Vec3::zero(), engine::Quat::identity());
     if (game_cam) {

@@ -6,15 +6,14 @@
 #include "combat/enemies/enemy_ai.h"
 #include "combat/units/health_system.h"
 #include "combat/units/unit_animator.h"
+#include "content/items/hit_effects.h"
 #include "content/tuning/enemy_tuning.h"
 #include "content/units/unit_body.h"
 #include "content/units/unit_models.h"
 #include "content/units/world_health_bar.h"
-#include "effects/time_to_live.h"
 #include "platform/core/engine.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/render/renderers.h"
 
 namespace content {
 
@@ -24,20 +23,8 @@ using engine::GameObject;
 using engine::Vec3;
 using engine::World;
 
-constexpr const char* kBlockFlash = "EnemyBlockFlash";
 // The floating health bar sits this far over a unit of scale 1, above the head.
 constexpr float kHealthBarHeight = 2.15f;
-
-void register_block_flash(World& world) {
-    world.resources().add_template(kBlockFlash, [](World& w) -> GameObject& {
-        GameObject& o = w.create_object(kBlockFlash);
-        auto& r = o.add_component<engine::SphereRenderer>();
-        r.radius = 0.22f;
-        r.color = engine::Color(0.65f, 0.85f, 1.0f, 0.7f);
-        o.add_component<kravok::TimeToLive>().LifeTime = 0.15f;
-        return o;
-    });
-}
 
 }  // namespace
 
@@ -61,7 +48,7 @@ GameObject& build_enemy(World& world, const EnemyTuning& tuning) {
     // the opposite of the fighter's, so its model faces +x of the root:
     // facing Right (-1) it then looks and strikes towards -x.
     model.model->transform().set_local_rotation(engine::Quat::euler(0, 90, 0));
-    auto& bridge = add_unit_animator(world, *model.model, kBlockFlash);
+    auto& bridge = add_unit_animator(world, *model.model, kEnemyBlockFlashEffect);
     engine::Resources& resources = world.resources();
 
     auto& ai = root.add_component<kravok::EnemyAI>();
@@ -93,7 +80,6 @@ void register_enemy_content(World& world) {
                         : std::shared_ptr<const std::string>();
         });
     }
-    register_block_flash(world);
     for (const EnemyTuning& tuning : *load_enemy_tuning(world)) {
         resources.add_template(
             tuning.name, [tuning](World& w) -> GameObject& { return build_enemy(w, tuning); });

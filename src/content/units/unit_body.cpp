@@ -1,6 +1,7 @@
 #include "content/units/unit_body.h"
 
 #include "combat/units/unit_animator.h"
+#include "combat/units/unit_flash.h"
 #include "platform/physics/colliders.h"
 #include "platform/physics/rigidbody.h"
 
@@ -19,6 +20,7 @@ UnitBody add_unit_body(engine::GameObject& root, float scale) {
     capsule.set_height(kUnitHeight * scale);
     capsule.set_center({0, kUnitHeight * scale / 2, 0});
     capsule.set_friction(0);
+    root.add_component<kravok::UnitFlash>();
     return {body, capsule};
 }
 
