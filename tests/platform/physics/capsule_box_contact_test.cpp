@@ -137,4 +137,34 @@ TEST(CapsuleBoxContact, ProbesFindTheOtherShapeByItsFace) {
     EXPECT_TRUE(physics.overlap_box({4.2f, 0.9f, 0}, {0.49f, 0.2f, 0.2f}).empty());
 }
 
+// A sphere is a capsule of no length: probes find a box by a face and by
+// its sharp corner, not a hair beyond, and a ball dropped on a box, turned
+// about y, comes to rest on its top.
+TEST(CapsuleBoxContact, SpheresMeetBoxesAsCapsulesOfNoLength) {
+    TestWorld world;
+    engine::Physics& physics = physics_scene::physics_of(world);
+    physics_scene::add_box(world, "crate", {0, 0.5f, 0}, {1, 1, 1});
+    engine::GameObject& turned = physics_scene::add_box(world, "turned", {10, 0.5f, 0}, {2, 1, 2});
+    turned.transform().set_rotation(engine::Quat::euler({0, 30, 0}));
+    world.step(0.02f);
+    const float r = 0.25f;
+    EXPECT_TRUE(physics.check_sphere({0.1f, 1 + r - 0.01f, 0.2f}, r));
+    EXPECT_FALSE(physics.check_sphere({0.1f, 1 + r + 0.01f, 0.2f}, r));
+    EXPECT_TRUE(physics.check_sphere({-0.5f - r + 0.01f, 0.5f, 0}, r));
+    EXPECT_FALSE(physics.check_sphere({-0.5f - r - 0.01f, 0.5f, 0}, r));
+    // Off the top corner (0.5, 1, 0.5), along its diagonal.
+    const Vec3 corner{0.5f, 1, 0.5f};
+    const Vec3 out = Vec3{1, 1, 1}.normalized();
+    EXPECT_TRUE(physics.check_sphere(corner + out * (r - 0.01f), r));
+    EXPECT_FALSE(physics.check_sphere(corner + out * (r + 0.01f), r));
+    EXPECT_EQ(physics.overlap_sphere({0.1f, 1 + r - 0.01f, 0.2f}, r).size(), 1u);
+
+    engine::GameObject& ball = world.create_object("ball");
+    ball.transform().set_position({10.3f, 2, 0.2f});
+    ball.add_component<engine::Rigidbody>();
+    ball.add_component<engine::SphereCollider>().set_radius(r);
+    for (int i = 0; i < 150; ++i) world.step(0.02f);
+    EXPECT_NEAR(ball.transform().position().y, 1 + r, 0.02f);
+}
+
 }  // namespace

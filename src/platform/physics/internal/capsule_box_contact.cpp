@@ -130,12 +130,20 @@ class CapsuleBoxAlgorithm : public btActivatingCollisionAlgorithm {
         if (!manifold_) return;
         const btCollisionObjectWrapper* capsule_wrap = box_first_ ? body1 : body0;
         const btCollisionObjectWrapper* box_wrap = box_first_ ? body0 : body1;
-        const auto* capsule = static_cast<const btCapsuleShape*>(capsule_wrap->getCollisionShape());
+        const btCollisionShape* round = capsule_wrap->getCollisionShape();
         const auto* box = static_cast<const btBoxShape*>(box_wrap->getCollisionShape());
         const btTransform& box_pose = box_wrap->getWorldTransform();
         const btTransform& capsule_pose = capsule_wrap->getWorldTransform();
+        // A sphere is a capsule of no length.
         btVector3 half_axis(0, 0, 0);
-        half_axis[capsule->getUpAxis()] = capsule->getHalfHeight();
+        btScalar radius = 0;
+        if (round->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+            radius = static_cast<const btSphereShape*>(round)->getRadius();
+        } else {
+            const auto* capsule = static_cast<const btCapsuleShape*>(round);
+            half_axis[capsule->getUpAxis()] = capsule->getHalfHeight();
+            radius = capsule->getRadius();
+        }
 
         SegmentBoxContact contact;
         if (!axis_segment_box_contact(box_pose.invXform(capsule_pose(half_axis)),
@@ -153,7 +161,7 @@ class CapsuleBoxAlgorithm : public btActivatingCollisionAlgorithm {
                 fallback_manifolds_[i]->clearManifold();
         }
         result->setPersistentManifold(manifold_);
-        const btScalar depth = contact.distance - capsule->getRadius();
+        const btScalar depth = contact.distance - radius;
         if (depth <
             manifold_->getContactBreakingThreshold() + result->m_closestPointDistanceThreshold) {
             const btVector3 normal = box_pose.getBasis() * contact.normal;
@@ -216,15 +224,19 @@ DirectCapsuleBoxContacts::~DirectCapsuleBoxContacts() = default;
 
 void DirectCapsuleBoxContacts::install(btCollisionDispatcher& dispatcher,
                                        btCollisionConfiguration& configuration) {
-    const int capsule = CAPSULE_SHAPE_PROXYTYPE, box = BOX_SHAPE_PROXYTYPE;
-    for (int box_first = 0; box_first < 2; ++box_first) {
-        const int first = box_first ? box : capsule, second = box_first ? capsule : box;
-        contacts_[box_first] = std::make_unique<CreateFunc>(
-            box_first, configuration.getCollisionAlgorithmCreateFunc(first, second));
-        queries_[box_first] = std::make_unique<CreateFunc>(
-            box_first, configuration.getClosestPointsAlgorithmCreateFunc(first, second));
-        dispatcher.registerCollisionCreateFunc(first, second, contacts_[box_first].get());
-        dispatcher.registerClosestPointsCreateFunc(first, second, queries_[box_first].get());
+    const int box = BOX_SHAPE_PROXYTYPE;
+    const int rounds[2] = {CAPSULE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE};
+    for (int r = 0; r < 2; ++r) {
+        for (int box_first = 0; box_first < 2; ++box_first) {
+            const int first = box_first ? box : rounds[r], second = box_first ? rounds[r] : box;
+            const int slot = 2 * r + box_first;
+            contacts_[slot] = std::make_unique<CreateFunc>(
+                box_first, configuration.getCollisionAlgorithmCreateFunc(first, second));
+            queries_[slot] = std::make_unique<CreateFunc>(
+                box_first, configuration.getClosestPointsAlgorithmCreateFunc(first, second));
+            dispatcher.registerCollisionCreateFunc(first, second, contacts_[slot].get());
+            dispatcher.registerClosestPointsCreateFunc(first, second, queries_[slot].get());
+        }
     }
 }
 

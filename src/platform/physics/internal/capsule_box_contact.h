@@ -6,7 +6,8 @@
 // parallel to a box's edge and the box come from clamping, so each unit's
 // ground contact and ground probe costs a few comparisons instead of a
 // GJK walk. Capsules at any other angle to the box go to Bullet's own
-// algorithm.
+// algorithm. A sphere counts as a capsule of no length, so the enemies'
+// wall probes (a sphere ahead of each walker) skip GJK too.
 //
 // Boxes count with their corners sharp (Bullet's GJK rounds them by the
 // shape's margin, 4 cm); on a face, where units stand, the two agree.
@@ -17,8 +18,8 @@
 
 namespace engine {
 
-// The capsule-box pair, both ways round, for the dynamics world's contacts
-// and for its queries; Bullet's own algorithm stays for the angles the
+// The capsule-box and sphere-box pairs, both ways round, for the dynamics
+// world's contacts and for its queries; Bullet's own algorithm stays for the angles the
 // direct one does not handle. Keep it alive as long as the dispatcher.
 class DirectCapsuleBoxContacts {
   public:
@@ -32,8 +33,8 @@ class DirectCapsuleBoxContacts {
 
   private:
     struct CreateFunc;
-    // Contacts and queries, capsule first and box first.
-    std::unique_ptr<CreateFunc> contacts_[2], queries_[2];
+    // Contacts and queries: capsule first, box first, sphere first, box first.
+    std::unique_ptr<CreateFunc> contacts_[4], queries_[4];
 };
 
 // Exposed for tests. Where a capsule stands against a box, in the box's
