@@ -234,9 +234,9 @@ void Display::end_frame(World& world) {
         const bool written = write_screenshot(pending_screenshot_);
         if (pending_for_player_) {
             const std::string where = pending_screenshot_.string();
-            world.notices().post("screenshot:" + where,
-                                 written ? "Screenshot saved: " + where
-                                         : "Screenshot not saved: cannot write " + where);
+            world.notices().post_newest("screenshot",
+                                        written ? "Screenshot saved: " + where
+                                                : "Screenshot not saved: cannot write " + where);
         }
         pending_screenshot_.clear();
         pending_for_player_ = false;

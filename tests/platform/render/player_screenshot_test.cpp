@@ -62,11 +62,15 @@ TEST(PlayerScreenshot, F12WritesAPngInThePicturesFolderAndSaysWhere) {
     ASSERT_EQ(shot.world.notices().posted().size(), 1u);
     EXPECT_EQ(shot.world.notices().posted()[0], "Screenshot saved: " + files[0].string());
 
-    // A second shot in the same second gets a name of its own.
+    // A second shot in the same second gets a name of its own, and its
+    // notice takes the first one's place (they piled up down the screen).
     shot.input->script().tap(engine::Key::F12);
     shot.world.run_frames(2);
     EXPECT_EQ(files_in(pictures).size(), 2u);
     EXPECT_EQ(shot.world.notices().posted().size(), 2u);
+    const auto& shown = shot.world.notices().showing(shot.world.time().realtime_since_startup());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, shot.world.notices().posted()[1]);
 }
 
 TEST(PlayerScreenshot, ThePadTakesOneWithBackAndTheRightStickTogether) {
