@@ -103,6 +103,10 @@ void ImpactBurst::scatter() {
 
 void ImpactBurst::on_enable() {
     if (!spent_) return;  // new: awake has shaped it
+    restart();
+}
+
+void ImpactBurst::restart() {
     spent_ = false;
     age_ = 0;
     born_frame_ = world().time().frame_index();

@@ -48,6 +48,9 @@ class ImpactBurst : public engine::Component {
     // Hides it with the spares as soon as its pieces are built (now, or
     // when it wakes at the end of the build it was made in), unshown.
     void keep_as_spare();
+    // Starts its life again where it stands now (a burst on screen taken
+    // for a new blow when every one of its kind is in use).
+    void restart();
 
     void awake() override;
     void on_enable() override;

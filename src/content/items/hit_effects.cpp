@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "effects/impact_burst.h"
 #include "effects/time_to_live.h"
@@ -17,24 +18,55 @@ using Look = kravok::ImpactBurst::Look;
 
 constexpr const char* kSparedEffects[] = {
     "Bang01", "Zap01", "Poof01", kBlockFlashEffect, kEnemyBlockFlashEffect, "DustLand", "DustJump"};
-// Effects of one kind on screen at once in a crowded fight (50 enemies
-// around the fighter: two at most seen); more are made when needed.
-constexpr int kSparesPerKind = 4;
+// Effects of one kind on screen at once in a crowded fight: 50 enemies
+// around the fighter show up to seven dust clouds at once. All are made
+// while the scene is built; a blow that finds every burst of its kind on
+// screen takes the one nearest its end (a kind never makes more), so a
+// fight of any size makes none.
+constexpr int kBurstsPerKind = 8;
+
+// The bursts of one kind: those spent (hidden, waiting) and all made.
+struct BurstKind {
+    kravok::SpareObjects spares;
+    std::vector<engine::Ref<kravok::ImpactBurst>> made;
+
+    // The burst on screen nearest its end; nullptr while the kind may make more.
+    kravok::ImpactBurst* oldest_shown() {
+        if (made.size() < static_cast<std::size_t>(kBurstsPerKind)) return nullptr;
+        kravok::ImpactBurst* oldest = nullptr;
+        for (const auto& ref : made) {
+            kravok::ImpactBurst* b = ref.get();
+            if (b && b->game_object().active_self() &&
+                (!oldest || b->progress() > oldest->progress()))
+                oldest = b;
+        }
+        return oldest;
+    }
+};
 
 // A spent burst of the kind is shown again before a new one is made: a
 // fight strikes sparks all along and makes no objects for them.
 void register_burst(engine::World& world, const std::string& name, const Look& look) {
-    auto spares = std::make_shared<kravok::SpareObjects>();
-    world.resources().add_template(name,
-                                   [name, look, spares](engine::World& w) -> engine::GameObject& {
-                                       if (engine::GameObject* spare = kravok::show_spare(*spares))
-                                           return *spare;
-                                       engine::GameObject& o = w.create_object(name);
-                                       auto& burst = o.add_component<kravok::ImpactBurst>();
-                                       burst.look = look;
-                                       burst.spares = spares;
-                                       return o;
-                                   });
+    auto kind = std::make_shared<BurstKind>();
+    kind->spares.reserve(kBurstsPerKind);
+    world.resources().add_template(
+        name, [name, look, kind](engine::World& w) -> engine::GameObject& {
+            if (engine::GameObject* spare = kravok::show_spare(kind->spares)) return *spare;
+            if (kravok::ImpactBurst* oldest = kind->oldest_shown()) {
+                oldest->transform().set_parent(nullptr, false);
+                oldest->restart();
+                return oldest->game_object();
+            }
+            // Gone with their scene: their places are free.
+            std::erase_if(kind->made, [](const auto& ref) { return !ref; });
+            engine::GameObject& o = w.create_object(name);
+            auto& burst = o.add_component<kravok::ImpactBurst>();
+            burst.look = look;
+            // Aliased: the spares live as long as the kind.
+            burst.spares = std::shared_ptr<kravok::SpareObjects>(kind, &kind->spares);
+            kind->made.emplace_back(&burst);
+            return o;
+        });
 }
 
 // A plain cold ball, kept when spent like the bursts.
@@ -110,7 +142,7 @@ void make_spare_hit_effects(engine::World& world) {
     engine::World::ConstructionScope building(world);
     for (const char* name : kSparedEffects) {
         const engine::Template effect = world.resources().find_template(name);
-        for (int i = 0; i < kSparesPerKind; ++i) {
+        for (int i = 0; i < kBurstsPerKind; ++i) {
             engine::GameObject* o = world.instantiate(effect, {}, engine::Quat::identity());
             if (!o) continue;
             if (auto* burst = o->get_component<kravok::ImpactBurst>()) burst->keep_as_spare();

@@ -21,6 +21,13 @@ bool later(const T& a, const T& b) {
     return a.order > b.order;
 }
 
+// Waits a crowded fight has pending at once (50 enemies, each with a few
+// sequences) and the lists that hold them: taken up front, so a new peak of
+// waits in the middle of a fight does not grow them.
+constexpr std::size_t kWaitsKept = 256;
+constexpr std::size_t kWaiterListsKept = 6;
+constexpr std::size_t kNestedRunsKept = 16;  // sequences resumed inside others
+
 void erase_value(std::vector<std::uint32_t>& v, std::uint32_t value) {
     auto it = std::find(v.begin(), v.end(), value);
     if (it != v.end()) v.erase(it);
@@ -31,6 +38,16 @@ void erase_value(std::vector<std::uint32_t>& v, std::uint32_t value) {
 void WaitRequest::await_suspend(Sequence::Handle h) const {
     SequenceTask* task = h.promise().task;
     task->scheduler->wait(*task, kind, seconds, h);
+}
+
+Scheduler::Scheduler(const Time& time) : time_(time) {
+    for (std::vector<Waiter>* list :
+         {&frame_waiters_, &fixed_waiters_, &seconds_heap_, &realtime_heap_})
+        list->reserve(kWaitsKept);
+    spare_waiter_lists_.reserve(2 * kWaiterListsKept);
+    spare_waiter_lists_.resize(kWaiterListsKept);
+    for (std::vector<Waiter>& list : spare_waiter_lists_) list.reserve(kWaitsKept);
+    running_stack_.reserve(kNestedRunsKept);
 }
 
 Scheduler::~Scheduler() {

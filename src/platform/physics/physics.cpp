@@ -63,6 +63,8 @@ Physics::Physics()
     // With one friction direction a resting capsule creeps sideways along
     // the unconstrained one (a millimetre every few seconds); two hold it.
     bullet_->world.getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+    // What a query finds in a crowd, kept from the start.
+    found_scratch_.reserve(64);
 }
 
 Physics::~Physics() {
