@@ -66,13 +66,13 @@ bool level_consumables::take_one(std::string_view count_key, std::string_view us
     return true;
 }
 
-bool level_consumables::offer_store_when_out(std::string_view count_key) {
+bool level_consumables::offer_store_when_out(std::string_view count_key, store1::Shelf shelf) {
     if (engine::PreferencesStore::of(world()).get_int(count_key) > 0) return false;
     if (store1* screen = store.get()) {
         // The store freezes time only the first time it is drawn; the
         // fight must stand still at every visit.
         screen->called = false;
-        screen->open_store();
+        screen->open_store(shelf);
     }
     return true;
 }
@@ -95,7 +95,7 @@ bool level_consumables::strike_would_do_something() const {
 
 void level_consumables::use_air_strike() {
     if (!playing() || !aircraft) return;
-    if (offer_store_when_out(pref::air_strike_count)) return;
+    if (offer_store_when_out(pref::air_strike_count, store1::Shelf::AirStrikes)) return;
     if (!strike_would_do_something()) return;
     if (!take_one(pref::air_strike_count, pref::air_strikes_used)) return;
     world().instantiate(aircraft, engine::Vec3::zero(), engine::Quat::identity());
@@ -103,7 +103,7 @@ void level_consumables::use_air_strike() {
 
 void level_consumables::use_medic_pack() {
     if (!playing()) return;
-    if (offer_store_when_out(pref::medic_pack_count)) return;
+    if (offer_store_when_out(pref::medic_pack_count, store1::Shelf::MedicPacks)) return;
     engine::GameObject* fighter = world().find_with_tag("Player");
     auto* health = fighter ? fighter->get_component<HealthSystem>() : nullptr;
     if (!health || health->isDead() || health->CurrentHp >= health->MaxHp) return;

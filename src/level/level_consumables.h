@@ -14,13 +14,12 @@
 
 #include <string_view>
 
+#include "menus/store/store1.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
 namespace kravok {
-
-class store1;
 
 class level_consumables : public engine::Component {
   public:
@@ -52,8 +51,8 @@ class level_consumables : public engine::Component {
     bool take_one(std::string_view count_key, std::string_view used_key);
     // Some enemy would fall to a strike called now.
     bool strike_would_do_something() const;
-    // Opens the store when `count_key` is at 0; true when it was.
-    bool offer_store_when_out(std::string_view count_key);
+    // Opens the store on `shelf` when `count_key` is at 0; true when it was.
+    bool offer_store_when_out(std::string_view count_key, store1::Shelf shelf);
 };
 
 }  // namespace kravok

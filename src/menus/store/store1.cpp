@@ -45,7 +45,8 @@ void store1::get_count_of_items() {
     if (is_game_play) send_message("refresh_values");
 }
 
-void store1::open_store() {
+void store1::open_store(Shelf first) {
+    first_shelf_ = first;
     get_count_of_items();
     is_store_selected = true;
 }
@@ -134,14 +135,15 @@ void store1::draw_deals(bool pressable) {
     // A deal's tile with its count and price: a button, or only its look
     // while the prompt is up. One the balance does not cover wears the
     // disabled look, and a press still answers why it buys nothing.
-    auto deal = [&](engine::Rect r, const engine::GuiStyle& style, int count, int price) {
+    auto deal = [&](engine::Rect r, const engine::GuiStyle& style, int count, int price,
+                    engine::GuiButtonRole role) {
         const engine::Color tint =
             total_coins < price ? engine::button_look::kDisabled : engine::button_look::kNormal;
         engine::GuiStyle tile = style;
         tile.tint = tint;
         bool pressed = false;
         if (pressable) {
-            pressed = gui.button(r, "", tile);
+            pressed = gui.button(r, "", tile, role);
         } else {
             gui.box(r, tile);
         }
@@ -153,16 +155,21 @@ void store1::draw_deals(bool pressable) {
         gui.label(r, std::to_string(price), words);
         return pressed;
     };
+    // The keys start on the first deal of the shelf the store was opened for.
+    auto role = [&](Shelf shelf, int i) {
+        return shelf == first_shelf_ && i == 0 ? engine::GuiButtonRole::First
+                                               : engine::GuiButtonRole::Normal;
+    };
     for (int i = 0; i < kDeals; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (deal(medi_pack_screen_btnR[k], medi_pack_screen_btn[k], medi_pack_deal[k],
-                 medi_prices[k]))
+                 medi_prices[k], role(Shelf::MedicPacks, i)))
             buy_medic_pack(medi_pack_deal[k], medi_prices[k]);
     }
     for (int i = 0; i < kDeals; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (deal(air_strike_screen_btnR[k], air_strike_screen_btn[k], air_strike_pack_deal[k],
-                 air_strike_prices[k]))
+                 air_strike_prices[k], role(Shelf::AirStrikes, i)))
             buy_air_strike_pack(air_strike_pack_deal[k], air_strike_prices[k]);
     }
 }

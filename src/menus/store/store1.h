@@ -17,7 +17,9 @@
 // item the player has, and a purchase is told for a moment in words
 // ("+3 MEDIC PACKS") while the count and the balance change.
 //
-// The store is opened with open_store(). A purchase spends from the balance
+// The store is opened with open_store(), the keys' focus on the first deal
+// of the shelf asked for (the air strikes when the player ran out of them
+// in a fight). A purchase spends from the balance
 // stored now, so coins earned or spent elsewhere while the store was
 // closed are never lost to an older figure; the new balance and the new
 // count are stored together (see purchase.h).
@@ -38,6 +40,7 @@ namespace kravok {
 class store1 : public engine::Component {
   public:
     static constexpr int kDeals = 3;
+    enum class Shelf { MedicPacks, AirStrikes };
 
     float native_width = 1280;
     float native_height = 720;
@@ -115,7 +118,7 @@ class store1 : public engine::Component {
     void set_player_prefs();
     void get_count_of_items();
     // Shows the screen with the stored balance and counts.
-    void open_store();
+    void open_store(Shelf first = Shelf::MedicPacks);
     void buy_medic_pack(int medic_count, int current_price);
     void buy_air_strike_pack(int air_strike_count, int current_price);
     // The purchase notice shown now ("" when none).
@@ -127,6 +130,7 @@ class store1 : public engine::Component {
     void draw_prompt(engine::Gui& gui);
     void tell_bought(int count, const std::string& noun);
 
+    Shelf first_shelf_ = Shelf::MedicPacks;
     std::string bought_notice_;
     double bought_notice_until_ = -1;
 };

@@ -98,7 +98,7 @@ void Gui::navigate(World& world) {
         focus_ = -1;
         flash_ = -1;
         if (keys_in_use_) {
-            focus_ = first_in_reading_order(rects);
+            focus_ = starting_focus(rects);
             focus_visible_ = true;
             // A key in this very frame only shows where the focus is.
             if (command.moves() || command.submit) return;
@@ -116,7 +116,7 @@ void Gui::navigate(World& world) {
     if (!command.moves() && !command.submit) return;
     // The first key only shows where the focus is.
     if (!focus_visible_ || focus_ < 0) {
-        focus_ = first_in_reading_order(rects);
+        focus_ = starting_focus(rects);
         focus_visible_ = true;
         return;
     }
@@ -126,6 +126,12 @@ void Gui::navigate(World& world) {
     }
     const int next = nearest_in_direction(rects, focus_, command.dx, command.dy);
     if (next >= 0) focus_ = next;
+}
+
+int Gui::starting_focus(const std::vector<Rect>& rects) const {
+    for (std::size_t i = 0; i < previous_.size(); ++i)
+        if (previous_[i].role == GuiButtonRole::First) return static_cast<int>(i);
+    return first_in_reading_order(rects);
 }
 
 void Gui::end_gui(World& world) {

@@ -65,7 +65,10 @@ struct GuiStyle {
     static GuiStyle button_style();  // a grey panel with centred white text
 };
 
-enum class GuiButtonRole { Normal, Back };
+// Back: what Escape / pad B presses. First: where the keys' focus starts
+// when the screen's buttons come up (without one, the first in reading
+// order).
+enum class GuiButtonRole { Normal, Back, First };
 
 class Gui : public Service {
   public:
@@ -166,6 +169,8 @@ class Gui : public Service {
     // press it, which is heard and, for the keys, shown for a moment.
     bool take_button_press(Rect rect, GuiButtonRole role, int index);
     void navigate(World& world);
+    // Where the focus starts on the last frame's buttons, at `rects`.
+    int starting_focus(const std::vector<Rect>& rects) const;
     // Registers a button in drawing order; true when the keys press it.
     bool navigated(Rect screen, GuiButtonRole role);
     bool take_press(Rect rect);

@@ -351,6 +351,8 @@ TEST_F(LevelScene, AnAirStrikeIsSpentOnlyWhenItWouldFellSomeone) {
     EXPECT_EQ(prefs.get_int(pref::air_strike_count), 2) << "spent on nobody";
 }
 
+// Out of air strikes, the button opens the store over the frozen fight at
+// every visit, its keys on the air strikes' deals.
 TEST_F(LevelScene, AnEmptyConsumableOpensTheStoreWhichFreezesTheFightAtEveryVisit) {
     namespace pref = kravok::pref;
     enter(kravok::scene::level, 60);
@@ -362,6 +364,7 @@ TEST_F(LevelScene, AnEmptyConsumableOpensTheStoreWhichFreezesTheFightAtEveryVisi
     ASSERT_TRUE(uses && uses->store.get() && uses->store_blocker.get());
     kravok::store1& store = *uses->store;
     uses->refresh();
+    const int packs_before = prefs.get_int(pref::medic_pack_count);
 
     for (int visit = 1; visit <= 2; ++visit) {
         SCOPED_TRACE("visit " + std::to_string(visit));
@@ -377,6 +380,20 @@ TEST_F(LevelScene, AnEmptyConsumableOpensTheStoreWhichFreezesTheFightAtEveryVisi
         EXPECT_GT(world().time().time_scale(), 0);
         EXPECT_FALSE(uses->store_blocker->active_in_hierarchy());
     }
+
+    // Opened by the empty air strike, the keys start on the air strikes:
+    // Return buys one (it bought a medic pack).
+    app.script().tap(engine::Key::A);
+    world().run_frames(3);
+    app.script().tap(engine::Key::Return);
+    world().run_frames(3);
+    EXPECT_EQ(prefs.get_int(pref::air_strike_count), 1);
+    EXPECT_EQ(prefs.get_int(pref::medic_pack_count), packs_before);
+    app.script().tap(engine::Key::Escape);
+    world().run_frames(3);
+    prefs.set_int(pref::air_strike_count, 0);
+    prefs.set_int(pref::total_coins, 2000);
+    uses->refresh();
 
     app.script().tap(engine::Key::A);
     world().run_frames(3);

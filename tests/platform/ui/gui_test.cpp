@@ -194,6 +194,31 @@ TEST_F(GuiButtonLooks, LitUnderTheMouseAndInTheFocusDarkerWhilePressed) {
 
 // What a player (or the autoplay bot) reads of the last frame: each live
 // button where it lies and with the words drawn on it.
+// The keys' focus starts on the first button in reading order, or on the
+// one the screen says to start on.
+TEST_F(GuiPasses, TheKeysStartOnTheButtonTheScreenNames) {
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "the lower one named" : "none named");
+        int upper = 0, lower = 0;
+        Pass& screen = pass([&](engine::Gui& pass_gui) {
+            if (pass_gui.button({100, 100, 200, 60}, "Upper")) ++upper;
+            if (pass_gui.button(
+                    {100, 300, 200, 60}, "Lower", engine::GuiStyle::button_style(),
+                    named ? engine::GuiButtonRole::First : engine::GuiButtonRole::Normal))
+                ++lower;
+        });
+        world.run_frames(1);
+        input->script().tap(engine::Key::Return);  // shows where the focus is
+        world.run_frames(2);
+        input->script().tap(engine::Key::Return);
+        world.run_frames(2);
+        EXPECT_EQ(upper, named ? 0 : 1);
+        EXPECT_EQ(lower, named ? 1 : 0);
+        screen.set_enabled(false);  // the next screen comes up afresh
+        world.run_frames(2);
+    }
+}
+
 TEST_F(GuiPasses, TheLastFramesButtonsReadWithTheWordsDrawnOnThem) {
     pass([&](engine::Gui& pass_gui) {
         pass_gui.label({0, 0, 400, 50}, "STORE");  // on no button
