@@ -17,6 +17,7 @@
 //   8. services: draw; begin_gui, on_gui of every component, end_gui
 //   9. services: end_frame; destroyed objects are reclaimed
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -130,6 +131,9 @@ class World {
     T& add_service(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *owned;
+        constexpr auto hooks = detail::overridden_service_hooks<T>();
+        for (std::size_t h = 0; h < hooks.size(); ++h)
+            if (hooks[h]) hooked_services_[h].push_back(services_.size());
         services_.push_back(std::move(owned));
         service_index_[std::type_index(typeid(T))] = &added;
         return added;
@@ -195,9 +199,10 @@ class World {
     // Runs `part` of the frame, timed when profiling.
     template <class Fn>
     void timed_part(FramePart part, Fn&& run);
-    // Runs `hook` of every service, each timed when profiling.
+    // Runs `hook` of every service that overrides `which`, each timed when
+    // profiling.
     template <class Hook>
-    void each_service(FramePart part, Hook&& hook);
+    void each_service(FramePart part, detail::ServiceHook which, Hook&& hook);
     void reclaim();
     void destroy_everything();
 
@@ -211,6 +216,8 @@ class World {
     Notices notices_;
 
     std::vector<std::unique_ptr<Service>> services_;
+    // Per hook: the indexes of the services that override it, in order.
+    std::array<std::vector<std::size_t>, detail::kServiceHooks> hooked_services_;
     std::unordered_map<std::type_index, void*> service_index_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;

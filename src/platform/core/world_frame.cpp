@@ -41,13 +41,14 @@ void World::timed_part(FramePart part, Fn&& run) {
 }
 
 template <class Hook>
-void World::each_service(FramePart part, Hook&& hook) {
+void World::each_service(FramePart part, detail::ServiceHook which, Hook&& hook) {
+    const std::vector<std::size_t>& hooked = hooked_services_[which];
     if (!profiling_) {
-        for (auto& s : services_) hook(*s);
+        for (std::size_t i : hooked) hook(*services_[i]);
         return;
     }
     const auto part_start = FrameClock::now();
-    for (std::size_t i = 0; i < services_.size(); ++i) {
+    for (std::size_t i : hooked) {
         const auto start = FrameClock::now();
         hook(*services_[i]);
         if (i < profile_.services.size())
@@ -83,7 +84,7 @@ void World::run_fixed_steps() {
             call_components(fixed_updaters_, &Component::fixed_update);
             scheduler_.run_fixed_step();
         });
-        each_service(FramePart::PhysicsStep,
+        each_service(FramePart::PhysicsStep, detail::kPhysicsStepHook,
                      [&](Service& s) { s.physics_step(*this, time_.fixed_delta_time_); });
         time_.in_fixed_step_ = false;
     }
@@ -100,7 +101,8 @@ void World::step(float real_delta) {
     }
     advance_clocks(real_delta);
 
-    each_service(FramePart::BeginFrame, [&](Service& s) { s.begin_frame(*this); });
+    each_service(FramePart::BeginFrame, detail::kBeginFrameHook,
+                 [&](Service& s) { s.begin_frame(*this); });
     timed_part(FramePart::Scenes, [&] { scenes_.process(*this); });
     run_fixed_steps();
     timed_part(FramePart::Update, [&] {
@@ -108,18 +110,20 @@ void World::step(float real_delta) {
         call_components(updaters_, &Component::update);
     });
     timed_part(FramePart::Timed, [&] { scheduler_.run_frame(); });
-    each_service(FramePart::Animate, [&](Service& s) { s.animate(*this, time_.delta_time_); });
+    each_service(FramePart::Animate, detail::kAnimateHook,
+                 [&](Service& s) { s.animate(*this, time_.delta_time_); });
     timed_part(FramePart::LateUpdate, [&] {
         run_starts();
         call_components(late_updaters_, &Component::late_update);
     });
 
-    each_service(FramePart::Draw, [&](Service& s) { s.draw(*this); });
-    each_service(FramePart::Gui, [&](Service& s) { s.begin_gui(*this); });
+    each_service(FramePart::Draw, detail::kDrawHook, [&](Service& s) { s.draw(*this); });
+    each_service(FramePart::Gui, detail::kBeginGuiHook, [&](Service& s) { s.begin_gui(*this); });
     timed_part(FramePart::Gui, [&] { call_components(gui_passes_, &Component::on_gui); });
-    each_service(FramePart::Gui, [&](Service& s) { s.end_gui(*this); });
+    each_service(FramePart::Gui, detail::kEndGuiHook, [&](Service& s) { s.end_gui(*this); });
 
-    each_service(FramePart::EndFrame, [&](Service& s) { s.end_frame(*this); });
+    each_service(FramePart::EndFrame, detail::kEndFrameHook,
+                 [&](Service& s) { s.end_frame(*this); });
     timed_part(FramePart::EndFrame, [&] { reclaim(); });
     if (profiling_) profile_.total = seconds_since(frame_start);
 }
