@@ -1,5 +1,6 @@
 #include "platform/physics/collider.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/game_object.h"
@@ -8,6 +9,28 @@
 #include "platform/physics/rigidbody.h"
 
 namespace engine {
+
+namespace {
+
+// Float noise of a scale read back from a turned object is a few units in
+// the last place (6e-8); a shape any game changes on purpose moves far more.
+constexpr float kShapeNoise = 1e-5f;
+
+bool same_length(float a, float b) {
+    return std::fabs(a - b) <= kShapeNoise * std::max({std::fabs(a), std::fabs(b), 1.0f});
+}
+
+bool same_vector(Vec3 a, Vec3 b) {
+    return same_length(a.x, b.x) && same_length(a.y, b.y) && same_length(a.z, b.z);
+}
+
+}  // namespace
+
+bool same_shape(const ColliderShape& a, const ColliderShape& b) {
+    return a.kind == b.kind && same_vector(a.center, b.center) &&
+           same_vector(a.half_extents, b.half_extents) && same_length(a.radius, b.radius) &&
+           same_length(a.height, b.height);
+}
 
 Collider::Collider() = default;
 Collider::~Collider() = default;

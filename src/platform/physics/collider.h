@@ -38,6 +38,11 @@ struct ColliderShape {
     bool operator==(const ColliderShape&) const = default;
 };
 
+// Two shapes that differ by float noise alone are one shape: a turned
+// object reads its scale back as 0.99999994, and a new Bullet shape for
+// that would rebuild its body at every turn.
+bool same_shape(const ColliderShape& a, const ColliderShape& b);
+
 class Collider;
 
 // One contact between two solid colliders, as seen from one of them. A copy

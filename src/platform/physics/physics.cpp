@@ -146,7 +146,7 @@ void Physics::ensure_shape(Collider& collider, Vec3 lossy_scale) {
     if (!collider.proxy_) collider.proxy_ = std::make_unique<detail::ColliderProxy>();
     detail::ColliderProxy& p = *collider.proxy_;
     ColliderShape wanted = collider.shape(lossy_scale);
-    if (p.shape && p.built == wanted) return;
+    if (p.shape && same_shape(p.built, wanted)) return;
     p.shape = make_shape(wanted);
     p.shape->setUserPointer(&collider);
     p.built = wanted;
@@ -291,7 +291,7 @@ void Physics::sync_transforms() {
     std::vector<Ref<GameObject>>& reshaped = reshaped_scratch_;
     reshaped.clear();
     auto shape_stale = [](Collider& c) {
-        return c.shape(c.transform().lossy_scale()) != c.proxy_->built;
+        return !same_shape(c.shape(c.transform().lossy_scale()), c.proxy_->built);
     };
     for (Rigidbody* rb : bodies_) {
         if (rb->transform().version() == rb->proxy_->synced_version) continue;
