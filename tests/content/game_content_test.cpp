@@ -51,16 +51,7 @@ using namespace game_content_test;
 TEST(GameButtons, EachPressOfEitherKindIsHeardAsOneClick) {
     AppWorld app;
     testing_support::TestWorld& world = app.world();
-    app.load(kravok::scene::level);
-    world.run_frames(2);
-    app.script().tap(engine::Key::Return);  // SKIP the walk-in
-    world.run_frames(30);
-    // The first level's information and its start panel, by Return.
-    for (int i = 0; i < 8 && world.time().time_scale() == 0; ++i) {
-        app.script().tap(engine::Key::Return);
-        world.run_frames(3);
-    }
-    ASSERT_GT(world.time().time_scale(), 0);
+    ASSERT_TRUE(app.start_level_fight());
     engine::PreferencesStore& prefs = engine::PreferencesStore::of(world);
     prefs.set_int(kravok::pref::air_strike_count, 0);
     prefs.set_int(kravok::pref::total_coins, 2000);

@@ -14,6 +14,7 @@
 #include "platform/input/input.h"
 #include "platform/prefs/temp_folder.h"
 #include "platform/render/display.h"
+#include "progress/scene_names.h"
 #include "support/test_world.h"
 
 namespace testing_support {
@@ -39,6 +40,20 @@ class AppWorld {
         return display_ && display_->last_frame() ? display_->last_frame().get() : nullptr;
     }
     void load(std::string_view scene) { world_->scenes().load(scene); }
+    // The level scene entered as a player does: Return skips the walk-in,
+    // then closes its start panels (the first level's information, the
+    // start card). True once its fight runs.
+    bool start_level_fight() {
+        load(kravok::scene::level);
+        world_->run_frames(2);
+        script().tap(engine::Key::Return);
+        world_->run_frames(30);
+        for (int i = 0; i < 8 && world_->time().time_scale() == 0; ++i) {
+            script().tap(engine::Key::Return);
+            world_->run_frames(3);
+        }
+        return world_->time().time_scale() > 0;
+    }
     // Where the game keeps its preferences file.
     const std::filesystem::path& data_folder() const { return folder_.path(); }
     // Quits and starts the program again on the same saved progress (no

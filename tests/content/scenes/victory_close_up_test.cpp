@@ -47,14 +47,7 @@ PixelBox fighter_on_screen(AppWorld& app, engine::GameObject& fighter) {
 engine::GameObject* win_level(AppWorld& app, int level) {
     testing_support::TestWorld& world = app.world();
     kravok::game_data::Instance(world).level_no = level;
-    app.load(kravok::scene::level);
-    world.run_frames(2);
-    app.script().tap(engine::Key::Return);  // SKIP the walk-in
-    world.run_frames(30);
-    for (int i = 0; i < 8 && world.time().time_scale() == 0; ++i) {
-        app.script().tap(engine::Key::Return);
-        world.run_frames(3);
-    }
+    if (!app.start_level_fight()) return nullptr;
     world.run_seconds(1);  // standing, out of the walk
     engine::GameObject* fighter = world.find_with_tag("Player");
     if (!fighter) return nullptr;

@@ -57,19 +57,6 @@ bool overlap(const ScreenBox& a, const ScreenBox& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-// The level entered past its walk-in and its start panels: the fight runs.
-void start_level_fight(AppWorld& app) {
-    app.load(kravok::scene::level);
-    app.world().run_frames(2);
-    app.script().tap(engine::Key::Return);  // SKIP the walk-in
-    app.world().run_frames(30);
-    for (int i = 0; i < 8 && app.world().time().time_scale() == 0; ++i) {
-        app.script().tap(engine::Key::Return);
-        app.world().run_frames(3);
-    }
-    ASSERT_GT(app.world().time().time_scale(), 0);
-}
-
 engine::GameObject* hud_piece(engine::World& world, std::string_view name) {
     auto* bar = world.find_object_of_type<kravok::HealthBar>();
     if (!bar) return nullptr;
@@ -112,7 +99,7 @@ TEST(IngameHud, FromAPhonesWindowToFourByThreeNoPieceOfTheFightsScreenSitsOnAnot
     for (const Window& w : windows) {
         SCOPED_TRACE(w.what);
         AppWorld app(w.width, w.height);
-        start_level_fight(app);
+        ASSERT_TRUE(app.start_level_fight());
         std::vector<kravok::HealthSystem*> enemies = fighting_enemies(app);
         ASSERT_FALSE(enemies.empty());
         enemies.front()->SubstractHealth(1);
@@ -204,7 +191,7 @@ WithAndWithout drawn_with_and_without(AppWorld& app, engine::Component& piece) {
 TEST(IngameHud, TheHelpLineSlidesAwayWithoutCrossingTheLevelsNumber) {
     AppWorld app(640, 360);
     app.draw_every_frame();
-    start_level_fight(app);
+    ASSERT_TRUE(app.start_level_fight());
     testing_support::TestWorld& world = app.world();
     auto* help = world.find_object_of_type<kravok::UIHelpText>();
     engine::GameObject* level = hud_piece(world, "LevelNumber");
@@ -241,7 +228,7 @@ TEST(IngameHud, TheConsumablesKeysReadClearOfTheirButtonsOnASmallWindow) {
         const bool small = width < 1280;
         AppWorld app(width, height);
         app.draw_every_frame();
-        start_level_fight(app);
+        ASSERT_TRUE(app.start_level_fight());
         testing_support::PixelBox discs[2];
         int i = 0;
         for (const char* name : {"AirStrike Button", "Medic Button"}) {
@@ -282,7 +269,7 @@ TEST(IngameHud, TheConsumablesKeysReadClearOfTheirButtonsOnASmallWindow) {
 // follow a purchase made over the fight.
 TEST(IngameHud, BarsPortraitsAndCoinsFollowTheFight) {
     AppWorld app;
-    start_level_fight(app);
+    ASSERT_TRUE(app.start_level_fight());
     testing_support::TestWorld& world = app.world();
     engine::GameObject* fighter = world.find_with_tag("Player");
     ASSERT_NE(fighter, nullptr);
@@ -344,7 +331,7 @@ TEST(IngameHud, BarsPortraitsAndCoinsFollowTheFight) {
 // in a row shows "3 HITS" over the fight.
 TEST(IngameHud, TheFightersChainShowsOnTheComboCounter) {
     AppWorld app;
-    start_level_fight(app);
+    ASSERT_TRUE(app.start_level_fight());
     testing_support::TestWorld& world = app.world();
     engine::GameObject* fighter = world.find_with_tag("Player");
     std::vector<kravok::HealthSystem*> enemies = fighting_enemies(app);
@@ -373,7 +360,7 @@ TEST(IngameHud, TheTouchControlsGiveWayToAPlayerWhoStartedTheLevelOnTheKeys) {
     for (const bool on_the_keys : {true, false}) {
         SCOPED_TRACE(on_the_keys ? "keys" : "mouse");
         AppWorld app;
-        start_level_fight(app);
+        ASSERT_TRUE(app.start_level_fight());
         if (!on_the_keys) {
             app.script().touch_down(1, {160, 20});
             app.world().run_frames(1);
