@@ -30,7 +30,7 @@
 #include "support/test_world.h"
 
 // On while the counted frames run: a debugger stops in the counter only
-// there (break counted if g_counting_frames).
+// there (break allocate if g_counting_frames).
 bool g_counting_frames = false;
 
 namespace {

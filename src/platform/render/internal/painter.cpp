@@ -20,10 +20,11 @@ SDL_Color sdl_color(Color c) {
 }
 
 // SDL's software renderer rebuilds a texture's blitter, and allocates for
-// it, each time the texture's tint or translucency turns on or off. A label
-// and its shadow share one rendered text (white and opaque, black and
-// translucent), so their two draws would turn both on and off every frame.
-// Both stay on: 254 stands for full, a difference of 0.4 % that no eye sees.
+// it, each time the texture's tint or translucency turns on or off. One
+// texture is often drawn both ways in a frame (a label, white and opaque,
+// over its shadow, black and translucent; an icon plain and dimmed), which
+// would turn both on and off at every draw. There both stay on: 254 stands
+// for full, a difference of 0.4 % that no eye sees.
 void keep_modulation_on(SDL_Color& c) {
     if ((c.r & c.g & c.b) == 255) c.b = 254;
     if (c.a == 255) c.a = 254;
@@ -108,14 +109,19 @@ SDL_Texture* Painter::cached_texture(TextureCache& cache,
     return cache.emplace_back(picture, std::move(tex)).second.get();
 }
 
+void Painter::modulate(SDL_Texture* texture, Color tint) const {
+    SDL_Color c = sdl_color(tint);
+    if (software_) keep_modulation_on(c);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+}
+
 void Painter::draw_picture(const std::shared_ptr<const Picture>& picture, Rect area, Color tint,
                            Rect source, float lighten) {
     if (tint.a <= 0 || area.width <= 0 || area.height <= 0) return;
     SDL_Texture* tex = texture_for(picture);
     if (!tex) return;
-    SDL_Color c = sdl_color(tint);
-    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex, c.a);
+    modulate(tex, tint);
     SDL_Rect src{static_cast<int>(std::lround(source.x * picture->width)),
                  static_cast<int>(std::lround(source.y * picture->height)),
                  static_cast<int>(std::lround(source.width * picture->width)),
@@ -129,8 +135,7 @@ void Painter::draw_picture(const std::shared_ptr<const Picture>& picture, Rect a
     // white, whatever its own colour.
     SDL_Texture* white = cached_texture(silhouettes_, picture, true);
     if (!white) return;
-    SDL_SetTextureColorMod(white, 255, 255, 255);
-    SDL_SetTextureAlphaMod(white, byte(lighten * tint.a));
+    modulate(white, {1, 1, 1, lighten * tint.a});
     SDL_RenderCopyF(renderer_, white, &src, &dst);
     ++stats_.pictures;
 }
@@ -171,10 +176,7 @@ void Painter::draw_text(std::string_view text, Rect area, const TextLook& look) 
     const float width = t.width * zoom, height = t.height * zoom;
     float x = area.x + (area.width - width) * 0.5f * column;
     float y = area.y + (area.height - height) * 0.5f * row;
-    SDL_Color c = sdl_color(look.color);
-    if (software_) keep_modulation_on(c);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
+    modulate(texture, look.color);
     // Whole pixels keep the glyphs crisp (an unscaled copy, unless zoomed).
     SDL_FRect dst{std::round(x), std::round(y), width, height};
     SDL_RenderCopyF(renderer_, texture, nullptr, &dst);

@@ -88,6 +88,8 @@ class Painter {
     SDL_Texture* cached_texture(TextureCache& cache, const std::shared_ptr<const Picture>& picture,
                                 bool silhouette);
     void set_blend(bool blend);
+    // Tints a texture for its next copy (see keep_modulation_on).
+    void modulate(SDL_Texture* texture, Color tint) const;
 
     SDL_Renderer* renderer_;
     bool software_ = false;
